@@ -1,0 +1,35 @@
+// Start and end of the process.
+#include "app/program_entry.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace tarvel {
+
+int runStartRoutine() {
+    // The JavaScript reference is built here once and discarded; the
+    // reference tree builds it again when it needs it.
+    return 0;
+}
+
+int programEntry(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    initGlobals();
+    std::atexit([] { freeGlobals(); });
+    runStartRoutine();
+    int rc = 0;
+    {
+        MainWindow mainWindow;
+        mainWindow.show();
+        rc = app.exec();
+    }
+    freeGlobals();
+    return rc;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,136 @@
+// QScintilla adapter: every position is a byte offset of the UTF-8 text.
+#include "platform/code_editor.h"
+
+#include "platform/text.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace tarvel {
+
+CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
+    setUtf8(true);
+    setEolMode(QsciScintilla::EolWindows);
+    setEolVisibility(false);
+}
+
+std::string CodeEditor::utf8Text() const {
+    const int len = byteLength();
+    std::string buf(static_cast<size_t>(len) + 1, '\0');
+    SendScintilla(SCI_GETTEXT, static_cast<unsigned long>(len + 1), buf.data());
+    buf.resize(static_cast<size_t>(len));
+    return buf;
+}
+
+void CodeEditor::setUtf8Text(const std::string& utf8) {
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETSTART, 0L);
+    SendScintilla(SCI_SETTARGETEND, static_cast<long>(byteLength()));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
+std::string CodeEditor::gbText() const { return utf8ToGb(utf8Text()); }
+void CodeEditor::setGbText(const std::string& gb) { setUtf8Text(gbToUtf8(gb)); }
+
+int CodeEditor::byteLength() const { return static_cast<int>(SendScintilla(SCI_GETLENGTH)); }
+int CodeEditor::caretPos() const { return static_cast<int>(SendScintilla(SCI_GETCURRENTPOS)); }
+void CodeEditor::setCaretPos(int pos) { SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(pos)); }
+
+int CodeEditor::lineOfPosition(int pos) const {
+    return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
+}
+int CodeEditor::lineStartPos(int line) const {
+    return static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+}
+int CodeEditor::lineEndPos(int line) const {
+    return static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+}
+int CodeEditor::lineCountBytes() const { return static_cast<int>(SendScintilla(SCI_GETLINECOUNT)); }
+
+std::string CodeEditor::rangeUtf8(int start, int end) const {
+    if (end <= start) return {};
+    std::string buf(static_cast<size_t>(end - start) + 1, '\0');
+    SendScintilla(SCI_GETTEXTRANGE, static_cast<long>(start), static_cast<long>(end), buf.data());
+    buf.resize(static_cast<size_t>(end - start));
+    return buf;
+}
+
+std::string CodeEditor::lineUtf8(int line) const {
+    const int start = lineStartPos(line);
+    const int next = line + 1 < lineCountBytes() ? lineStartPos(line + 1) : byteLength();
+    return rangeUtf8(start, next);
+}
+
+void CodeEditor::selectRange(int start, int end) {
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start), static_cast<long>(end));
+}
+int CodeEditor::selectionStartPos() const { return static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART)); }
+int CodeEditor::selectionEndPos() const { return static_cast<int>(SendScintilla(SCI_GETSELECTIONEND)); }
+
+void CodeEditor::replaceSelectionGb(const std::string& gb) {
+    const std::string u = gbToUtf8(gb);
+    SendScintilla(SCI_REPLACESEL, 0UL, u.c_str());
+}
+
+void CodeEditor::insertGbAt(int pos, const std::string& gb) {
+    const std::string u = gbToUtf8(gb);
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(pos), u.c_str());
+}
+
+void CodeEditor::deleteForward() {
+    // Scintilla's clear takes the selection, or one character after the
+    // caret, counting a CRLF pair as one.
+    SendScintilla(SCI_CLEAR);
+}
+
+bool CodeEditor::canUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
+bool CodeEditor::canRedo() const { return SendScintilla(SCI_CANREDO) != 0; }
+
+void CodeEditor::setLexerNumber(int lexer) { SendScintilla(SCI_SETLEXER, static_cast<unsigned long>(lexer)); }
+
+void CodeEditor::setStyleForeground(int style, unsigned colour) {
+    SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), static_cast<long>(colour));
+}
+void CodeEditor::setStyleBackground(int style, unsigned colour) {
+    SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style), static_cast<long>(colour));
+}
+
+int CodeEditor::findInRange(const std::string& utf8, int start, int end, int flags) {
+    SendScintilla(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
+    SendScintilla(SCI_SETTARGETSTART, static_cast<unsigned long>(start));
+    SendScintilla(SCI_SETTARGETEND, static_cast<unsigned long>(end));
+    return static_cast<int>(
+        SendScintilla(SCI_SEARCHINTARGET, static_cast<unsigned long>(utf8.size()), utf8.c_str()));
+}
+
+void CodeEditor::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Backspace) {
+        QsciScintilla::keyPressEvent(event);
+        emit keyApplied(key == Qt::Key_Backspace ? Qt::Key_Backspace : Qt::Key_Return);
+        return;
+    }
+    const QString t = event->text();
+    const bool printable = !t.isEmpty() && t.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (printable) emit characterTyping(t);
+    QsciScintilla::keyPressEvent(event);
+}
+
+void CodeEditor::keyReleaseEvent(QKeyEvent* event) {
+    QsciScintilla::keyReleaseEvent(event);
+    emit keyReleasedInEditor(event->key());
+}
+
+void CodeEditor::mousePressEvent(QMouseEvent* event) {
+    QsciScintilla::mousePressEvent(event);
+    emit mousePressedInEditor(event->button());
+}
+
+void CodeEditor::mouseReleaseEvent(QMouseEvent* event) {
+    QsciScintilla::mouseReleaseEvent(event);
+    emit mouseReleasedInEditor(event->button());
+}
+
+}  // namespace tarvel

@@ -1,0 +1,80 @@
+// The code-edit control: QScintilla in UTF-8 mode with CRLF line ends, spoken
+// to in byte offsets of its UTF-8 text as Scintilla counts them.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <string>
+
+namespace tarvel {
+
+// Scintilla's find flags.
+enum FindFlags : int {
+    FindWholeWord = 2,
+    FindMatchCase = 4,
+    FindRegExp = 0x200000,
+};
+
+class CodeEditor : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit CodeEditor(QWidget* parent = nullptr);
+
+    // Whole text as GB2312 (reads convert, writes convert back).
+    std::string gbText() const;
+    // Replaces the whole text as one undoable edit.
+    void setGbText(const std::string& gb);
+    std::string utf8Text() const;
+    void setUtf8Text(const std::string& utf8);
+
+    int byteLength() const;
+    int caretPos() const;
+    void setCaretPos(int pos);
+    int lineOfPosition(int pos) const;
+    int lineStartPos(int line) const;
+    int lineEndPos(int line) const;  // before the line break
+    int lineCountBytes() const;
+    // Text of a line with its line break, UTF-8.
+    std::string lineUtf8(int line) const;
+    std::string rangeUtf8(int start, int end) const;
+
+    void selectRange(int start, int end);
+    int selectionStartPos() const;
+    int selectionEndPos() const;
+    void replaceSelectionGb(const std::string& gb);
+    // Inserts at a byte offset; a caret at that offset stays in front.
+    void insertGbAt(int pos, const std::string& gb);
+    // Removes the selection, or with none the character after the caret
+    // (a CRLF pair counts as one).
+    void deleteForward();
+
+    bool canUndo() const;
+    bool canRedo() const;
+
+    // Scintilla lexer number (4 = HTML) and per-style foreground colours
+    // given as 0x00BBGGRR.
+    void setLexerNumber(int lexer);
+    void setStyleForeground(int style, unsigned colour);
+    void setStyleBackground(int style, unsigned colour);
+
+    // Finds utf8 text in [start, end) with Scintilla's flags; -1 if absent.
+    // end < start searches backwards.
+    int findInRange(const std::string& utf8, int start, int end, int flags);
+
+signals:
+    // A printable character, before the editor inserts it.
+    void characterTyping(const QString& text);
+    // Enter or Backspace, after the editor applied it (Qt::Key_Return / Key_Backspace).
+    void keyApplied(int key);
+    void keyReleasedInEditor(int key);
+    void mousePressedInEditor(Qt::MouseButton button);
+    void mouseReleasedInEditor(Qt::MouseButton button);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace tarvel

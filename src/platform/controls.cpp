@@ -1,0 +1,56 @@
+// The control registry behind ControlRef.
+#include "platform/controls.h"
+
+#include <unordered_map>
+
+namespace tarvel {
+namespace {
+
+struct Registry {
+    std::unordered_map<int32_t, QPointer<QWidget>> widgets;
+    int32_t nextControl = 1;
+    int32_t nextHandle = 0x10000;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+const char* kRefProperty = "tarvelControlRef";
+
+}  // namespace
+
+ControlRef registerControl(QWidget* widget, int32_t window) {
+    Registry& r = registry();
+    const ControlRef ref{window, r.nextControl++};
+    r.widgets[ref.control] = widget;
+    widget->setProperty(kRefProperty, QVariant::fromValue(qint64(ref.window) << 32 | uint32_t(ref.control)));
+    return ref;
+}
+
+QWidget* controlWidget(ControlRef ref) {
+    if (ref.isNull()) return nullptr;
+    Registry& r = registry();
+    auto it = r.widgets.find(ref.control);
+    if (it == r.widgets.end()) return nullptr;
+    if (it->second.isNull()) {
+        r.widgets.erase(it);
+        return nullptr;
+    }
+    return it->second.data();
+}
+
+bool isLive(ControlRef ref) { return controlWidget(ref) != nullptr; }
+
+ControlRef controlRefOf(const QWidget* widget) {
+    if (!widget) return {};
+    const QVariant v = widget->property(kRefProperty);
+    if (!v.isValid()) return {};
+    const qint64 packed = v.toLongLong();
+    return {static_cast<int32_t>(packed >> 32), static_cast<int32_t>(packed & 0xffffffff)};
+}
+
+int32_t newWindowHandle() { return registry().nextHandle++; }
+
+}  // namespace tarvel

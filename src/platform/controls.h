@@ -1,0 +1,36 @@
+// Live-control references: a ControlRef names one widget while it lives and
+// reads as dead once the widget is destroyed.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace tarvel {
+
+struct ControlRef {
+    int32_t window = 0;
+    int32_t control = 0;
+    bool isNull() const { return window == 0 && control == 0; }
+    friend bool operator==(const ControlRef&, const ControlRef&) = default;
+};
+
+// Registers a widget and gives it a new reference (window number 1 for the
+// main window's family, the control number unique for the process).
+ControlRef registerControl(QWidget* widget, int32_t window = 1);
+// The widget, or nullptr when the reference is null or the widget is gone.
+QWidget* controlWidget(ControlRef ref);
+bool isLive(ControlRef ref);
+// The reference a registered widget was given (null if none).
+ControlRef controlRefOf(const QWidget* widget);
+
+// A window handle of the program's own: unique, positive, never reused.
+int32_t newWindowHandle();
+
+template <typename T>
+T* control(ControlRef ref) {
+    return qobject_cast<T*>(controlWidget(ref));
+}
+
+}  // namespace tarvel

@@ -1,0 +1,113 @@
+// Real Qt dialogs behind the seam, unless a responder is installed.
+#include "platform/dialogs.h"
+
+#include "platform/text.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+
+namespace tarvel {
+namespace {
+
+std::shared_ptr<DialogResponder>& responder() {
+    static std::shared_ptr<DialogResponder> r;
+    return r;
+}
+
+QPointer<QWidget>& parentWidget() {
+    static QPointer<QWidget> p;
+    return p;
+}
+
+// "HTML文件|*.html|所有文件|*.*" becomes "HTML文件 (*.html);;所有文件 (*.*)".
+QString qtFilter(const std::string& filter) {
+    const QString f = fromGb(filter);
+    if (!f.contains('|')) return f;
+    const QStringList parts = f.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    return out.join(";;");
+}
+
+DialogAnswer realMessage(const MessageRequest& r) {
+    QMessageBox box(parentWidget());
+    box.setWindowTitle(fromGb(r.title));
+    box.setText(fromGb(crlfToLf(r.text)));
+    switch (r.icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (r.buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return DialogAnswer::Yes;
+    case QMessageBox::No: return DialogAnswer::No;
+    case QMessageBox::Cancel: return DialogAnswer::Cancel;
+    default: return r.buttons == MessageButtons::Ok ? DialogAnswer::Ok : DialogAnswer::Cancel;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<DialogResponder> setDialogResponder(std::shared_ptr<DialogResponder> r) {
+    auto old = responder();
+    responder() = std::move(r);
+    return old;
+}
+
+void setDialogParent(QWidget* parent) { parentWidget() = parent; }
+
+DialogAnswer showMessage(const std::string& text, const std::string& title, MessageButtons buttons,
+                         MessageIcon icon) {
+    const MessageRequest req{text, title, buttons, icon};
+    if (auto r = responder()) return r->message(req);
+    return realMessage(req);
+}
+
+std::optional<std::string> askInput(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) {
+    const InputRequest req{prompt, title, defaultText};
+    if (auto r = responder()) return r->input(req);
+    bool ok = false;
+    const QString s = QInputDialog::getText(parentWidget(), fromGb(title), fromGb(prompt),
+                                            QLineEdit::Normal, fromGb(defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return toGb(s);
+}
+
+std::optional<std::string> askOpenFile(const std::string& title, const std::string& filter,
+                                       const std::string& fileName) {
+    const FileDialogRequest req{false, title, filter, {}, fileName};
+    if (auto r = responder()) return r->file(req);
+    const QString s =
+        QFileDialog::getOpenFileName(parentWidget(), fromGb(title), fromGb(fileName), qtFilter(filter));
+    if (s.isEmpty()) return std::nullopt;
+    return toGb(s);
+}
+
+std::optional<std::string> askSaveFile(const std::string& title, const std::string& filter,
+                                       const std::string& defaultExtension,
+                                       const std::string& fileName) {
+    const FileDialogRequest req{true, title, filter, defaultExtension, fileName};
+    if (auto r = responder()) return r->file(req);
+    QFileDialog dlg(parentWidget(), fromGb(title), fromGb(fileName), qtFilter(filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(fromGb(defaultExtension));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return toGb(dlg.selectedFiles().first());
+}
+
+}  // namespace tarvel

@@ -1,0 +1,66 @@
+// The one seam for message boxes, the input box and file dialogs. The program
+// asks through these functions; tests install a responder that answers them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace tarvel {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Warning, Critical, Question };
+enum class DialogAnswer { Ok, Cancel, Yes, No };
+
+// All texts are GB2312.
+struct MessageRequest {
+    std::string text;
+    std::string title;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+};
+
+struct InputRequest {
+    std::string prompt;
+    std::string title;
+    std::string defaultText;
+};
+
+struct FileDialogRequest {
+    bool save = false;
+    std::string title;
+    std::string filter;  // "名称|*.ext|名称|*.ext" or Qt's "Name (*.ext);;..."
+    std::string defaultExtension;
+    std::string fileName;  // initial file name or folder
+};
+
+class DialogResponder {
+public:
+    virtual ~DialogResponder() = default;
+    virtual DialogAnswer message(const MessageRequest& request) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<std::string> input(const InputRequest& request) = 0;
+    // The chosen path, GB2312; nullopt when cancelled.
+    virtual std::optional<std::string> file(const FileDialogRequest& request) = 0;
+};
+
+// Replaces the responder (nullptr restores the real dialogs). Returns the old one.
+std::shared_ptr<DialogResponder> setDialogResponder(std::shared_ptr<DialogResponder> responder);
+// Parent widget for the real dialogs.
+void setDialogParent(QWidget* parent);
+
+DialogAnswer showMessage(const std::string& text, const std::string& title = {},
+                         MessageButtons buttons = MessageButtons::Ok,
+                         MessageIcon icon = MessageIcon::None);
+std::optional<std::string> askInput(const std::string& prompt, const std::string& title = {},
+                                    const std::string& defaultText = {});
+std::optional<std::string> askOpenFile(const std::string& title, const std::string& filter,
+                                       const std::string& fileName = {});
+std::optional<std::string> askSaveFile(const std::string& title, const std::string& filter,
+                                       const std::string& defaultExtension,
+                                       const std::string& fileName = {});
+
+}  // namespace tarvel

@@ -1,0 +1,174 @@
+// GB18030 conversion over ICU and the line and width helpers.
+#include "platform/text.h"
+
+#include <unicode/ucnv.h>
+
+#include <memory>
+
+namespace tarvel {
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+UConverter* converter(const char* name) {
+    thread_local Converter conv;
+    thread_local std::string convName;
+    if (!conv || convName != name) {
+        UErrorCode err = U_ZERO_ERROR;
+        conv.reset(ucnv_open(name, &err));
+        convName = name;
+    }
+    ucnv_reset(conv.get());
+    return conv.get();
+}
+
+bool isAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+std::string convert(std::string_view in, const char* from, const char* to) {
+    if (in.empty() || isAscii(in)) return std::string(in);
+    UErrorCode err = U_ZERO_ERROR;
+    // Through UTF-16: one converter per side keeps it simple.
+    UConverter* src = converter(from);
+    std::u16string wide(in.size() * 2 + 4, u'\0');
+    int32_t wideLen = ucnv_toUChars(src, wide.data(), static_cast<int32_t>(wide.size()), in.data(),
+                                    static_cast<int32_t>(in.size()), &err);
+    if (U_FAILURE(err)) return std::string(in);
+    wide.resize(wideLen);
+    err = U_ZERO_ERROR;
+    UConverter* dst = converter(to);
+    std::string out(wide.size() * 4 + 4, '\0');
+    int32_t outLen = ucnv_fromUChars(dst, out.data(), static_cast<int32_t>(out.size()), wide.data(),
+                                     wideLen, &err);
+    if (U_FAILURE(err)) return std::string(in);
+    out.resize(outLen);
+    return out;
+}
+
+}  // namespace
+
+std::string utf8ToGb(std::string_view utf8) { return convert(utf8, "UTF-8", "GB18030"); }
+std::string gbToUtf8(std::string_view gb) { return convert(gb, "GB18030", "UTF-8"); }
+
+std::string toGb(const QString& text) {
+    const QByteArray u = text.toUtf8();
+    return utf8ToGb(std::string_view(u.constData(), static_cast<size_t>(u.size())));
+}
+
+QString fromGb(std::string_view gb) {
+    const std::string u = gbToUtf8(gb);
+    return QString::fromUtf8(u.data(), static_cast<qsizetype>(u.size()));
+}
+
+std::string gb(std::string_view utf8) { return utf8ToGb(utf8); }
+
+SplitText splitText(std::string_view text) {
+    SplitText out;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t crlf = text.find("\r\n", start);
+        if (crlf == std::string_view::npos) {
+            out.lines.emplace_back(text.substr(start));
+            return out;
+        }
+        out.lines.emplace_back(text.substr(start, crlf - start));
+        start = crlf + 2;
+    }
+    out.endsWithCrlf = !text.empty();
+    return out;
+}
+
+std::vector<std::string> splitLines(std::string_view text) { return splitText(text).lines; }
+
+std::string joinLines(const std::vector<std::string>& lines, bool endsWithCrlf) {
+    std::string out;
+    size_t total = 0;
+    for (const auto& l : lines) total += l.size() + 2;
+    out.reserve(total);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i) out += "\r\n";
+        out += lines[i];
+    }
+    if (endsWithCrlf && !lines.empty()) out += "\r\n";
+    return out;
+}
+
+int gbCharLength(std::string_view text, size_t pos) {
+    const auto c = static_cast<unsigned char>(text[pos]);
+    if (c < 0x81 || c == 0xFF || pos + 1 >= text.size()) return 1;
+    const auto c2 = static_cast<unsigned char>(text[pos + 1]);
+    if (c2 >= 0x30 && c2 <= 0x39 && pos + 3 < text.size()) return 4;
+    return 2;
+}
+
+std::string toHalfWidth(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const int len = gbCharLength(s, i);
+        if (len == 2) {
+            const auto a = static_cast<unsigned char>(s[i]);
+            const auto b = static_cast<unsigned char>(s[i + 1]);
+            if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) {
+                out += static_cast<char>(b - 0x80);
+                i += 2;
+                continue;
+            }
+            if (a == 0xA1 && b == 0xA1) {
+                out += ' ';
+                i += 2;
+                continue;
+            }
+        }
+        out.append(s.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+std::string straightenQuotes(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const int len = gbCharLength(s, i);
+        if (len == 2 && static_cast<unsigned char>(s[i]) == 0xA1) {
+            const auto b = static_cast<unsigned char>(s[i + 1]);
+            if (b == 0xB0 || b == 0xB1) {
+                out += '"';
+                i += 2;
+                continue;
+            }
+        }
+        out.append(s.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+std::string lfToCrlf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+std::string crlfToLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,48 @@
+// GB2312 program texts: conversion to and from the editors' UTF-8, the CRLF
+// line splitter and the character-width helpers.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvel {
+
+// Conversions go through GB18030, which has the same bytes as GB2312 for
+// every GB2312 character and can hold anything a user types.
+std::string utf8ToGb(std::string_view utf8);
+std::string gbToUtf8(std::string_view gb);
+std::string toGb(const QString& text);
+QString fromGb(std::string_view gb);
+
+// A GB2312 literal written in UTF-8 source: gb("标签").
+std::string gb(std::string_view utf8);
+
+// Splits on CRLF. A trailing CRLF adds no empty piece, a lone LF stays inside
+// its line, and joinLines(splitLines(t)) == t for every t.
+std::vector<std::string> splitLines(std::string_view text);
+// Joins with CRLF; endsWithCrlf puts one after the last line too.
+std::string joinLines(const std::vector<std::string>& lines, bool endsWithCrlf);
+// The split that joinLines can invert: the lines and whether the text ended with CRLF.
+struct SplitText {
+    std::vector<std::string> lines;
+    bool endsWithCrlf = false;
+    std::string join() const { return joinLines(lines, endsWithCrlf); }
+};
+SplitText splitText(std::string_view text);
+
+// Length in bytes of the GB18030 character that starts at text[pos] (1, 2 or 4).
+int gbCharLength(std::string_view text, size_t pos);
+
+// Full-width ASCII forms (row A3) and the full-width blank (A1A1) become ASCII.
+std::string toHalfWidth(std::string_view gb);
+// Curly double quotes (A1B0, A1B1) become '"'.
+std::string straightenQuotes(std::string_view gb);
+
+// Qt widgets hold "\n" line breaks; records and code hold CRLF.
+std::string lfToCrlf(std::string_view text);
+std::string crlfToLf(std::string_view text);
+
+}  // namespace tarvel

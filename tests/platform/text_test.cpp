@@ -1,0 +1,57 @@
+// GB2312 conversion, the CRLF splitter and the width helpers.
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvel {
+namespace {
+
+TEST(Text, Gb2312RoundTrip) {
+    const std::string cases[] = {"", "abc <BR>", "定义元素 身份=按钮1", "价格 €5 😀", "混合 mixed\r\n行"};
+    for (const std::string& utf8 : cases) {
+        SCOPED_TRACE(utf8);
+        EXPECT_EQ(gbToUtf8(utf8ToGb(utf8)), utf8);
+        EXPECT_EQ(fromGb(toGb(QString::fromUtf8(utf8.c_str()))).toStdString(), utf8);
+    }
+    // GB2312 characters keep their two-byte GB2312 codes.
+    EXPECT_EQ(gb("标签"), std::string("\xB1\xEA\xC7\xA9"));
+    EXPECT_EQ(gb("标签").size(), 4u);
+}
+
+TEST(Text, SplitJoinIdentity) {
+    struct Case { std::string text; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"x\ny\r\nz", {"x\ny", "z"}},
+        {"\r\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SplitText s = splitText(c.text);
+        EXPECT_EQ(s.lines, c.lines);
+        EXPECT_EQ(s.join(), c.text);
+        EXPECT_EQ(splitLines(c.text), c.lines);
+    }
+}
+
+TEST(Text, HalfWidthAndQuotes) {
+    EXPECT_EQ(toHalfWidth(gb("＜＝：；　")), "<=:; ");
+    EXPECT_EQ(toHalfWidth(gb("标签＜Ａ")), gb("标签") + "<A");
+    EXPECT_EQ(straightenQuotes(gb("“你好”")), "\"" + gb("你好") + "\"");
+    // A character whose trail byte looks like A3 is left alone.
+    EXPECT_EQ(toHalfWidth(gb("市")), gb("市"));
+}
+
+TEST(Text, CharLength) {
+    const std::string s = "a" + gb("中") + utf8ToGb("😀");
+    EXPECT_EQ(gbCharLength(s, 0), 1);
+    EXPECT_EQ(gbCharLength(s, 1), 2);
+    EXPECT_EQ(gbCharLength(s, 3), 4);
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -1,0 +1,24 @@
+// One QApplication for every test program; widgets are real, the platform offscreen.
+#include "app/globals.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+// Any dialog a test did not script fails that test instead of opening a window.
+class StrictDialogs : public tarvel::test::ScriptedDialogs {};
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    tarvel::setDialogResponder(std::make_shared<StrictDialogs>());
+    tarvel::initGlobals();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
