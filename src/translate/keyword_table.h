@@ -1,0 +1,48 @@
+// The keyword tables and the delimiter list: GB2312 lines in table order,
+// loaded once from the resources and indexed by key.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tarvel {
+
+inline constexpr std::string_view kKeywordSeparator = "|qarnvet|";
+
+class KeywordTable {
+public:
+    KeywordTable() = default;
+    // Lines of a GB2312 text separated by CRLF.
+    static KeywordTable fromText(std::string_view gbText);
+    static KeywordTable fromLines(std::vector<std::string> gbLines);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    // The lines joined by CRLF, with no CRLF after the last.
+    std::string text() const;
+    int mappingLineCount() const;
+    // English of the first line in table order whose key equals the token;
+    // nullptr when none does.
+    const std::string* englishFor(std::string_view token) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::vector<std::string> lines_;
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> firstEnglish_;
+};
+
+// A mapping line's key and English; false for headings, notes and empty keys.
+bool splitMappingLine(std::string_view line, std::string_view& key, std::string_view& english);
+
+const KeywordTable& htmlKeywordTable();
+const KeywordTable& cssKeywordTable();
+const KeywordTable& jsKeywordTable();
+const KeywordTable& eventKeywordTable();
+// The 21 one-byte delimiters, one per line, in list order.
+const std::vector<std::string>& tokenDelimiters();
+
+}  // namespace tarvel
