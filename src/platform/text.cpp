@@ -171,4 +171,14 @@ std::string crlfToLf(std::string_view text) {
     return out;
 }
 
+std::string foldAsciiCase(std::string_view gb) {
+    std::string out(gb);
+    for (size_t i = 0; i < out.size();) {
+        const int len = gbCharLength(out, i);
+        if (len == 1 && out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
+        i += static_cast<size_t>(len);
+    }
+    return out;
+}
+
 }  // namespace tarvel

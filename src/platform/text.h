@@ -41,6 +41,10 @@ std::string toHalfWidth(std::string_view gb);
 // Curly double quotes (A1B0, A1B1) become '"'.
 std::string straightenQuotes(std::string_view gb);
 
+// ASCII letters in lower case; multi-byte characters, whose trail bytes may
+// look like letters, stay as they are. For names matched without case.
+std::string foldAsciiCase(std::string_view gb);
+
 // Qt widgets hold "\n" line breaks; records and code hold CRLF.
 std::string lfToCrlf(std::string_view text);
 std::string crlfToLf(std::string_view text);

@@ -1,0 +1,22 @@
+// Encryption of project and dialect files with a password, and the password setting.
+#pragma once
+
+#include <string>
+
+namespace tarvel {
+
+// The encrypted block holds everything needed to decrypt it (salt, nonce,
+// tag). Empty data encrypts to empty data.
+std::string encryptData(const std::string& bytes, const std::string& password);
+// Anything that is not a block made with this password, a plain file or an
+// empty one included, decrypts to empty data. Never fails otherwise.
+std::string decryptData(const std::string& bytes, const std::string& password);
+
+// The password every encrypted file is written and read with; "qarnvet"
+// until the user sets another, so files saved with it stay readable.
+std::string filePassword();
+// An empty text restores the default.
+bool setFilePassword(const std::string& password);
+extern const char* const kDefaultFilePassword;
+
+}  // namespace tarvel

@@ -1,0 +1,98 @@
+// The registry stand-in: values, keys with subkeys, and the file behind them.
+#include "platform/registry.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tarvel {
+namespace {
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        file = toGb(dir.path()) + "/reg/registry.ini";
+        setRegistryFilePath(file);
+    }
+    void TearDown() override { setRegistryFilePath({}); }
+    QTemporaryDir dir;
+    std::string file;
+};
+
+const std::string kExtKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.ZivHTML";
+
+TEST_F(RegistryTest, WritesReadsAndDeletesValues) {
+    using R = RegistryRoot;
+    EXPECT_FALSE(readRegistryText(R::ClassesRoot, ".ZivHTML", "").has_value());
+    ASSERT_TRUE(writeRegistryText(R::ClassesRoot, ".ZivHTML", "", "ZivHTMLfile"));
+    ASSERT_TRUE(writeRegistryText(R::ClassesRoot, "ZivHTMLfile\\shell\\open\\command", "",
+                                  "/opt/tarvel \"%1\"\r\nsecond=line [x] %41"));
+    ASSERT_TRUE(writeRegistryNumber(R::LocalMachine, "SOFTWARE\\Browser", "tarvel", 11001));
+    EXPECT_EQ(readRegistryText(R::ClassesRoot, ".ZivHTML", ""), "ZivHTMLfile");
+    EXPECT_EQ(readRegistryText(R::ClassesRoot, "ZivHTMLfile/shell/open/command", ""),
+              "/opt/tarvel \"%1\"\r\nsecond=line [x] %41");
+    EXPECT_EQ(readRegistryNumber(R::LocalMachine, "software\\browser", "TARVEL"), 11001u);
+    // Roots are separate.
+    EXPECT_FALSE(readRegistryText(R::CurrentUser, ".ZivHTML", "").has_value());
+    // Overwriting keeps one value.
+    ASSERT_TRUE(writeRegistryText(R::ClassesRoot, ".zivhtml", "", gb("中文值")));
+    EXPECT_EQ(readRegistryText(R::ClassesRoot, ".ZivHTML", ""), gb("中文值"));
+
+    EXPECT_TRUE(deleteRegistryValue(R::LocalMachine, "SOFTWARE\\Browser", "tarvel"));
+    EXPECT_FALSE(readRegistryNumber(R::LocalMachine, "SOFTWARE\\Browser", "tarvel").has_value());
+    EXPECT_FALSE(deleteRegistryValue(R::LocalMachine, "SOFTWARE\\Browser", "tarvel"));
+    EXPECT_EQ(readRegistryText(R::ClassesRoot, ".ZivHTML", ""), gb("中文值"));
+}
+
+TEST_F(RegistryTest, DeletingAKeyTakesItsSubkeysOnly) {
+    using R = RegistryRoot;
+    ASSERT_TRUE(writeRegistryText(R::CurrentUser, kExtKey + "\\OpenWithList", "a", "x"));
+    ASSERT_TRUE(writeRegistryText(R::CurrentUser, kExtKey + "\\OpenWithProgids", "b", "y"));
+    ASSERT_TRUE(writeRegistryText(R::CurrentUser, kExtKey + "X", "c", "z"));
+    EXPECT_TRUE(registryKeyExists(R::CurrentUser, kExtKey));
+    EXPECT_TRUE(deleteRegistryKey(R::CurrentUser, kExtKey + "\\"));
+    EXPECT_FALSE(registryKeyExists(R::CurrentUser, kExtKey));
+    EXPECT_FALSE(readRegistryText(R::CurrentUser, kExtKey + "\\OpenWithList", "a").has_value());
+    // A sibling whose name merely starts the same stays.
+    EXPECT_EQ(readRegistryText(R::CurrentUser, kExtKey + "X", "c"), "z");
+    EXPECT_FALSE(deleteRegistryKey(R::CurrentUser, kExtKey));
+}
+
+TEST_F(RegistryTest, TypesAreKept) {
+    using R = RegistryRoot;
+    ASSERT_TRUE(writeRegistryText(R::LocalMachine, "SOFTWARE\\Internet Explorer", "Build", "99600"));
+    // A text value is no number, as the registry's types go.
+    EXPECT_FALSE(readRegistryNumber(R::LocalMachine, "SOFTWARE\\Internet Explorer", "Build").has_value());
+    ASSERT_TRUE(writeRegistryNumber(R::LocalMachine, "k", "n", 0xFFFFFFFFu));
+    EXPECT_EQ(readRegistryNumber(R::LocalMachine, "k", "n"), 0xFFFFFFFFu);
+    EXPECT_EQ(readRegistryText(R::LocalMachine, "k", "n"), "4294967295");
+}
+
+TEST_F(RegistryTest, DamagedFileReadsAsFarAsItGoes) {
+    ASSERT_TRUE(createDirectory(folderOf(file)));
+    ASSERT_TRUE(writeFileBytes(file, "garbage\n[HKEY_CURRENT_USER\\A]\nv=sz:ok\nbroken line\n[unclosed\n"));
+    EXPECT_EQ(readRegistryText(RegistryRoot::CurrentUser, "A", "v"), "ok");
+    EXPECT_TRUE(writeRegistryText(RegistryRoot::CurrentUser, "A", "w", "new"));
+    EXPECT_EQ(readRegistryText(RegistryRoot::CurrentUser, "A", "v"), "ok");
+    EXPECT_EQ(readRegistryText(RegistryRoot::CurrentUser, "A", "w"), "new");
+}
+
+TEST(RegistryLocation, FollowsXdgConfigHome) {
+    QTemporaryDir dir;
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", dir.path().toUtf8().constData(), 1);
+    EXPECT_EQ(registryFilePath(), toGb(dir.path()) + "/Tarvel/registry.ini");
+    EXPECT_TRUE(writeRegistryText(RegistryRoot::CurrentUser, "T", "v", "1"));
+    EXPECT_TRUE(fileExists(toGb(dir.path()) + "/Tarvel/registry.ini"));
+    if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace tarvel
