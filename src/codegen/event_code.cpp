@@ -1,0 +1,104 @@
+// Event attributes, handler stubs and the registry index.
+#include "codegen/event_code.h"
+
+#include "app/globals.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace tarvel {
+namespace {
+
+const std::string& markWord() {
+    static const std::string s = gb("√");
+    return s;
+}
+
+const std::string& stubComment() {
+    static const std::string s = gb(" //在这里写你的调用内容，列如： alert(\"要提示的文本\")\r\n");
+    return s;
+}
+
+}  // namespace
+
+EventRegistryView globalEventRegistry() {
+    const Globals& g = globals();
+    return {g.eventRegistryKeys, g.eventRegistryLabels};
+}
+
+std::string_view eventKeyOwner(std::string_view registryKey) {
+    return registryKey.substr(0, registryKey.find('|'));
+}
+
+EventIndex::EventIndex(EventRegistryView registry) {
+    const size_t n = std::min(registry.keys.size(), registry.labels.size());
+    for (size_t i = 0; i < n; ++i) byOwner_[eventKeyOwner(registry.keys[i])].push_back(registry.labels[i]);
+}
+
+const std::vector<std::string_view>& EventIndex::labelsOf(std::string_view owner) const {
+    static const std::vector<std::string_view> none;
+    const auto it = byOwner_.find(owner);
+    return it == byOwner_.end() ? none : it->second;
+}
+
+std::string chineseEventAttribute(std::string_view label, std::string_view handler) {
+    std::string out(label.substr(std::min<size_t>(2, label.size())));
+    out += "=\"";
+    out += handler;
+    out += "()\";";
+    return out;
+}
+
+std::string buildEventAttributes(const EventIndex& index, std::string_view owner) {
+    std::string out;
+    for (std::string_view label : index.labelsOf(owner)) out += chineseEventAttribute(label, owner);
+    return out;
+}
+
+std::string buildEventAttributes(std::string_view owner) {
+    return buildEventAttributes(EventIndex(globalEventRegistry()), owner);
+}
+
+std::string handlerStub(std::string_view handler, CodeMode mode) {
+    static const std::string chineseOpen = gb(" <脚本 type=text/javascript> \r\n");
+    static const std::string chineseFunction = gb(" 函数 ");
+    static const std::string chineseClose = gb("</脚本>\r\n");
+    const bool chinese = mode == CodeMode::Chinese;
+    std::string out = chinese ? chineseOpen : std::string(" <script type=text/javascript> \r\n");
+    out += "//<![CDATA[\r\n";
+    out += chinese ? chineseFunction : std::string(" function ");
+    out += handler;
+    out += "() {\r\n";
+    out += stubComment();
+    out += " }\r\n //]]>\r\n";
+    out += chinese ? chineseClose : std::string("</script>\r\n");
+    return out;
+}
+
+void appendHandlerStubs(std::string& body, const EventIndex& index, std::string_view owner, CodeMode mode) {
+    const auto& labels = index.labelsOf(owner);
+    if (labels.empty()) return;
+    const std::string stub = handlerStub(owner, mode);
+    for (size_t i = 0; i < labels.size(); ++i) body += stub;
+}
+
+void appendHandlerStubs(std::string& body, std::string_view owner, CodeMode mode) {
+    appendHandlerStubs(body, EventIndex(globalEventRegistry()), owner, mode);
+}
+
+std::string withoutEventMark(std::string_view eventKey) {
+    std::string key(eventKey);
+    const std::string& mark = markWord();
+    size_t at = 0;
+    if (key.rfind(mark, 0) != 0) {
+        const size_t underscore = key.find("_" + mark);
+        if (underscore == std::string::npos) return key;
+        at = underscore + 1;
+    }
+    size_t end = at + mark.size();
+    while (end < key.size() && key[end] == ' ') ++end;
+    key.erase(at, end - at);
+    return key;
+}
+
+}  // namespace tarvel

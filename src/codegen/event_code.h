@@ -1,0 +1,56 @@
+// Event attributes and handler-script stubs that the page generators write
+// for the registered events of the page and of each component.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tarvel {
+
+enum class CodeMode { Chinese, English };
+
+// The two parallel lists of the event registry: key "owner|item index",
+// label "√" followed by the event's item text less its first two bytes.
+struct EventRegistryView {
+    std::span<const std::string> keys;
+    std::span<const std::string> labels;
+};
+EventRegistryView globalEventRegistry();
+
+// The owner part of a registry key: its text before the first "|".
+std::string_view eventKeyOwner(std::string_view registryKey);
+
+// The registry indexed once by owner; owners are compared by whole name, so
+// 编辑框12's events are never 编辑框1's.
+class EventIndex {
+public:
+    explicit EventIndex(EventRegistryView registry);
+    // Labels registered for owner, in registry order.
+    const std::vector<std::string_view>& labelsOf(std::string_view owner) const;
+
+private:
+    std::unordered_map<std::string_view, std::vector<std::string_view>> byOwner_;
+};
+
+// One Chinese event attribute: the label less its "√", "=", the quoted call
+// handler() and ";" (" 单击鼠标=\"编辑框1()\";").
+std::string chineseEventAttribute(std::string_view label, std::string_view handler);
+// The attributes of every event registered for owner, called as owner().
+std::string buildEventAttributes(const EventIndex& index, std::string_view owner);
+std::string buildEventAttributes(std::string_view owner);  // reads the global registry
+
+// The seven-line script skeleton of handler().
+std::string handlerStub(std::string_view handler, CodeMode mode);
+// One stub per event registered for owner.
+void appendHandlerStubs(std::string& body, const EventIndex& index, std::string_view owner, CodeMode mode);
+void appendHandlerStubs(std::string& body, std::string_view owner, CodeMode mode);  // global registry
+
+// A last-event key as if the chosen item had not been marked yet: choosing an
+// already registered event again must not switch generation off, so
+// "编辑框1_√ 单击鼠标" reads as "编辑框1_单击鼠标".
+std::string withoutEventMark(std::string_view eventKey);
+
+}  // namespace tarvel
