@@ -7,9 +7,17 @@
 namespace tarvel {
 namespace {
 constexpr int kCaptionHeight = 22;
+DesignerWindow* gInstance = nullptr;
+}  // namespace
+
+DesignerWindow* DesignerWindow::instance() { return gInstance; }
+
+DesignerWindow::~DesignerWindow() {
+    if (gInstance == this) gInstance = nullptr;
 }
 
 DesignerWindow::DesignerWindow(QWidget* parent) : QFrame(parent) {
+    gInstance = this;
     setObjectName("designerWindow");
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);

@@ -13,6 +13,9 @@ class DesignerWindow : public QFrame {
     Q_OBJECT
 public:
     explicit DesignerWindow(QWidget* parent = nullptr);
+    ~DesignerWindow() override;
+    // The program's one designer window (the last made, while it lives).
+    static DesignerWindow* instance();
 
     QWidget* 窗口画板 = nullptr;
     QWidget* 新建窗口_画板 = nullptr;

@@ -1,0 +1,75 @@
+// Tag, handle, text and state of a live component.
+#include "designer/live_component.h"
+
+#include "platform/text.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace tarvel {
+namespace {
+const char* kTag = "tag";
+const char* kHandle = "tarvelHandle";
+}  // namespace
+
+std::string tagOf(const QWidget* widget) { return toGb(widget->property(kTag).toString()); }
+void setTag(QWidget* widget, const std::string& tag) { widget->setProperty(kTag, fromGb(tag)); }
+
+int32_t handleOf(const QWidget* widget) { return widget->property(kHandle).toInt(); }
+void setHandle(QWidget* widget, int32_t handle) { widget->setProperty(kHandle, handle); }
+
+std::string controlText(const QWidget* widget) {
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(widget)) text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(widget)) text = b->text();
+    else if (auto* e = qobject_cast<const QPlainTextEdit*>(widget)) text = e->toPlainText();
+    else if (auto* c = qobject_cast<const QComboBox*>(widget)) text = c->currentText();
+    return lfToCrlf(toGb(text));
+}
+
+void setControlText(QWidget* widget, const std::string& gbText) {
+    const QString text = fromGb(crlfToLf(gbText));
+    if (auto* l = qobject_cast<QLabel*>(widget)) l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(widget)) b->setText(text);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(widget)) e->setPlainText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(widget)) c->setEditText(text);
+}
+
+ComponentState readComponentState(ComponentKind kind, const QWidget* widget) {
+    ComponentState s;
+    s.number = tagOf(widget);
+    s.handle = handleOf(widget);
+    const QRect r = widget->geometry();
+    s.left = r.x();
+    s.top = r.y();
+    s.width = r.width();
+    s.height = r.height();
+    s.visible = !widget->isHidden();
+    if (kind != ComponentKind::Table) {
+        s.caption = controlText(widget);
+        return s;
+    }
+    const auto* grid = qobject_cast<const QTableWidget*>(widget);
+    if (!grid) return s;
+    s.rowHeight = grid->rowHeight(0);
+    s.colWidth = grid->columnWidth(0);
+    s.rowCount = grid->rowCount();
+    s.colCount = grid->columnCount();
+    s.cells.resize(s.rowCount);
+    for (int row = 0; row < s.rowCount; ++row)
+        for (int col = 0; col < s.colCount; ++col) {
+            const QTableWidgetItem* item = grid->item(row, col);
+            s.cells[row].push_back(item ? lfToCrlf(toGb(item->text())) : std::string());
+        }
+    return s;
+}
+
+std::string liveComponentName(ComponentKind kind, const QWidget* widget) {
+    if (kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox) return controlText(widget);
+    return kindWord(kind) + tagOf(widget);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,35 @@
+// The properties a live component carries beside its widget's own (tag,
+// window handle) and the reading of its state for records and design lines.
+#pragma once
+
+#include "designer/component_kind.h"
+#include "designer/component_state.h"
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace tarvel {
+
+// The tag: the component's number as GB2312 text ("" when unset).
+std::string tagOf(const QWidget* widget);
+void setTag(QWidget* widget, const std::string& tag);
+
+// The window handle the factory gave the control (0 when none).
+int32_t handleOf(const QWidget* widget);
+void setHandle(QWidget* widget, int32_t handle);
+
+// The text a user sees on the control (caption or edit text), GB2312 with CRLF.
+std::string controlText(const QWidget* widget);
+void setControlText(QWidget* widget, const std::string& gbText);
+
+// Geometry relative to the canvas, visibility as set (not as shown: the
+// designer window may be hidden), texts, and a table's grid.
+ComponentState readComponentState(ComponentKind kind, const QWidget* widget);
+
+// The component's name, read back from its kind word and tag (radio buttons
+// and check boxes: their caption).
+std::string liveComponentName(ComponentKind kind, const QWidget* widget);
+
+}  // namespace tarvel

@@ -1,0 +1,91 @@
+// New-component records per kind and the whole-name record lookup.
+#include "designer/component_record.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+
+ComponentState at(std::string number, int handle, int l, int t, int w, int h, std::string caption = "") {
+    ComponentState s;
+    s.number = number;
+    s.handle = handle;
+    s.left = l;
+    s.top = t;
+    s.width = w;
+    s.height = h;
+    s.caption = gb(caption);
+    return s;
+}
+
+struct Case {
+    ComponentKind kind;
+    ComponentState state;
+    std::string expected;  // UTF-8
+    size_t fieldCount;
+};
+
+TEST(ComponentRecords, NewRecordPerKind) {
+    ComponentState grid = at("2", 77, 560, 80, 128, 96);
+    grid.rowHeight = 20;
+    grid.colWidth = 64;
+    grid.rowCount = 3;
+    grid.colCount = 4;
+    const Case cases[] = {
+        {K::Label, at("3", 5042, 40, 50, 120, 24, "标签3"), "标签3|5042|标签|40|50|120|24|标签3|真|XXX", 10},
+        {K::Button, at("1", 9, 1, 2, 3, 4, "按钮1"), "按钮1|9|按钮|1|2|3|4|按钮1|真|普通按钮", 10},
+        {K::EditBox, at("1", 9, 1, 2, 3, 4), "编辑框1|9|1|2|3|4|真|单行输入|1|10", 10},
+        {K::PictureBox, at("1", 9, 1, 2, 3, 4), "图片框1|9|1|2|3|4|真|XXX|XXX|XXX", 10},
+        {K::Table, grid, "表格2|77|560|80|128|96|20|64|3|4|1|1|1|#000000|#000000|#000000|#FFFFFF", 17},
+        {K::RadioButton, at("1", 9, 1, 2, 3, 4, "单选框1"), "单选框1|9|1|2|3|4|单选框1|真", 8},
+        {K::CheckBox, at("1", 9, 1, 2, 3, 4, "选择框1"), "选择框1|9|1|2|3|4|选择框1|真", 8},
+        {K::ComboBox, at("1", 9, 1, 2, 3, 4), "组合框1|9|1|2|3|4|真|无标题", 8},
+        {K::Player, at("1", 9, 1, 2, 3, 4), "播放器1|9|1|2|3|4|真|媒体地址|1|20|正常面板|真|假|假", 14},
+        {K::TextBlock, at("1", 9, 1, 2, 3, 4), "文本框1|9|1|2|3|4|真|#000000|默认|默认", 10},
+        {K::RectBar, at("1", 9, 1, 2, 3, 4), "矩形条1|9|1|2|3|4|真|#FFFFFF", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const std::string record = buildNewRecord(c.kind, c.state, kindWord(c.kind), gb("单行输入"));
+        EXPECT_EQ(gbToUtf8(record), c.expected);
+        EXPECT_EQ(recordFields(record).size(), c.fieldCount);
+        EXPECT_EQ(record, defaultRecord(c.kind, c.state));
+    }
+}
+
+TEST(ComponentRecords, NameCellAndInputModeComeFromTheCaller) {
+    EXPECT_EQ(gbToUtf8(buildNewRecord(K::Label, at("1", 1, 0, 0, 1, 1, "标签1"), gb("名"), "")),
+              "标签1|1|名|0|0|1|1|标签1|真|XXX");
+    EXPECT_EQ(gbToUtf8(buildNewRecord(K::EditBox, at("1", 1, 0, 0, 1, 1), "", gb("多行输入"))),
+              "编辑框1|1|0|0|1|1|真|多行输入|1|10");
+}
+
+TEST(ComponentRecords, LookupByWholeName) {
+    const std::vector<std::string> records{gb("标签12|2|标签|0|0|1|1|标签12|真|XXX"),
+                                           gb("标签1|1|标签|0|0|1|1|标签1|真|XXX")};
+    EXPECT_EQ(findRecordIndex(records, gb("标签1")), 1);
+    EXPECT_EQ(findRecordIndex(records, gb("标签12")), 0);
+    EXPECT_EQ(findRecordIndex(records, gb("标签")), -1);
+    EXPECT_EQ(findRecordIndex(records, gb("标签2")), -1);
+    EXPECT_EQ(findRecord(records, gb("标签1")), &records[1]);
+    EXPECT_EQ(findRecord({gb("标签12|2")}, gb("标签1")), nullptr);
+}
+
+TEST(ComponentRecords, ComboItemsByExactKey) {
+    const std::vector<std::string> lists{gb("组合框12|甲|"), gb("组合框1|项目"), gb("组合框3")};
+    EXPECT_EQ(findComboItems(lists, gb("组合框1")), gb("项目"));
+    EXPECT_EQ(findComboItems(lists, gb("组合框12")), gb("甲|"));
+    EXPECT_EQ(findComboItems(lists, gb("组合框3")), std::nullopt);
+    EXPECT_EQ(findComboItems(lists, gb("组合框2")), std::nullopt);
+}
+
+TEST(ComponentRecords, FieldsSplitAtEveryBar) {
+    EXPECT_EQ(recordFields("a||b"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(recordFields(""), (std::vector<std::string>{""}));
+}
+
+}  // namespace
+}  // namespace tarvel
