@@ -3,6 +3,7 @@
 
 #include "platform/text.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -116,6 +117,11 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (printable) emit characterTyping(t);
     QsciScintilla::keyPressEvent(event);
+}
+
+void CodeEditor::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) emit characterTyping(event->commitString());
+    QsciScintilla::inputMethodEvent(event);
 }
 
 void CodeEditor::keyReleaseEvent(QKeyEvent* event) {

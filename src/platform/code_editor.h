@@ -62,7 +62,8 @@ public:
     int findInRange(const std::string& utf8, int start, int end, int flags);
 
 signals:
-    // A printable character, before the editor inserts it.
+    // A printable character (or text an input method commits), before the
+    // editor inserts it.
     void characterTyping(const QString& text);
     // Enter or Backspace, after the editor applied it (Qt::Key_Return / Key_Backspace).
     void keyApplied(int key);
@@ -73,6 +74,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

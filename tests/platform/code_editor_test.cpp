@@ -1,0 +1,167 @@
+// The code-edit adapter: byte offsets, CRLF line ends, undo and the order of key signals.
+#include "platform/code_editor.h"
+
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tarvel {
+namespace {
+
+class CodeEditorTest : public ::testing::Test {
+protected:
+    CodeEditor editor;
+};
+
+TEST_F(CodeEditorTest, ByteOffsetsOnAChineseLine) {
+    // UTF-8: "<" 1, "按钮" 6, "1" 1, CRLF 2, then "ab".
+    editor.setGbText(gb("<按钮1\r\nab"));
+    EXPECT_EQ(editor.byteLength(), 12);
+    EXPECT_EQ(editor.lineCountBytes(), 2);
+    EXPECT_EQ(editor.lineStartPos(1), 10);
+    EXPECT_EQ(editor.lineEndPos(0), 8);
+    EXPECT_EQ(editor.lineOfPosition(7), 0);
+    EXPECT_EQ(editor.lineOfPosition(10), 1);
+    EXPECT_EQ(editor.lineUtf8(0), "<按钮1\r\n");
+    EXPECT_EQ(editor.lineUtf8(1), "ab");
+    EXPECT_EQ(editor.rangeUtf8(1, 7), "按钮");
+    editor.selectRange(4, 7);
+    EXPECT_EQ(editor.selectionStartPos(), 4);
+    editor.replaceSelectionGb(gb("键"));
+    EXPECT_EQ(editor.gbText(), gb("<按键1\r\nab"));
+    EXPECT_EQ(editor.caretPos(), 7);
+}
+
+TEST_F(CodeEditorTest, EnterInsertsCrlf) {
+    editor.setGbText("ab");
+    editor.setCaretPos(1);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(editor.utf8Text(), "a\r\nb");
+    EXPECT_EQ(editor.caretPos(), 3);
+}
+
+TEST_F(CodeEditorTest, InsertAtKeepsTheCaretInFront) {
+    editor.setGbText("abcd");
+    editor.setCaretPos(2);
+    editor.insertGbAt(2, gb("中文"));
+    EXPECT_EQ(editor.utf8Text(), "ab中文cd");
+    EXPECT_EQ(editor.caretPos(), 2);
+    // A caret behind the insertion moves along with its text.
+    editor.setCaretPos(9);
+    editor.insertGbAt(0, "x");
+    EXPECT_EQ(editor.caretPos(), 10);
+}
+
+TEST_F(CodeEditorTest, SetGbTextIsOneUndoableEdit) {
+    editor.setGbText(gb("原来的"));
+    editor.setGbText(gb("设计器写的\r\n第二行"));
+    EXPECT_TRUE(editor.canUndo());
+    EXPECT_FALSE(editor.canRedo());
+    editor.undo();
+    EXPECT_EQ(editor.gbText(), gb("原来的"));
+    EXPECT_TRUE(editor.canRedo());
+    editor.redo();
+    EXPECT_EQ(editor.gbText(), gb("设计器写的\r\n第二行"));
+}
+
+TEST_F(CodeEditorTest, DeleteForwardTakesACrlfPairAsOne) {
+    editor.setGbText(gb("a\r\n中b"));
+    editor.setCaretPos(1);
+    editor.deleteForward();
+    EXPECT_EQ(editor.gbText(), gb("a中b"));
+    editor.deleteForward();
+    EXPECT_EQ(editor.gbText(), "ab");
+    editor.selectRange(0, 2);
+    editor.deleteForward();
+    EXPECT_EQ(editor.gbText(), "");
+}
+
+TEST_F(CodeEditorTest, PrintableCharacterSignalsBeforeInsertion) {
+    editor.setGbText("<");
+    editor.setCaretPos(1);
+    std::string seenText;
+    int seenCaret = -1;
+    QString seenChar;
+    QObject::connect(&editor, &CodeEditor::characterTyping, [&](const QString& t) {
+        seenChar = t;
+        seenText = editor.utf8Text();
+        seenCaret = editor.caretPos();
+    });
+    QTest::keyClick(&editor, Qt::Key_B, Qt::NoModifier);
+    EXPECT_EQ(seenChar, "b");
+    EXPECT_EQ(seenText, "<");
+    EXPECT_EQ(seenCaret, 1);
+    EXPECT_EQ(editor.utf8Text(), "<b");
+}
+
+TEST_F(CodeEditorTest, CommittedInputMethodTextSignalsBeforeInsertion) {
+    std::string seenText = "unset";
+    QObject::connect(&editor, &CodeEditor::characterTyping,
+                     [&](const QString&) { seenText = editor.utf8Text(); });
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("表格"));
+    QApplication::sendEvent(&editor, &commit);
+    EXPECT_EQ(seenText, "");
+    EXPECT_EQ(editor.utf8Text(), "表格");
+}
+
+TEST_F(CodeEditorTest, EnterAndBackspaceSignalAfterTheEdit) {
+    editor.setGbText("ab");
+    editor.setCaretPos(2);
+    std::vector<std::pair<int, std::string>> seen;
+    QObject::connect(&editor, &CodeEditor::keyApplied,
+                     [&](int key) { seen.emplace_back(key, editor.utf8Text()); });
+    QSignalSpy typing(&editor, &CodeEditor::characterTyping);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], std::make_pair(int(Qt::Key_Return), std::string("ab\r\n")));
+    EXPECT_EQ(seen[1], std::make_pair(int(Qt::Key_Backspace), std::string("ab")));
+    EXPECT_EQ(seen[2], std::make_pair(int(Qt::Key_Backspace), std::string("a")));
+    EXPECT_EQ(typing.count(), 0);
+}
+
+TEST_F(CodeEditorTest, ControlKeysAreNotTyping) {
+    QSignalSpy typing(&editor, &CodeEditor::characterTyping);
+    QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_EQ(typing.count(), 0);
+}
+
+TEST_F(CodeEditorTest, FindFlags) {
+    editor.setGbText(gb("Tab tab table 表格"));
+    struct Case { const char* what; int flags; int start, end; int found; };
+    const Case cases[] = {
+        {"tab", 0, 0, 23, 0},
+        {"tab", FindMatchCase, 0, 23, 4},
+        {"tab", FindWholeWord | FindMatchCase, 5, 23, -1},
+        {"t[a-z]ble", FindRegExp, 0, 23, 8},
+        {"表格", FindMatchCase, 0, 20, 14},
+        {"tab", FindMatchCase, 23, 0, 8},  // backwards finds the last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(editor.findInRange(c.what, c.start, c.end, c.flags), c.found);
+    }
+}
+
+TEST_F(CodeEditorTest, HtmlLexerStylesTags) {
+    editor.setLexerNumber(4);
+    editor.setStyleForeground(1, 0x0000FF);
+    editor.setGbText("<p a=1>text</p>");
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETLEXER), 4);
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1UL), 1);  // tag
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 3UL), 3);  // attribute
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, 1UL), 0x0000FF);
+}
+
+}  // namespace
+}  // namespace tarvel

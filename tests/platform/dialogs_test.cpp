@@ -1,0 +1,51 @@
+// The dialog seam: scripted answers, what was asked, and unexpected dialogs failing.
+#include "platform/dialogs.h"
+
+#include "platform/text.h"
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace tarvel {
+namespace {
+
+TEST(Dialogs, AnswersAYesNoQuestion) {
+    test::DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::No);
+    dialogs->expectMessage(DialogAnswer::Yes);
+    const std::string question = gb("当前编辑区 ：已有内容！打开 后会将其清除！  你要执行吗？");
+    EXPECT_EQ(showMessage(question, gb("警告"), MessageButtons::YesNo, MessageIcon::Question), DialogAnswer::No);
+    EXPECT_EQ(showMessage(question, gb("警告"), MessageButtons::YesNo), DialogAnswer::Yes);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[0].text, question);
+    EXPECT_EQ(dialogs->messages[0].title, gb("警告"));
+    EXPECT_EQ(dialogs->messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::Question);
+}
+
+TEST(Dialogs, InputAndFileAnswersInOrder) {
+    test::DialogScope dialogs;
+    dialogs->expectInput(gb("名字"));
+    dialogs->expectFile(std::nullopt);
+    dialogs->expectFile(gb("/tmp/页.ZivHTML"));
+    EXPECT_EQ(askInput(gb("请输入"), gb("标题"), "x"), gb("名字"));
+    EXPECT_EQ(askOpenFile(gb("打开"), "HTML|*.ZivHTML"), std::nullopt);
+    EXPECT_EQ(askSaveFile(gb("保存"), "HTML|*.ZivHTML", "ZivHTML"), gb("/tmp/页.ZivHTML"));
+    ASSERT_EQ(dialogs->files.size(), 2u);
+    EXPECT_FALSE(dialogs->files[0].save);
+    EXPECT_TRUE(dialogs->files[1].save);
+    EXPECT_EQ(dialogs->files[1].defaultExtension, "ZivHTML");
+    EXPECT_EQ(dialogs->inputs.at(0).defaultText, "x");
+}
+
+TEST(Dialogs, UnexpectedDialogFailsInsteadOfBlocking) {
+    EXPECT_NONFATAL_FAILURE(showMessage(gb("保存失败！")), "unexpected message box");
+    test::DialogScope dialogs;
+    dialogs->expectInput("a");
+    EXPECT_NONFATAL_FAILURE(showMessage("x", "", MessageButtons::YesNo), "unexpected message box");
+    EXPECT_EQ(askInput("p"), "a");
+}
+
+}  // namespace
+}  // namespace tarvel
