@@ -1,0 +1,145 @@
+// Chinese page generation: the page frame, the page's events and the kind
+// sections, driven by one table of the kinds in generation order.
+#include "codegen/page_chinese.h"
+
+#include "codegen/design_fields.h"
+#include "codegen/element_markup_chinese.h"
+#include "codegen/event_code.h"
+#include "platform/text.h"
+
+namespace tarvel {
+namespace {
+
+// When a kind's last-event key turns its events on.
+enum class EventTest { None, HasUnderscore, LongerThan };
+
+struct ChineseSection {
+    ComponentKind kind;
+    EventTest test;
+    size_t minLength;     // LongerThan: the key must be longer than this many bytes
+    bool stubsAfterKind;  // text blocks and tables put every stub after their last block
+};
+
+constexpr ChineseSection kSections[] = {
+    {ComponentKind::EditBox, EventTest::HasUnderscore, 0, false},
+    {ComponentKind::Label, EventTest::None, 0, false},
+    {ComponentKind::Button, EventTest::HasUnderscore, 0, false},
+    {ComponentKind::RadioButton, EventTest::LongerThan, 8, false},
+    {ComponentKind::CheckBox, EventTest::LongerThan, 8, false},
+    {ComponentKind::ComboBox, EventTest::LongerThan, 8, false},
+    {ComponentKind::TextBlock, EventTest::LongerThan, 8, true},
+    {ComponentKind::PictureBox, EventTest::LongerThan, 8, false},
+    {ComponentKind::Player, EventTest::LongerThan, 8, false},
+    {ComponentKind::Table, EventTest::LongerThan, 6, true},
+    {ComponentKind::RectBar, EventTest::None, 0, false},
+};
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool withEvents(const ChineseSection& s, std::string_view rawKey) {
+    if (s.test == EventTest::None) return false;
+    const std::string key = withoutEventMark(rawKey);
+    if (!startsWith(key, kindWord(s.kind))) return false;
+    if (s.test == EventTest::HasUnderscore) return key.find('_') != std::string::npos;
+    return key.size() > s.minLength;
+}
+
+// Style-rule fields per kind: left (top follows), whether width and height
+// follow top, and the extra declaration's field.
+struct RuleFields {
+    int left;
+    bool sized;
+    int extra;
+};
+
+RuleFields ruleFields(ComponentKind kind) {
+    using K = ComponentKind;
+    switch (kind) {
+    case K::Label: return {4, true, 0};
+    case K::Button: return {4, false, 0};
+    case K::RadioButton:
+    case K::CheckBox:
+    case K::TextBlock: return {3, true, 0};
+    case K::RectBar: return {3, true, 8};
+    default: return {3, false, 0};
+    }
+}
+
+std::string declaration(std::string_view field, std::string_view unit) {
+    const size_t eq = field.find('=');
+    std::string out(field.substr(0, eq));
+    out += ':';
+    if (eq != std::string_view::npos) out += field.substr(eq + 1);
+    out += unit;
+    return out;
+}
+
+std::string styleRule(ComponentKind kind, const DesignFields& f) {
+    static const std::string open = gb("<样式表>\r\n#"), place = gb("定位:绝对定位;\r\n"), close = gb(" }\r\n</样式表>\r\n");
+    const RuleFields r = ruleFields(kind);
+    std::string left = declaration(f.field(r.left), "px;");
+    left.erase(0, left.find_first_not_of(' '));
+    std::string rule = open + std::string(f.elementName()) + " {\r\n" + place + left;
+    rule += declaration(f.field(r.left + 1), "px;");
+    if (r.sized) rule += declaration(f.field(r.left + 2), "px;") + declaration(f.field(r.left + 3), "px;");
+    if (r.extra) {
+        std::string extra(f.field(r.extra));
+        const size_t eq = extra.find('=');
+        if (eq != std::string::npos) extra.erase(std::min(extra.size(), eq + 8));  // "#RRGGBB" only
+        rule += declaration(extra, ";");
+    }
+    return rule + "\r\n" + close;
+}
+
+struct Page {
+    std::string style;
+    std::string attributes;
+    std::string body;
+};
+
+void addPageEvents(const PageDesign& design, const EventIndex& index, Page& page) {
+    static const std::string projectCreated = gb("项目创建完毕");
+    static const std::string projectCreatedLabel = gb("√ 项目创建完毕");
+    const std::string& pageName = pageComponentName();
+    const std::string key = withoutEventMark(design.pageEventKey);
+    if (!startsWith(key, pageName) || key.find('_') == std::string::npos) return;
+    if (key == pageName + "_" + projectCreated) return;
+    for (std::string_view label : index.labelsOf(pageName)) {
+        if (label == projectCreatedLabel) continue;
+        page.attributes += chineseEventAttribute(label, design.title);
+        page.body += handlerStub(design.title, CodeMode::Chinese);
+    }
+}
+
+void addKind(const ChineseSection& s, const KindDesign& kind, const EventIndex& index, Page& page) {
+    const bool events = withEvents(s, kind.eventKey);
+    for (const ComponentDesign& c : kind.components) {
+        const DesignFields f(c.designLine);
+        const std::string attributes = events ? buildEventAttributes(index, f.ownerName()) : std::string();
+        page.body += chineseElement(s.kind, {f, c, attributes});
+        page.style += styleRule(s.kind, f);
+        if (events && !s.stubsAfterKind) appendHandlerStubs(page.body, index, f.ownerName(), CodeMode::Chinese);
+    }
+    if (!events || !s.stubsAfterKind) return;
+    for (const ComponentDesign& c : kind.components)
+        appendHandlerStubs(page.body, index, DesignFields(c.designLine).ownerName(), CodeMode::Chinese);
+}
+
+}  // namespace
+
+std::string buildPageTextChinese(const PageDesign& design) {
+    static const std::string head = gb("<文件声明>\r\n<开头>\r\n<标题>");
+    static const std::string titleEnd = gb("</标题>\r\n");
+    static const std::string bodyLine = gb("</开头>\r\n<内容");
+    static const std::string end = gb("</内容>\r\n</文件声明>\r\n");
+    const EventIndex index(design.events());
+    Page page;
+    addPageEvents(design, index, page);
+    for (const ChineseSection& s : kSections) addKind(s, design.kind(s.kind), index, page);
+    std::string out = head + design.title + titleEnd + page.style + bodyLine;
+    out += design.backgroundColourAttr + design.backgroundImageAttr + page.attributes + ">\r\n";
+    out += page.body + end;
+    return out;
+}
+
+}  // namespace tarvel
