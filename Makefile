@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test screenshot clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -17,6 +17,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
+
+# Starts the program under Xvfb and saves build/screenshot.png.
+screenshot: build
+	bash scripts/install-deps.sh --screenshot
+	bash scripts/screenshot.sh $(BUILD)/screenshot.png $(ARGS)
 
 clean:
 	rm -rf $(BUILD)

@@ -12,6 +12,8 @@ packages=(
   fonts-noto-cjk
   xvfb xauth
 )
+# Tools for looking at the running program: scripts/screenshot.sh.
+if [ "${1:-}" = "--screenshot" ]; then packages+=(x11-utils imagemagick twm); fi
 
 missing=()
 for p in "${packages[@]}"; do

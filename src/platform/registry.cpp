@@ -187,6 +187,9 @@ bool writeValue(RegistryRoot root, const std::string& key, RegValue value) {
     bool replaced = false;
     for (RegValue& v : k.values) {
         if (!sameName(v.name, value.name)) continue;
+        // Start-up writes the same values every time; leave the file alone then.
+        if (v.isNumber == value.isNumber && v.text == value.text && v.number == value.number)
+            return true;
         value.name = v.name;
         v = value;
         replaced = true;

@@ -83,6 +83,16 @@ TEST_F(RegistryTest, DamagedFileReadsAsFarAsItGoes) {
     EXPECT_EQ(readRegistryText(RegistryRoot::CurrentUser, "A", "w"), "new");
 }
 
+TEST_F(RegistryTest, RewritingTheSameValueLeavesTheFile) {
+    ASSERT_TRUE(writeRegistryText(RegistryRoot::ClassesRoot, ".ZivCSS", "", "ZivCSSfile"));
+    ASSERT_TRUE(writeFileBytes(file, *readFileBytes(file) + "; note\r\n"));
+    ASSERT_TRUE(writeRegistryText(RegistryRoot::ClassesRoot, ".ZivCSS", "", "ZivCSSfile"));
+    EXPECT_NE(readFileBytes(file)->find("; note"), std::string::npos);
+    ASSERT_TRUE(writeRegistryNumber(RegistryRoot::ClassesRoot, ".ZivCSS", "", 1));
+    EXPECT_EQ(readFileBytes(file)->find("; note"), std::string::npos);
+    EXPECT_EQ(readRegistryNumber(RegistryRoot::ClassesRoot, ".ZivCSS", ""), 1u);
+}
+
 TEST(RegistryLocation, FollowsXdgConfigHome) {
     QTemporaryDir dir;
     const char* old = std::getenv("XDG_CONFIG_HOME");
