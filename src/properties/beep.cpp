@@ -1,0 +1,18 @@
+// System beep.
+#include "properties/beep.h"
+
+#include <QApplication>
+
+namespace tarvel {
+namespace {
+int gBeeps = 0;
+}
+
+void beep() {
+    ++gBeeps;
+    QApplication::beep();
+}
+
+int beepCount() { return gBeeps; }
+
+}  // namespace tarvel

@@ -1,0 +1,135 @@
+// Property panel editors: adoption, creation, values, visibility, placement.
+#include "properties/property_panel.h"
+
+#include "platform/text.h"
+#include "properties/add_label.h"
+#include "properties/colour_picker.h"
+#include "properties/property_grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace tarvel {
+namespace {
+
+QComboBox* makeCombo(const PanelEditorInfo& info, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    for (const char* item : info.items) box->addItem(QString::fromUtf8(item));
+    // Editable with a read-only line so that any stored text can be shown,
+    // while the user still only picks from the list.
+    box->setEditable(true);
+    box->lineEdit()->setReadOnly(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCurrentText(QString::fromUtf8(info.startTextUtf8));
+    return box;
+}
+
+QWidget* makeEditor(const PanelEditorInfo& info, QWidget* parent) {
+    switch (info.type) {
+    case EditorType::AddLabel: return new AddLabel(parent);
+    case EditorType::Combo: return makeCombo(info, parent);
+    case EditorType::ColourPicker: return new ColourPicker(parent);
+    }
+    return nullptr;
+}
+
+int editorLeft(EditorType type) {
+    switch (type) {
+    case EditorType::AddLabel: return 172;
+    case EditorType::Combo: return 108;
+    case EditorType::ColourPicker: return 165;
+    }
+    return 0;
+}
+
+}  // namespace
+
+PropertyPanel::PropertyPanel(QWidget* parent) {
+    QWidget* root = parent->window();
+    for (const PanelEditorInfo& info : panelEditorTable()) {
+        const QString name = QString::fromUtf8(info.nameUtf8);
+        QWidget* w = root->objectName() == name ? root : root->findChild<QWidget*>(name);
+        if (!w) {
+            w = makeEditor(info, parent);
+            w->setObjectName(name);
+            w->resize(info.type == EditorType::AddLabel ? 33 : 40, kPropertyGridRowHeight);
+            w->hide();
+        }
+        editors_[panelEditorIndex(info.editor)] = w;
+    }
+    layout();
+}
+
+QComboBox* PropertyPanel::combo(PanelEditor which) const { return qobject_cast<QComboBox*>(editor(which)); }
+ColourPicker* PropertyPanel::picker(PanelEditor which) const { return qobject_cast<ColourPicker*>(editor(which)); }
+AddLabel* PropertyPanel::addLabel(PanelEditor which) const { return qobject_cast<AddLabel*>(editor(which)); }
+
+std::string PropertyPanel::text(PanelEditor which) const {
+    const QComboBox* box = combo(which);
+    return box ? toGb(box->currentText()) : std::string();
+}
+
+void PropertyPanel::setText(PanelEditor which, const std::string& gbText) {
+    QComboBox* box = combo(which);
+    if (!box) return;
+    const QSignalBlocker blocker(box);
+    const QString text = fromGb(gbText);
+    const int index = box->findText(text);
+    if (index >= 0) box->setCurrentIndex(index);
+    if (box->isEditable()) box->setEditText(text);
+}
+
+uint32_t PropertyPanel::colour(PanelEditor which) const {
+    const ColourPicker* p = picker(which);
+    return p ? p->colour() : 0;
+}
+
+void PropertyPanel::setColour(PanelEditor which, uint32_t colour) {
+    ColourPicker* p = picker(which);
+    if (!p) return;
+    const QSignalBlocker blocker(p);
+    p->setColour(colour);
+}
+
+bool PropertyPanel::isShown(PanelEditor which) const {
+    const QWidget* w = editor(which);
+    return w && !w->isHidden();
+}
+
+void PropertyPanel::setShown(PanelEditor which, bool shown) {
+    QWidget* w = editor(which);
+    if (!w) return;
+    w->setVisible(shown);
+    if (shown) w->raise();
+}
+
+void PropertyPanel::showOnly(std::initializer_list<PanelEditor> shown) {
+    showOnly<std::initializer_list<PanelEditor>>(shown);
+}
+
+void PropertyPanel::layout() {
+    for (const PanelEditorInfo& info : panelEditorTable()) {
+        QWidget* w = editor(info.editor);
+        if (!w) continue;
+        const int width = info.type == EditorType::AddLabel ? w->width()
+                          : info.type == EditorType::Combo  ? 97
+                                                            : 40;
+        w->setGeometry(editorLeft(info.type), w->y(), width, w->height());
+    }
+}
+
+void PropertyPanel::placeOver(const QTableWidget& grid) {
+    QWidget* window = grid.window();
+    for (const PanelEditorInfo& info : panelEditorTable()) {
+        QWidget* w = editor(info.editor);
+        QWidget* parent = w ? w->parentWidget() : nullptr;
+        if (!parent || parent->window() != window) continue;
+        const QPoint inWindow = grid.viewport()->mapTo(window, QPoint(0, info.row * kPropertyGridRowHeight));
+        w->move(w->x(), parent->mapFrom(window, inWindow).y());
+        w->resize(w->width(), kPropertyGridRowHeight);
+    }
+}
+
+}  // namespace tarvel

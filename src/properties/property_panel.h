@@ -1,0 +1,67 @@
+// The property panel: the editors that lie over the property grid's value
+// cells. It adopts editors the main window already has (by object name) and
+// makes the missing ones, so either side may own them.
+#pragma once
+
+#include "properties/panel_editors.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+class QComboBox;
+class QTableWidget;
+
+namespace tarvel {
+
+class AddLabel;
+class ColourPicker;
+
+class PropertyPanel {
+public:
+    // Editors are looked up under parent's window and created on parent.
+    explicit PropertyPanel(QWidget* parent);
+
+    QWidget* editor(PanelEditor which) const { return editors_[panelEditorIndex(which)].data(); }
+    QComboBox* combo(PanelEditor which) const;
+    ColourPicker* picker(PanelEditor which) const;
+    AddLabel* addLabel(PanelEditor which) const;
+
+    // Combo box text, GB2312. Setting it never counts as the user's choice.
+    std::string text(PanelEditor which) const;
+    void setText(PanelEditor which, const std::string& gbText);
+    // Colour picker colour, 0x00BBGGRR. Setting it emits nothing.
+    uint32_t colour(PanelEditor which) const;
+    void setColour(PanelEditor which, uint32_t colour);
+
+    bool isShown(PanelEditor which) const;
+    void setShown(PanelEditor which, bool shown);
+    // Hides every editor but these, then shows these.
+    void showOnly(std::initializer_list<PanelEditor> shown);
+    template <typename Range>
+    void showOnly(const Range& shown);
+
+    // Fixed columns: "添加" labels at 172, combo boxes at 108 (97 wide),
+    // colour pickers at 165 (40 wide); tops are left alone.
+    void layout();
+    // Tops: each editor over the value cell of the row it serves.
+    void placeOver(const QTableWidget& grid);
+
+private:
+    std::array<QPointer<QWidget>, kPanelEditorCount> editors_;
+};
+
+template <typename Range>
+void PropertyPanel::showOnly(const Range& shown) {
+    std::array<bool, kPanelEditorCount> keep{};
+    for (PanelEditor e : shown) keep[panelEditorIndex(e)] = true;
+    for (int i = 0; i < kPanelEditorCount; ++i)
+        if (!keep[i]) setShown(static_cast<PanelEditor>(i), false);
+    for (PanelEditor e : shown) setShown(e, true);
+}
+
+}  // namespace tarvel
