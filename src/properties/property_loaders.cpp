@@ -6,7 +6,7 @@
 #include "platform/text.h"
 #include "properties/colour_picker.h"
 #include "properties/colour_text.h"
-#include "properties/component_view.h"
+#include "properties/current_component.h"
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"
 #include "properties/property_layout.h"
@@ -17,8 +17,6 @@
 
 namespace tarvel {
 namespace {
-
-std::string truth(bool value) { return gb(value ? "真" : "假"); }
 
 void writeRow(QTableWidget& grid, int row, const char* nameUtf8, const std::string& gbValue) {
     setCellText(grid, row, 0, gb(nameUtf8));
@@ -35,11 +33,11 @@ void writeCommonRows(QTableWidget& grid, const std::string& nameCell, int left, 
     for (int i = 0; i < 4; ++i) writeRow(grid, 2 + i, names[2 + i], std::to_string(geometry[i]));
 }
 
-std::string rowValue(const PropertyRow& row, const ComponentView& view) {
+std::string rowValue(const PropertyRow& row, const ComponentState& view) {
     switch (row.value) {
     case RowValue::Fixed: return gb(row.fixedUtf8);
     case RowValue::Empty: return {};
-    case RowValue::Visible: return truth(view.visible);
+    case RowValue::Visible: return truthText(view.visible);
     case RowValue::Caption: return view.caption;
     case RowValue::RowHeight: return std::to_string(view.rowHeight);
     case RowValue::ColWidth: return std::to_string(view.colWidth);
@@ -82,7 +80,7 @@ std::string fillPageProperties(QTableWidget& grid, PropertyPanel& panel, const P
     const QSignalBlocker blocker(&grid);
     clearGrid(grid);
     writeCommonRows(grid, gb("窗口"), page.left, page.top, page.width, page.height);
-    const std::string values[] = {page.caption, truth(page.visible), colourText, page.backgroundImagePath,
+    const std::string values[] = {page.caption, truthText(page.visible), colourText, page.backgroundImagePath,
                                   gb("窗口")};
     for (int i = 0; i < 5; ++i) writeRow(grid, 6 + i, pageRowNames()[i], values[i]);
     panel.showOnly(pageEditors());
@@ -90,11 +88,11 @@ std::string fillPageProperties(QTableWidget& grid, PropertyPanel& panel, const P
 }
 
 void fillComponentProperties(QTableWidget& grid, PropertyPanel& panel, ComponentKind kind,
-                             const ComponentView& view) {
+                             const ComponentState& view) {
     const KindLayout& layout = kindLayout(kind);
     const QSignalBlocker blocker(&grid);
     clearGrid(grid);
-    const std::string nameCell = layout.bareNameCell ? kindWord(kind) : componentName(kind, view);
+    const std::string nameCell = layout.bareNameCell ? kindWord(kind) : numberedName(kind, view);
     writeCommonRows(grid, nameCell, view.left, view.top, view.width, view.height);
     for (size_t i = 0; i < layout.rows.size(); ++i)
         writeRow(grid, 6 + int(i), layout.rows[i].nameUtf8, rowValue(layout.rows[i], view));
@@ -104,8 +102,9 @@ void fillComponentProperties(QTableWidget& grid, PropertyPanel& panel, Component
 
 void loadPageProperties() {
     PropertyWidgets& w = propertyWidgets();
-    if (!w.grid || !w.panel || !w.designer) return;
-    const QWidget& canvas = *w.designer->窗口画板;
+    DesignerWindow* designer = w.designer ? w.designer.data() : DesignerWindow::instance();
+    if (!w.grid || !w.panel || !designer) return;
+    const QWidget& canvas = *designer->窗口画板;
     PageView page;
     const QRect r = canvas.geometry();
     page.left = r.x();
@@ -114,16 +113,16 @@ void loadPageProperties() {
     page.height = r.height();
     page.visible = !canvas.isHidden();
     page.background = canvasBackground(canvas);
-    page.caption = toGb(w.designer->caption());
+    page.caption = toGb(designer->caption());
     page.backgroundImagePath = globals().pageBackgroundImagePath;
     globals().pageBackgroundColourText = fillPageProperties(*w.grid, *w.panel, page);
-    hideResizeGrips(*w.designer);
+    hideResizeGrips(*designer);
 }
 
 void loadComponentProperties(ComponentKind kind) {
     PropertyWidgets& w = propertyWidgets();
     if (!w.grid || !w.panel) return;
-    if (const auto view = currentComponentView(kind)) fillComponentProperties(*w.grid, *w.panel, kind, *view);
+    if (const auto view = currentComponentState(kind)) fillComponentProperties(*w.grid, *w.panel, kind, *view);
 }
 
 void loadLabelProperties() { loadComponentProperties(ComponentKind::Label); }

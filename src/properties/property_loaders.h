@@ -13,7 +13,7 @@ class QTableWidget;
 namespace tarvel {
 
 class PropertyPanel;
-struct ComponentView;
+struct ComponentState;
 
 // What the page loader reads of the canvas 窗口画板 and the designer window.
 struct PageView {
@@ -33,7 +33,7 @@ std::string fillPageProperties(QTableWidget& grid, PropertyPanel& panel, const P
 // The kind's rows from a live component's view, the kind's editors with
 // their starting values, every other editor hidden.
 void fillComponentProperties(QTableWidget& grid, PropertyPanel& panel, ComponentKind kind,
-                             const ComponentView& view);
+                             const ComponentState& view);
 
 // On the bound grid and panel (propertyWidgets()).
 void loadPageProperties();

@@ -1,9 +1,12 @@
 // Record updaters.
 #include "properties/record_updaters.h"
 
+#include "designer/component_record.h"
+#include "designer/live_component.h"
+#include "platform/controls.h"
 #include "platform/text.h"
 #include "properties/beep.h"
-#include "properties/component_view.h"
+#include "properties/current_component.h"
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"
 #include "properties/property_layout.h"
@@ -16,8 +19,6 @@ namespace tarvel {
 namespace {
 
 constexpr int kCaptionRow = 6;
-
-std::string truth(bool value) { return gb(value ? "真" : "假"); }
 
 bool editable(FieldSource source) {
     switch (source) {
@@ -32,7 +33,7 @@ bool editable(FieldSource source) {
 }
 
 // The value as the grid or panel shows it (a colour field without its number).
-std::string shownValue(const RecordField& f, const ComponentView& view, const QTableWidget& grid,
+std::string shownValue(const RecordField& f, const ComponentState& view, const QTableWidget& grid,
                        const PropertyPanel& panel) {
     switch (f.source) {
     case FieldSource::NameCell: return cellText(grid, 1, 1);
@@ -45,16 +46,16 @@ std::string shownValue(const RecordField& f, const ComponentView& view, const QT
     }
 }
 
-std::string fieldValue(ComponentKind kind, const RecordField& f, const ComponentView& view, QTableWidget& grid,
+std::string fieldValue(ComponentKind kind, const RecordField& f, const ComponentState& view, QTableWidget& grid,
                        const PropertyPanel& panel) {
     switch (f.source) {
-    case FieldSource::Name: return componentName(kind, view);
+    case FieldSource::Name: return numberedName(kind, view);
     case FieldSource::Handle: return std::to_string(view.handle);
     case FieldSource::Left: return std::to_string(view.left);
     case FieldSource::Top: return std::to_string(view.top);
     case FieldSource::Width: return std::to_string(view.width);
     case FieldSource::Height: return std::to_string(view.height);
-    case FieldSource::Visible: return truth(view.visible);
+    case FieldSource::Visible: return truthText(view.visible);
     case FieldSource::LiveRowCount: return std::to_string(view.rowCount);
     case FieldSource::LiveColCount: return std::to_string(view.colCount);
     case FieldSource::RowOrXXX:
@@ -68,26 +69,11 @@ std::string fieldValue(ComponentKind kind, const RecordField& f, const Component
     }
 }
 
-std::vector<std::string> splitFields(std::string_view record) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t bar; (bar = record.find('|', start)) != std::string_view::npos; start = bar + 1)
-        fields.emplace_back(record.substr(start, bar - start));
-    fields.emplace_back(record.substr(start));
-    return fields;
-}
-
-const ComponentRecord* findRecord(const std::vector<ComponentRecord>& records, const std::string& name) {
-    for (const ComponentRecord& r : records)
-        if (recordName(r) == name) return &r;
-    return nullptr;
-}
-
 // What the loader shows for a field when no record tells otherwise.
-std::string loaderValue(ComponentKind kind, const KindLayout& layout, const RecordField& f, const ComponentView& view) {
+std::string loaderValue(ComponentKind kind, const KindLayout& layout, const RecordField& f, const ComponentState& view) {
     switch (f.source) {
     case FieldSource::NameCell: return kindWord(kind);
-    case FieldSource::Caption: return componentName(kind, view);
+    case FieldSource::Caption: return numberedName(kind, view);
     case FieldSource::Combo:
         for (const EditorStart& s : layout.editors)
             if (s.editor == f.editor) return gb(s.textUtf8);
@@ -100,7 +86,7 @@ std::string loaderValue(ComponentKind kind, const KindLayout& layout, const Reco
 }
 
 // The value the old record holds for field i; colour fields lose their number.
-std::string previousValue(ComponentKind kind, size_t i, const ComponentView& view,
+std::string previousValue(ComponentKind kind, size_t i, const ComponentState& view,
                           const std::vector<std::string>& old) {
     const KindLayout& layout = kindLayout(kind);
     const RecordField& f = layout.record[i];
@@ -119,7 +105,7 @@ std::string previousValue(ComponentKind kind, size_t i, const ComponentView& vie
     return value;
 }
 
-void restore(ComponentKind kind, const RecordField& f, const std::string& value, ComponentView& view,
+void restore(const RecordField& f, const std::string& value, ComponentState& view,
              ControlRef control, QTableWidget& grid, PropertyPanel& panel) {
     const QSignalBlocker blocker(&grid);
     switch (f.source) {
@@ -127,7 +113,7 @@ void restore(ComponentKind kind, const RecordField& f, const std::string& value,
     case FieldSource::Caption:
         view.caption = value;
         setCellText(grid, kCaptionRow, 1, value);
-        setComponentCaption(kind, control, value);
+        if (QWidget* w = controlWidget(control)) setControlText(w, value);
         break;
     case FieldSource::Combo: panel.setText(f.editor, value); break;
     default: setCellText(grid, f.row, 1, value); break;
@@ -136,19 +122,12 @@ void restore(ComponentKind kind, const RecordField& f, const std::string& value,
 
 }  // namespace
 
-std::string_view recordName(std::string_view record) { return record.substr(0, record.find('|')); }
-
 void putRecordFirst(std::vector<ComponentRecord>& records, const std::string& name, ComponentRecord record) {
-    for (auto it = records.begin(); it != records.end(); ++it) {
-        if (recordName(*it) == name) {
-            records.erase(it);
-            break;
-        }
-    }
+    if (const int index = findRecordIndex(records, name); index >= 0) records.erase(records.begin() + index);
     records.insert(records.begin(), std::move(record));
 }
 
-ComponentRecord buildComponentRecord(ComponentKind kind, const ComponentView& view, QTableWidget& grid,
+ComponentRecord buildComponentRecord(ComponentKind kind, const ComponentState& view, QTableWidget& grid,
                                      const PropertyPanel& panel) {
     const KindLayout& layout = kindLayout(kind);
     ComponentRecord record;
@@ -160,33 +139,33 @@ ComponentRecord buildComponentRecord(ComponentKind kind, const ComponentView& vi
     return record;
 }
 
-bool refuseSeparators(ComponentKind kind, ComponentView& view, ControlRef control, QTableWidget& grid,
+bool refuseSeparators(ComponentKind kind, ComponentState& view, ControlRef control, QTableWidget& grid,
                       PropertyPanel& panel, const std::vector<ComponentRecord>& records) {
     const KindLayout& layout = kindLayout(kind);
-    const ComponentRecord* old = findRecord(records, componentName(kind, view));
-    const std::vector<std::string> oldFields = old ? splitFields(*old) : std::vector<std::string>();
+    const ComponentRecord* old = findRecord(records, numberedName(kind, view));
+    const std::vector<std::string> oldFields = old ? recordFields(*old) : std::vector<std::string>();
     bool refused = false;
     for (size_t i = 0; i < layout.record.size(); ++i) {
         const RecordField& f = layout.record[i];
         if (!editable(f.source) || shownValue(f, view, grid, panel).find('|') == std::string::npos) continue;
-        restore(kind, f, previousValue(kind, i, view, oldFields), view, control, grid, panel);
+        restore(f, previousValue(kind, i, view, oldFields), view, control, grid, panel);
         refused = true;
     }
     if (refused) beep();
     return !refused;
 }
 
-bool updateComponentRecord(ComponentKind kind, ComponentView view, ControlRef control, QTableWidget& grid,
+bool updateComponentRecord(ComponentKind kind, ComponentState view, ControlRef control, QTableWidget& grid,
                            PropertyPanel& panel, std::vector<ComponentRecord>& records) {
     const bool accepted = refuseSeparators(kind, view, control, grid, panel, records);
-    putRecordFirst(records, componentName(kind, view), buildComponentRecord(kind, view, grid, panel));
+    putRecordFirst(records, numberedName(kind, view), buildComponentRecord(kind, view, grid, panel));
     return accepted;
 }
 
 bool updateComponentRecord(ComponentKind kind) {
     PropertyWidgets& w = propertyWidgets();
     KindModel& model = globals().kind(kind);
-    const auto view = currentComponentView(kind);
+    const auto view = currentComponentState(kind);
     if (!w.grid || !w.panel || !view) return true;
     return updateComponentRecord(kind, *view, model.current, *w.grid, *w.panel, model.records);
 }

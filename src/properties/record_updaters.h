@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "designer/component_kind.h"
+#include "platform/controls.h"
 
 #include <string>
 #include <string_view>
@@ -15,29 +16,27 @@ class QTableWidget;
 namespace tarvel {
 
 class PropertyPanel;
-struct ComponentView;
+struct ComponentState;
 
-// A record's name field: its text before the first "|".
-std::string_view recordName(std::string_view record);
 // Removes the first record whose name field equals name (whole text) and
 // inserts record at the front.
 void putRecordFirst(std::vector<ComponentRecord>& records, const std::string& name, ComponentRecord record);
 
 // The kind's record as the grid and the panel show it now. Writes "XXX" into
 // an empty link row first, as the record does.
-ComponentRecord buildComponentRecord(ComponentKind kind, const ComponentView& view, QTableWidget& grid,
+ComponentRecord buildComponentRecord(ComponentKind kind, const ComponentState& view, QTableWidget& grid,
                                      const PropertyPanel& panel);
 
 // A "|" inside a stored value would shift every later field: such values are
 // put back to what the old record (or, lacking one, the loader) held, with a
 // beep. Returns false when something was refused. Captions go back to the
 // live control too.
-bool refuseSeparators(ComponentKind kind, ComponentView& view, ControlRef control, QTableWidget& grid,
+bool refuseSeparators(ComponentKind kind, ComponentState& view, ControlRef control, QTableWidget& grid,
                       PropertyPanel& panel, const std::vector<ComponentRecord>& records);
 
 // The whole update on the given widgets and record list; false when a value
 // was refused (the record is then built from the restored values).
-bool updateComponentRecord(ComponentKind kind, ComponentView view, ControlRef control, QTableWidget& grid,
+bool updateComponentRecord(ComponentKind kind, ComponentState view, ControlRef control, QTableWidget& grid,
                            PropertyPanel& panel, std::vector<ComponentRecord>& records);
 // On the kind's current component, the bound grid and panel and the kind's
 // global record list.

@@ -1,6 +1,7 @@
 // Property test fixture.
 #include "property_fixture.h"
 
+#include "designer/live_component.h"
 #include "properties/panel_editors.h"
 
 #include <QCheckBox>
@@ -83,8 +84,8 @@ QWidget* PropertyFixture::makeComponent(ComponentKind kind, int number, int hand
                                         const char* captionUtf8) {
     QWidget* w = newControl(kind, designer().窗口画板);
     w->setGeometry(geometry);
-    w->setProperty("tag", QString::number(number));
-    w->setProperty("windowHandle", handle);
+    setTag(w, std::to_string(number));
+    setHandle(w, handle);
     const QString name = QString::fromUtf8(kindInfo(kind).wordUtf8) + QString::number(number);
     setCaption(w, captionUtf8 ? QString::fromUtf8(captionUtf8) : name);
     w->show();
