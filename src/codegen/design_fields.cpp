@@ -1,20 +1,10 @@
 // Design-line field access.
 #include "codegen/design_fields.h"
 
-#include "platform/text.h"
+#include "designer/design_line.h"
 
 namespace tarvel {
 namespace {
-
-const std::string& fieldSeparator() {
-    static const std::string s = "$qarnvet&";
-    return s;
-}
-
-const std::string& nameMarker() {
-    static const std::string s = gb("|qarnvet名称|");
-    return s;
-}
 
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -24,26 +14,13 @@ std::string_view trimBlanks(std::string_view s) {
 
 }  // namespace
 
-DesignFields::DesignFields(std::string_view line) {
-    const std::string& sep = fieldSeparator();
-    size_t start = 0;
-    for (;;) {
-        const size_t at = line.find(sep, start);
-        fields_.push_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + sep.size();
-    }
-}
+DesignFields::DesignFields(std::string_view line) : fields_(splitDesignLine(line)) {}
 
 std::string_view DesignFields::field(int n) const {
-    return n >= 1 && n <= count() ? fields_[static_cast<size_t>(n - 1)] : std::string_view();
+    return n >= 1 && n <= count() ? std::string_view(fields_[static_cast<size_t>(n - 1)]) : std::string_view();
 }
 
-std::string_view DesignFields::value(int n) const {
-    const std::string_view f = field(n);
-    const size_t eq = f.find('=');
-    return eq == std::string_view::npos ? std::string_view() : f.substr(eq + 1);
-}
+std::string_view DesignFields::value(int n) const { return designFieldValue(field(n)); }
 
 std::string_view DesignFields::without(int n, size_t bytes) const {
     const std::string_view f = field(n);
@@ -52,10 +29,7 @@ std::string_view DesignFields::without(int n, size_t bytes) const {
 
 std::string_view DesignFields::head(int n, size_t bytes) const { return field(n).substr(0, bytes); }
 
-std::string_view DesignFields::elementName() const {
-    const std::string_view f = field(1);
-    return f.substr(0, f.find(nameMarker()));
-}
+std::string_view DesignFields::elementName() const { return designLineName(field(1)); }
 
 std::string_view DesignFields::ownerName() const {
     const std::string_view f = field(1);

@@ -2,6 +2,8 @@
 // for the registered events of the page and of each component.
 #pragma once
 
+#include "designer/code_mode.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,8 +11,6 @@
 #include <vector>
 
 namespace tarvel {
-
-enum class CodeMode { Chinese, English };
 
 // The two parallel lists of the event registry: key "owner|item index",
 // label "√" followed by the event's item text less its first two bytes.

@@ -5,6 +5,7 @@
 #include "codegen/design_fields.h"
 #include "codegen/element_markup_chinese.h"
 #include "codegen/event_code.h"
+#include "designer/style_rule.h"
 #include "platform/text.h"
 
 namespace tarvel {
@@ -44,53 +45,6 @@ bool withEvents(const ChineseSection& s, std::string_view rawKey) {
     return key.size() > s.minLength;
 }
 
-// Style-rule fields per kind: left (top follows), whether width and height
-// follow top, and the extra declaration's field.
-struct RuleFields {
-    int left;
-    bool sized;
-    int extra;
-};
-
-RuleFields ruleFields(ComponentKind kind) {
-    using K = ComponentKind;
-    switch (kind) {
-    case K::Label: return {4, true, 0};
-    case K::Button: return {4, false, 0};
-    case K::RadioButton:
-    case K::CheckBox:
-    case K::TextBlock: return {3, true, 0};
-    case K::RectBar: return {3, true, 8};
-    default: return {3, false, 0};
-    }
-}
-
-std::string declaration(std::string_view field, std::string_view unit) {
-    const size_t eq = field.find('=');
-    std::string out(field.substr(0, eq));
-    out += ':';
-    if (eq != std::string_view::npos) out += field.substr(eq + 1);
-    out += unit;
-    return out;
-}
-
-std::string styleRule(ComponentKind kind, const DesignFields& f) {
-    static const std::string open = gb("<样式表>\r\n#"), place = gb("定位:绝对定位;\r\n"), close = gb(" }\r\n</样式表>\r\n");
-    const RuleFields r = ruleFields(kind);
-    std::string left = declaration(f.field(r.left), "px;");
-    left.erase(0, left.find_first_not_of(' '));
-    std::string rule = open + std::string(f.elementName()) + " {\r\n" + place + left;
-    rule += declaration(f.field(r.left + 1), "px;");
-    if (r.sized) rule += declaration(f.field(r.left + 2), "px;") + declaration(f.field(r.left + 3), "px;");
-    if (r.extra) {
-        std::string extra(f.field(r.extra));
-        const size_t eq = extra.find('=');
-        if (eq != std::string::npos) extra.erase(std::min(extra.size(), eq + 8));  // "#RRGGBB" only
-        rule += declaration(extra, ";");
-    }
-    return rule + "\r\n" + close;
-}
-
 struct Page {
     std::string style;
     std::string attributes;
@@ -117,7 +71,7 @@ void addKind(const ChineseSection& s, const KindDesign& kind, const EventIndex& 
         const DesignFields f(c.designLine);
         const std::string attributes = events ? buildEventAttributes(index, f.ownerName()) : std::string();
         page.body += chineseElement(s.kind, {f, c, attributes});
-        page.style += styleRule(s.kind, f);
+        page.style += styleRuleOfDesignLine(s.kind, c.designLine, CodeMode::Chinese);
         if (events && !s.stubsAfterKind) appendHandlerStubs(page.body, index, f.ownerName(), CodeMode::Chinese);
     }
     if (!events || !s.stubsAfterKind) return;
