@@ -12,7 +12,7 @@
 namespace tarvel {
 namespace {
 const char* kTag = "tag";
-const char* kHandle = "tarvelHandle";
+const char* kHandle = "windowHandle";
 }  // namespace
 
 std::string tagOf(const QWidget* widget) { return toGb(widget->property(kTag).toString()); }

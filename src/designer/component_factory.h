@@ -1,0 +1,31 @@
+// Copies of live controls: Qt cannot clone a widget, so the factory makes a
+// widget of the same class and copies the properties and handlers itself.
+#pragma once
+
+#include "designer/component_kind.h"
+#include "platform/controls.h"
+
+class QObject;
+class QWidget;
+
+namespace tarvel {
+
+// The window number of every control on the designer window.
+constexpr int32_t kDesignerWindowNumber = 2;
+
+// A new widget beside the source (same parent) with all its properties:
+// geometry, texts, colours, fonts, check state, visibility, items, table
+// shape and cells, dynamic properties but the handle and reference, and the
+// same event handlers. Nullptr for a class the factory does not know.
+QWidget* copyControl(const QWidget* source);
+
+// The kind's template on the designer window copied into a new live
+// component with a new window handle; a null reference without a designer.
+ControlRef copyComponentTemplate(ComponentKind kind);
+// Any live control copied the same way (paste).
+ControlRef copyLiveControl(ControlRef source);
+
+// Gives a control an event handler that every copy made from it shares.
+void addSharedHandler(QWidget* control, QObject* handler);
+
+}  // namespace tarvel
