@@ -1,0 +1,75 @@
+// Loads the HTML hint tables from the compiled-in data files.
+#include "editors/html_hint_tables.h"
+
+#include "app/globals.h"
+#include "platform/text.h"
+
+#include <QFile>
+
+namespace tarvel {
+
+namespace {
+
+// A UTF-8 data file of one entry per line becomes the GB2312 constant text.
+std::string tableText(const char* resource) {
+    QFile f(resource);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    std::string utf8 = f.readAll().toStdString();
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < utf8.size()) {
+        size_t end = utf8.find('\n', start);
+        if (end == std::string::npos) end = utf8.size();
+        std::string line = utf8.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(utf8ToGb(line));
+        start = end + 1;
+    }
+    return joinLines(lines, false);
+}
+
+std::vector<std::string> splitAt(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+}  // namespace
+
+const std::string& htmlTagHintText() {
+    static const std::string text = tableText(":/editors/html_tag_hints.txt");
+    return text;
+}
+
+const std::string& htmlTagAttributeTableText() {
+    static const std::string text = tableText(":/editors/html_tag_attributes.txt");
+    return text;
+}
+
+void loadHtmlTagHints() { globals().htmlTagHints = splitLines(htmlTagHintText()); }
+
+TagAttributeLine splitTagAttributeLine(const std::string& line) {
+    TagAttributeLine out;
+    const size_t dash = line.find('-');
+    out.tag = line.substr(0, dash);
+    if (dash == std::string::npos) return out;
+    out.attributes = splitAt(line.substr(dash + 1), ',');
+    return out;
+}
+
+const std::vector<TagAttributeLine>& htmlTagAttributeLines() {
+    static const std::vector<TagAttributeLine> lines = [] {
+        std::vector<TagAttributeLine> out;
+        for (const std::string& line : splitLines(htmlTagAttributeTableText()))
+            out.push_back(splitTagAttributeLine(line));
+        return out;
+    }();
+    return lines;
+}
+
+}  // namespace tarvel
