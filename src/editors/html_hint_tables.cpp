@@ -2,31 +2,14 @@
 #include "editors/html_hint_tables.h"
 
 #include "app/globals.h"
+#include "platform/data_lines.h"
 #include "platform/text.h"
-
-#include <QFile>
 
 namespace tarvel {
 
 namespace {
 
-// A UTF-8 data file of one entry per line becomes the GB2312 constant text.
-std::string tableText(const char* resource) {
-    QFile f(resource);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    std::string utf8 = f.readAll().toStdString();
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < utf8.size()) {
-        size_t end = utf8.find('\n', start);
-        if (end == std::string::npos) end = utf8.size();
-        std::string line = utf8.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(utf8ToGb(line));
-        start = end + 1;
-    }
-    return joinLines(lines, false);
-}
+std::string tableText(const char* resource) { return joinLines(resourceLines(resource), false); }
 
 std::vector<std::string> splitAt(const std::string& text, char sep) {
     std::vector<std::string> parts;

@@ -1,29 +1,15 @@
 // Loading the keyword tables from the compiled-in UTF-8 files.
 #include "translate/keyword_table.h"
 
+#include "platform/data_lines.h"
 #include "platform/text.h"
-
-#include <QFile>
 
 namespace tarvel {
 namespace {
 
 // The files hold one table line per text line, each ending with a line feed.
 std::vector<std::string> resourceLines(const char* name) {
-    QFile file(QStringLiteral(":/translate/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    std::vector<std::string> lines;
-    std::string_view rest(bytes.constData(), static_cast<size_t>(bytes.size()));
-    while (!rest.empty()) {
-        const size_t lf = rest.find('\n');
-        std::string_view line = rest.substr(0, lf);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(utf8ToGb(line));
-        if (lf == std::string_view::npos) break;
-        rest.remove_prefix(lf + 1);
-    }
-    return lines;
+    return tarvel::resourceLines(std::string(":/translate/") + name);
 }
 
 }  // namespace
