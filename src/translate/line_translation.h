@@ -1,0 +1,26 @@
+// The pieces the text translators share: one line translated by one table,
+// and the classifier of HTML editor lines over any line translator.
+#pragma once
+
+#include "translate/keyword_table.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+
+enum class TableKind { Html, Css, Js };
+const KeywordTable& keywordTableOf(TableKind kind);
+
+// Appends the line (no CRLF, already half-width) to out with its keywords replaced.
+void appendTranslatedLine(std::string& out, std::string_view line, const KeywordTable& table);
+
+// Appends one translated line for every line of a normalised HTML editor text.
+using LineAppender = std::function<void(std::string& out, std::string_view line, TableKind kind)>;
+std::string translateHtmlLines(const std::string& normalisedText, const LineAppender& appendLine);
+
+// Whether a character starts at pos when the text is read from its first byte.
+bool startsCharacter(std::string_view text, size_t pos);
+
+}  // namespace tarvel

@@ -1,0 +1,74 @@
+// The indexed translator gives the same bytes as the direct reading on
+// generated pages full of keys, delimiters, markers and awkward characters.
+#include "translate/plain_translator.h"
+#include "translate/translator.h"
+
+#include "platform/text.h"
+#include "translate/keyword_table.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tarvel {
+namespace {
+
+class PageMaker {
+public:
+    explicit PageMaker(unsigned seed) : rng_(seed) {
+        for (const KeywordTable* t : {&htmlKeywordTable(), &cssKeywordTable(), &jsKeywordTable()})
+            for (const std::string& line : t->lines()) {
+                std::string_view key, english;
+                if (splitMappingLine(line, key, english)) keys_.emplace_back(key);
+            }
+        for (const char* p : {"<", ">", ":", ";", " ", "=", "(", ")", "{", "}", "[", "]", ".", ",", "\"",
+                              "'", "%", "+", "-", "*", "/", "\t", "\n", "\r", "a", "x1", "#", "px",
+                              "<脚本>", "</脚本>", "<script>", "</SCRIPT>", "<br/>", "<换行/>", "<BR/>",
+                              "甲", "按钮1", "乕", "氨晏狻", "a氨晏狻 标题", "标题", "x乕[返回", "　", "＜", "＞", "：", "；", "“", "”", "😀"})
+            pieces_.push_back(gb(p));
+    }
+
+    std::string line() {
+        std::string out;
+        for (int n = pick(12); n > 0; --n) {
+            out += pick(3) == 0 ? pieces_[pick(pieces_.size())] : keys_[pick(keys_.size())];
+            if (pick(2)) out += " =:;<>("[pick(7)];
+        }
+        return out;
+    }
+
+    std::string page() {
+        std::string out;
+        for (int n = pick(25); n > 0; --n) out += line() + "\r\n";
+        return pick(2) ? out : out + line();
+    }
+
+private:
+    int pick(size_t n) { return static_cast<int>(std::uniform_int_distribution<size_t>(0, n - 1)(rng_)); }
+    std::mt19937 rng_;
+    std::vector<std::string> keys_;
+    std::vector<std::string> pieces_;
+};
+
+TEST(PlainReading, SamePages) {
+    PageMaker maker(4);
+    for (int i = 0; i < 300; ++i) {
+        const std::string page = maker.page();
+        SCOPED_TRACE(gbToUtf8(page));
+        ASSERT_EQ(translateHtmlText(page), plainTranslateHtmlText(page));
+    }
+}
+
+TEST(PlainReading, SameLines) {
+    PageMaker maker(7);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string line = toHalfWidth(maker.line());
+        SCOPED_TRACE(gbToUtf8(line));
+        ASSERT_EQ(translateJsLine(line), plainTranslateLine(line, jsKeywordTable().text()));
+        ASSERT_EQ(translateHtmlTagLine(line), plainTranslateLine(line, htmlKeywordTable().text()));
+        ASSERT_EQ(translateCssLine(line), plainTranslateLine(line, cssKeywordTable().text()));
+    }
+}
+
+}  // namespace
+}  // namespace tarvel
