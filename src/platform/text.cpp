@@ -70,17 +70,7 @@ std::string gb(std::string_view utf8) { return utf8ToGb(utf8); }
 
 SplitText splitText(std::string_view text) {
     SplitText out;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t crlf = text.find("\r\n", start);
-        if (crlf == std::string_view::npos) {
-            out.lines.emplace_back(text.substr(start));
-            return out;
-        }
-        out.lines.emplace_back(text.substr(start, crlf - start));
-        start = crlf + 2;
-    }
-    out.endsWithCrlf = !text.empty();
+    out.endsWithCrlf = forEachLine(text, [&](std::string_view line) { out.lines.emplace_back(line); });
     return out;
 }
 
@@ -99,56 +89,48 @@ std::string joinLines(const std::vector<std::string>& lines, bool endsWithCrlf) 
     return out;
 }
 
-int gbCharLength(std::string_view text, size_t pos) {
-    const auto c = static_cast<unsigned char>(text[pos]);
-    if (c < 0x81 || c == 0xFF || pos + 1 >= text.size()) return 1;
-    const auto c2 = static_cast<unsigned char>(text[pos + 1]);
-    if (c2 >= 0x30 && c2 <= 0x39 && pos + 3 < text.size()) return 4;
-    return 2;
-}
+namespace {
 
-std::string toHalfWidth(std::string_view s) {
+// Copies s with some two-byte characters replaced by one byte; unchanged
+// stretches are appended whole, since most of a page is ASCII.
+template <typename Replace>
+std::string replaceTwoByteChars(std::string_view s, Replace replace) {
     std::string out;
     out.reserve(s.size());
+    size_t run = 0;
     for (size_t i = 0; i < s.size();) {
-        const int len = gbCharLength(s, i);
-        if (len == 2) {
-            const auto a = static_cast<unsigned char>(s[i]);
-            const auto b = static_cast<unsigned char>(s[i + 1]);
-            if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) {
-                out += static_cast<char>(b - 0x80);
-                i += 2;
-                continue;
-            }
-            if (a == 0xA1 && b == 0xA1) {
-                out += ' ';
-                i += 2;
-                continue;
-            }
+        if (static_cast<unsigned char>(s[i]) < 0x81) {
+            ++i;
+            continue;
         }
-        out.append(s.substr(i, len));
+        const int len = gbCharLength(s, i);
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const int c = len == 2 ? replace(lead, static_cast<unsigned char>(s[i + 1])) : -1;
+        if (c >= 0) {
+            out.append(s.substr(run, i - run));
+            out += static_cast<char>(c);
+            run = i + 2;
+        }
         i += len;
     }
+    out.append(s.substr(run));
     return out;
+}
+
+}  // namespace
+
+std::string toHalfWidth(std::string_view s) {
+    return replaceTwoByteChars(s, [](unsigned a, unsigned b) {
+        if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) return static_cast<int>(b - 0x80);
+        if (a == 0xA1 && b == 0xA1) return static_cast<int>(' ');
+        return -1;
+    });
 }
 
 std::string straightenQuotes(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        const int len = gbCharLength(s, i);
-        if (len == 2 && static_cast<unsigned char>(s[i]) == 0xA1) {
-            const auto b = static_cast<unsigned char>(s[i + 1]);
-            if (b == 0xB0 || b == 0xB1) {
-                out += '"';
-                i += 2;
-                continue;
-            }
-        }
-        out.append(s.substr(i, len));
-        i += len;
-    }
-    return out;
+    return replaceTwoByteChars(s, [](unsigned a, unsigned b) {
+        return a == 0xA1 && (b == 0xB0 || b == 0xB1) ? static_cast<int>('"') : -1;
+    });
 }
 
 std::string lfToCrlf(std::string_view text) {

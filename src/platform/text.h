@@ -32,9 +32,32 @@ struct SplitText {
     std::string join() const { return joinLines(lines, endsWithCrlf); }
 };
 SplitText splitText(std::string_view text);
+// The same cut without copies: f(std::string_view line) for every line, in
+// order; returns whether the text ended with CRLF.
+template <typename F>
+bool forEachLine(std::string_view text, F&& f) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t crlf = text.find("\r\n", start);
+        if (crlf == std::string_view::npos) {
+            f(text.substr(start));
+            return false;
+        }
+        f(text.substr(start, crlf - start));
+        start = crlf + 2;
+    }
+    return !text.empty();
+}
 
 // Length in bytes of the GB18030 character that starts at text[pos] (1, 2 or 4).
-int gbCharLength(std::string_view text, size_t pos);
+// Inline: the translator calls it for every character of a page.
+inline int gbCharLength(std::string_view text, size_t pos) {
+    const auto c = static_cast<unsigned char>(text[pos]);
+    if (c < 0x81 || c == 0xFF || pos + 1 >= text.size()) return 1;
+    const auto c2 = static_cast<unsigned char>(text[pos + 1]);
+    if (c2 >= 0x30 && c2 <= 0x39 && pos + 3 < text.size()) return 4;
+    return 2;
+}
 
 // Full-width ASCII forms (row A3) and the full-width blank (A1A1) become ASCII.
 std::string toHalfWidth(std::string_view gb);

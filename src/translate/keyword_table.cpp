@@ -29,13 +29,31 @@ KeywordTable KeywordTable::fromText(std::string_view gbText) {
 KeywordTable KeywordTable::fromLines(std::vector<std::string> gbLines) {
     KeywordTable table;
     table.lines_ = std::move(gbLines);
-    for (const std::string& line : table.lines_) {
-        std::string_view key, english;
-        // try_emplace keeps the first row of a repeated key.
-        if (splitMappingLine(line, key, english))
-            table.firstEnglish_.try_emplace(std::string(key), std::string(english));
-    }
+    table.index();
     return table;
+}
+
+uint32_t KeywordTable::hashOf(std::string_view key) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : key) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+void KeywordTable::index() {
+    size_t size = 16;
+    while (size < lines_.size() * 2) size *= 2;
+    slots_.assign(size, Slot{});
+    for (const std::string& line : lines_) {
+        std::string_view key, english;
+        if (!splitMappingLine(line, key, english)) continue;
+        const uint32_t h = hashOf(key);
+        size_t i = h & (size - 1);
+        for (; slots_[i].entry; i = (i + 1) & (size - 1))
+            if (slots_[i].hash == h && entries_[slots_[i].entry - 1].key == key) break;
+        if (slots_[i].entry) continue;  // a later row of a key already indexed
+        entries_.push_back({std::string(key), std::string(english)});
+        slots_[i] = {h, static_cast<uint32_t>(entries_.size())};
+    }
 }
 
 std::string KeywordTable::text() const { return joinLines(lines_, false); }
@@ -49,8 +67,14 @@ int KeywordTable::mappingLineCount() const {
 }
 
 const std::string* KeywordTable::englishFor(std::string_view token) const {
-    const auto it = firstEnglish_.find(token);
-    return it == firstEnglish_.end() ? nullptr : &it->second;
+    if (slots_.empty()) return nullptr;
+    const uint32_t h = hashOf(token);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask; slots_[i].entry; i = (i + 1) & mask) {
+        const Entry& e = entries_[slots_[i].entry - 1];
+        if (slots_[i].hash == h && e.key == token) return &e.english;
+    }
+    return nullptr;
 }
 
 const KeywordTable& htmlKeywordTable() {

@@ -2,9 +2,9 @@
 // loaded once from the resources and indexed by key.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tarvel {
@@ -27,12 +27,22 @@ public:
     const std::string* englishFor(std::string_view token) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // Open addressing over the first row of every key: the lookup runs for
+    // every Chinese token of a page.
+    struct Entry {
+        std::string key;
+        std::string english;
     };
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t entry = 0;  // index into entries_ plus one; 0 = empty
+    };
+    static uint32_t hashOf(std::string_view key);
+    void index();
+
     std::vector<std::string> lines_;
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> firstEnglish_;
+    std::vector<Entry> entries_;
+    std::vector<Slot> slots_;
 };
 
 // A mapping line's key and English; false for headings, notes and empty keys.

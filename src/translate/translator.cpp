@@ -5,29 +5,17 @@
 #include "platform/text.h"
 #include "translate/line_translation.h"
 
-#include <initializer_list>
+#include <array>
 
 namespace tarvel {
 namespace {
 
-bool holds(std::string_view line, std::string_view what) {
-    return line.find(what) != std::string_view::npos;
-}
+bool holds(std::string_view line, char what) { return line.find(what) != std::string_view::npos; }
 
-bool holdsAny(std::string_view line, const std::vector<std::string>& markers) {
+bool startsWithAny(std::string_view text, const std::vector<std::string>& markers) {
     for (const std::string& m : markers)
-        if (holds(line, m)) return true;
+        if (text.starts_with(m)) return true;
     return false;
-}
-
-// Position of the last of the markers in the line, or npos.
-size_t lastOf(std::string_view line, const std::vector<std::string>& markers) {
-    size_t last = std::string_view::npos;
-    for (const std::string& m : markers) {
-        const size_t at = line.rfind(m);
-        if (at != std::string_view::npos && (last == std::string_view::npos || at > last)) last = at;
-    }
-    return last;
 }
 
 const std::vector<std::string>& breakTags() {
@@ -45,22 +33,55 @@ const std::vector<std::string>& scriptEnds() {
     return tags;
 }
 
+// The markers of a tag-shaped line, found in one pass over its "<" signs.
+struct TagMarks {
+    static constexpr size_t none = std::string_view::npos;
+    bool breakTag = false;
+    size_t lastScriptStart = none;
+    size_t lastScriptEnd = none;
+};
+
+// Bytes that follow "<" in some marker: most "<" signs are ruled out by one test.
+const std::array<bool, 256>& markerSecondBytes() {
+    static const std::array<bool, 256> bytes = [] {
+        std::array<bool, 256> b{};
+        for (const auto* list : {&breakTags(), &scriptStarts(), &scriptEnds()})
+            for (const std::string& m : *list) b[static_cast<unsigned char>(m[1])] = true;
+        return b;
+    }();
+    return bytes;
+}
+
+TagMarks tagMarks(std::string_view line) {
+    TagMarks marks;
+    const std::array<bool, 256>& second = markerSecondBytes();
+    for (size_t at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1)) {
+        const std::string_view rest = line.substr(at);
+        if (rest.size() < 2 || !second[static_cast<unsigned char>(rest[1])]) continue;
+        if (startsWithAny(rest, breakTags())) marks.breakTag = true;
+        if (startsWithAny(rest, scriptStarts())) marks.lastScriptStart = at;
+        if (startsWithAny(rest, scriptEnds())) marks.lastScriptEnd = at;
+    }
+    return marks;
+}
+
 // The script flag after a tag-shaped line: a start marker opens the region
-// from the next line on, an end marker behind the last start closes it.
-bool scriptFlagAfter(std::string_view line, bool flag, bool mayOpen) {
-    const size_t start = mayOpen ? lastOf(line, scriptStarts()) : std::string_view::npos;
-    const size_t end = lastOf(line, scriptEnds());
-    if (end != std::string_view::npos && (start == std::string_view::npos || end > start)) return false;
-    return start != std::string_view::npos || flag;
+// from the next line on (a break-tag line opens none), an end marker behind
+// the last start closes it.
+bool scriptFlagAfter(const TagMarks& marks, bool flag) {
+    const size_t start = marks.breakTag ? TagMarks::none : marks.lastScriptStart;
+    const size_t end = marks.lastScriptEnd;
+    if (end != TagMarks::none && (start == TagMarks::none || end > start)) return false;
+    return start != TagMarks::none || flag;
 }
 
 std::string translateText(const std::string& text, const KeywordTable& table) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    for (const std::string& line : splitLines(text)) {
+    forEachLine(text, [&](std::string_view line) {
         appendTranslatedLine(out, toHalfWidth(line), table);
         out += "\r\n";
-    }
+    });
     return out;
 }
 
@@ -80,20 +101,20 @@ std::string translateHtmlLines(const std::string& normalisedText, const LineAppe
     std::string out;
     out.reserve(normalisedText.size() + normalisedText.size() / 4 + 2);
     bool script = false;
-    for (const std::string& line : splitLines(normalisedText)) {
-        if (holds(line, "<") && holds(line, ">")) {
-            const bool breakTag = holdsAny(line, breakTags());
-            appendLine(out, line, breakTag ? TableKind::Js : TableKind::Html);
-            script = scriptFlagAfter(line, script, !breakTag);
+    forEachLine(normalisedText, [&](std::string_view line) {
+        if (holds(line, '<') && holds(line, '>')) {
+            const TagMarks marks = tagMarks(line);
+            appendLine(out, line, marks.breakTag ? TableKind::Js : TableKind::Html);
+            script = scriptFlagAfter(marks, script);
         } else if (script) {
             appendLine(out, line, TableKind::Js);
-        } else if (holds(line, ":") && holds(line, ";")) {
+        } else if (holds(line, ':') && holds(line, ';')) {
             appendLine(out, line, TableKind::Css);
         } else {
             out += line;
         }
         out += "\r\n";
-    }
+    });
     return out;
 }
 
