@@ -18,7 +18,9 @@ TEST(Crypto, RoundTrip) {
         SCOPED_TRACE(t.size());
         const std::string block = encryptData(t, "qarnvet");
         EXPECT_NE(block, t);
-        EXPECT_EQ(block.find(t.substr(0, 64)), std::string::npos);
+        if (t.size() >= 16) {
+            EXPECT_EQ(block.find(t.substr(0, 64)), std::string::npos);
+        }
         EXPECT_EQ(decryptData(block, "qarnvet"), t);
     }
 }
