@@ -39,6 +39,9 @@ void setUpPropertyGrid(QTableWidget& grid) {
     grid.horizontalHeader()->setStretchLastSection(true);
     grid.setColumnWidth(0, 106);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void installReadOnlyWarning(QTableWidget& grid) {
     grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
     grid.setItemDelegate(new WarningDelegate(&grid));
@@ -48,7 +51,8 @@ void bindPropertyWidgets(QTableWidget* grid, DesignerWindow* designer) {
     PropertyWidgets& w = propertyWidgets();
     w.grid = grid;
     w.designer = designer;
-    setUpPropertyGrid(*grid);
+    if (grid->columnCount() < 2) setUpPropertyGrid(*grid);
+    installReadOnlyWarning(*grid);
     w.panel = std::make_unique<PropertyPanel>(grid->parentWidget());
     w.panel->placeOver(*grid);
 }

@@ -22,10 +22,12 @@ struct PropertyWidgets {
 // Filled once by the main window (tests fill it with their own widgets).
 PropertyWidgets& propertyWidgets();
 
-// Two columns, no headers (row 0 is the header row), fixed row height; the
-// start of an edit raises the grid's event 1, the read-only warning.
+// Two columns, no headers (row 0 is the header row), fixed row height, for a
+// grid that nobody shaped yet.
 void setUpPropertyGrid(QTableWidget& grid);
-// Sets up the grid, gathers or makes the panel beside it and remembers all.
+// The start of an edit raises the grid's event 1, the read-only warning.
+void installReadOnlyWarning(QTableWidget& grid);
+// Hooks the grid, gathers or makes the panel beside it and remembers all.
 void bindPropertyWidgets(QTableWidget* grid, DesignerWindow* designer);
 
 }  // namespace tarvel

@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "designer/designer_window.h"
 #include "platform/text.h"
-#include "properties/colour_picker.h"
+#include "properties/swatch_picker.h"
 #include "properties/colour_text.h"
 #include "properties/current_component.h"
 #include "properties/grid_cells.h"
@@ -64,7 +64,7 @@ std::vector<PanelEditor> editorsOf(const KindLayout& layout) {
 }
 
 uint32_t canvasBackground(const QWidget& canvas) {
-    return bgrFromColour(canvas.palette().color(canvas.backgroundRole()));
+    return swatchBgr(canvas.palette().color(canvas.backgroundRole()));
 }
 
 void hideResizeGrips(DesignerWindow& designer) {

@@ -3,10 +3,11 @@
 
 #include "platform/text.h"
 #include "properties/add_label.h"
-#include "properties/colour_picker.h"
+#include "properties/swatch_picker.h"
 #include "properties/property_grid.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -14,8 +15,9 @@
 namespace tarvel {
 namespace {
 
-QComboBox* makeCombo(const PanelEditorInfo& info, QWidget* parent) {
-    auto* box = new QComboBox(parent);
+// The fixed items, for a combo box made here or adopted without them.
+void fillCombo(QComboBox* box, const PanelEditorInfo& info) {
+    if (box->count() > 0) return;
     for (const char* item : info.items) box->addItem(QString::fromUtf8(item));
     // Editable with a read-only line so that any stored text can be shown,
     // while the user still only picks from the list.
@@ -23,14 +25,13 @@ QComboBox* makeCombo(const PanelEditorInfo& info, QWidget* parent) {
     box->lineEdit()->setReadOnly(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCurrentText(QString::fromUtf8(info.startTextUtf8));
-    return box;
 }
 
 QWidget* makeEditor(const PanelEditorInfo& info, QWidget* parent) {
     switch (info.type) {
     case EditorType::AddLabel: return new AddLabel(parent);
-    case EditorType::Combo: return makeCombo(info, parent);
-    case EditorType::ColourPicker: return new ColourPicker(parent);
+    case EditorType::Combo: return new QComboBox(parent);
+    case EditorType::ColourPicker: return new SwatchPicker(parent);
     }
     return nullptr;
 }
@@ -51,19 +52,22 @@ PropertyPanel::PropertyPanel(QWidget* parent) {
     for (const PanelEditorInfo& info : panelEditorTable()) {
         const QString name = QString::fromUtf8(info.nameUtf8);
         QWidget* w = root->objectName() == name ? root : root->findChild<QWidget*>(name);
+        const int index = panelEditorIndex(info.editor);
         if (!w) {
             w = makeEditor(info, parent);
             w->setObjectName(name);
             w->resize(info.type == EditorType::AddLabel ? 33 : 40, kPropertyGridRowHeight);
             w->hide();
+            created_[index] = true;
         }
-        editors_[panelEditorIndex(info.editor)] = w;
+        if (auto* box = qobject_cast<QComboBox*>(w); box && info.type == EditorType::Combo) fillCombo(box, info);
+        editors_[index] = w;
     }
     layout();
 }
 
 QComboBox* PropertyPanel::combo(PanelEditor which) const { return qobject_cast<QComboBox*>(editor(which)); }
-ColourPicker* PropertyPanel::picker(PanelEditor which) const { return qobject_cast<ColourPicker*>(editor(which)); }
+SwatchPicker* PropertyPanel::picker(PanelEditor which) const { return qobject_cast<SwatchPicker*>(editor(which)); }
 AddLabel* PropertyPanel::addLabel(PanelEditor which) const { return qobject_cast<AddLabel*>(editor(which)); }
 
 std::string PropertyPanel::text(PanelEditor which) const {
@@ -82,12 +86,12 @@ void PropertyPanel::setText(PanelEditor which, const std::string& gbText) {
 }
 
 uint32_t PropertyPanel::colour(PanelEditor which) const {
-    const ColourPicker* p = picker(which);
+    const SwatchPicker* p = picker(which);
     return p ? p->colour() : 0;
 }
 
 void PropertyPanel::setColour(PanelEditor which, uint32_t colour) {
-    ColourPicker* p = picker(which);
+    SwatchPicker* p = picker(which);
     if (!p) return;
     const QSignalBlocker blocker(p);
     p->setColour(colour);
@@ -122,13 +126,15 @@ void PropertyPanel::layout() {
 
 void PropertyPanel::placeOver(const QTableWidget& grid) {
     QWidget* window = grid.window();
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
     for (const PanelEditorInfo& info : panelEditorTable()) {
+        if (!created_[panelEditorIndex(info.editor)]) continue;
         QWidget* w = editor(info.editor);
         QWidget* parent = w ? w->parentWidget() : nullptr;
         if (!parent || parent->window() != window) continue;
-        const QPoint inWindow = grid.viewport()->mapTo(window, QPoint(0, info.row * kPropertyGridRowHeight));
+        const QPoint inWindow = grid.viewport()->mapTo(window, QPoint(0, info.row * rowHeight));
         w->move(w->x(), parent->mapFrom(window, inWindow).y());
-        w->resize(w->width(), kPropertyGridRowHeight);
+        w->resize(w->width(), rowHeight);
     }
 }
 

@@ -1,6 +1,6 @@
 // The property panel: the editors that lie over the property grid's value
-// cells. It adopts editors the main window already has (by object name) and
-// makes the missing ones, so either side may own them.
+// cells. It adopts the editors the main window has (by object name), gives
+// its combo boxes their fixed items, and makes any editor still missing.
 #pragma once
 
 #include "properties/panel_editors.h"
@@ -19,7 +19,7 @@ class QTableWidget;
 namespace tarvel {
 
 class AddLabel;
-class ColourPicker;
+class SwatchPicker;
 
 class PropertyPanel {
 public:
@@ -28,7 +28,7 @@ public:
 
     QWidget* editor(PanelEditor which) const { return editors_[panelEditorIndex(which)].data(); }
     QComboBox* combo(PanelEditor which) const;
-    ColourPicker* picker(PanelEditor which) const;
+    SwatchPicker* picker(PanelEditor which) const;
     AddLabel* addLabel(PanelEditor which) const;
 
     // Combo box text, GB2312. Setting it never counts as the user's choice.
@@ -48,11 +48,12 @@ public:
     // Fixed columns: "添加" labels at 172, combo boxes at 108 (97 wide),
     // colour pickers at 165 (40 wide); tops are left alone.
     void layout();
-    // Tops: each editor over the value cell of the row it serves.
+    // Tops of the editors made here: each over the value cell of its row.
     void placeOver(const QTableWidget& grid);
 
 private:
     std::array<QPointer<QWidget>, kPanelEditorCount> editors_;
+    std::array<bool, kPanelEditorCount> created_{};
 };
 
 template <typename Range>

@@ -2,7 +2,7 @@
 // panel editors with their starting values, and no user-edit signals.
 #include "property_fixture.h"
 
-#include "properties/colour_picker.h"
+#include "properties/swatch_picker.h"
 #include "properties/property_loaders.h"
 
 #include <QComboBox>
@@ -126,7 +126,7 @@ TEST_F(ComponentLoaders, NoEditSignalWhileFilling) {
             editorSpies.push_back(std::make_unique<QSignalSpy>(box, &QComboBox::currentIndexChanged));
         }
         if (auto* picker = panel().picker(info.editor))
-            editorSpies.push_back(std::make_unique<QSignalSpy>(picker, &ColourPicker::colourChanged));
+            editorSpies.push_back(std::make_unique<QSignalSpy>(picker, &SwatchPicker::colourChanged));
     }
     for (const Case& c : cases()) {
         makeComponent(c.kind, 2, 10, QRect(1, 2, 30, 40));

@@ -1,7 +1,7 @@
 // The page loader: rows 0 to 10, the page colour text and the page's editors.
 #include "property_fixture.h"
 
-#include "properties/colour_picker.h"
+#include "properties/swatch_picker.h"
 #include "properties/property_loaders.h"
 
 #include <QComboBox>
@@ -16,7 +16,7 @@ protected:
         QWidget* canvas = designer().窗口画板;
         canvas->setGeometry(geometry);
         QPalette p = canvas->palette();
-        p.setColor(canvas->backgroundRole(), colourFromBgr(colour));
+        p.setColor(canvas->backgroundRole(), swatchColour(colour));
         canvas->setPalette(p);
     }
 };

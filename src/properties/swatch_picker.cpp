@@ -1,5 +1,5 @@
 // Colour picker swatch and palette pop-up.
-#include "properties/colour_picker.h"
+#include "properties/swatch_picker.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -24,32 +24,32 @@ constexpr int kPaletteColumns = 8;
 
 }  // namespace
 
-QColor colourFromBgr(uint32_t colour) {
+QColor swatchColour(uint32_t colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-uint32_t bgrFromColour(const QColor& colour) {
+uint32_t swatchBgr(const QColor& colour) {
     return uint32_t(colour.red()) | uint32_t(colour.green()) << 8 | uint32_t(colour.blue()) << 16;
 }
 
-ColourPicker::ColourPicker(QWidget* parent) : QToolButton(parent) {
+SwatchPicker::SwatchPicker(QWidget* parent) : QToolButton(parent) {
     setPopupMode(QToolButton::InstantPopup);
     setFocusPolicy(Qt::NoFocus);
     buildPalette();
     updateSwatch();
 }
 
-void ColourPicker::setColour(uint32_t colour) {
+void SwatchPicker::setColour(uint32_t colour) {
     colour_ = colour & 0xFFFFFF;
     updateSwatch();
 }
 
-void ColourPicker::pick(uint32_t colour) {
+void SwatchPicker::pick(uint32_t colour) {
     setColour(colour);
     emit colourChanged();
 }
 
-void ColourPicker::buildPalette() {
+void SwatchPicker::buildPalette() {
     auto* menu = new QMenu(this);
     auto* grid = new QWidget(menu);
     auto* layout = new QGridLayout(grid);
@@ -62,7 +62,7 @@ void ColourPicker::buildPalette() {
         swatch->setStyleSheet(QString("background:%1;border:1px solid #808080;").arg(c.name()));
         connect(swatch, &QToolButton::clicked, this, [this, menu, c] {
             menu->close();
-            pick(bgrFromColour(c));
+            pick(swatchBgr(c));
         });
         layout->addWidget(swatch, i / kPaletteColumns, i % kPaletteColumns);
     }
@@ -71,18 +71,18 @@ void ColourPicker::buildPalette() {
     menu->addAction(action);
     menu->addSeparator();
     menu->addAction(QString::fromUtf8("其他颜色..."), this, [this] {
-        auto* dialog = new QColorDialog(colourFromBgr(colour_), this);
+        auto* dialog = new QColorDialog(swatchColour(colour_), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &QColorDialog::colorSelected, this,
-                [this](const QColor& c) { pick(bgrFromColour(c)); });
+                [this](const QColor& c) { pick(swatchBgr(c)); });
         dialog->open();
     });
     setMenu(menu);
 }
 
-void ColourPicker::updateSwatch() {
+void SwatchPicker::updateSwatch() {
     QPixmap pixmap(16, 12);
-    pixmap.fill(colourFromBgr(colour_));
+    pixmap.fill(swatchColour(colour_));
     QPainter painter(&pixmap);
     painter.setPen(Qt::gray);
     painter.drawRect(0, 0, 15, 11);

@@ -8,10 +8,10 @@
 
 namespace tarvel {
 
-class ColourPicker : public QToolButton {
+class SwatchPicker : public QToolButton {
     Q_OBJECT
 public:
-    explicit ColourPicker(QWidget* parent = nullptr);
+    explicit SwatchPicker(QWidget* parent = nullptr);
 
     uint32_t colour() const { return colour_; }
     // Setting the colour from code does not emit colourChanged.
@@ -30,7 +30,7 @@ private:
 };
 
 // 0x00BBGGRR to QColor and back.
-QColor colourFromBgr(uint32_t colour);
-uint32_t bgrFromColour(const QColor& colour);
+QColor swatchColour(uint32_t colour);
+uint32_t swatchBgr(const QColor& colour);
 
 }  // namespace tarvel
