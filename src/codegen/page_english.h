@@ -9,7 +9,13 @@
 
 namespace tarvel {
 
+class CodeEditor;
+
 // The page text (GB2312, CRLF line ends) of a design.
 std::string buildPageEnglish(const PageDesign& design);
+
+// One run on the live designer: shows the designer window, writes the page
+// as the whole text of the HTML editor and shows the editor.
+void generatePageEnglishInto(CodeEditor& htmlEditor);
 
 }  // namespace tarvel

@@ -29,6 +29,11 @@ inline ComponentDesign fromLine(std::string line) {
     return c;
 }
 
+inline void addEvent(PageDesign& page, const std::string& owner, int index, const std::string& event) {
+    page.eventKeys.push_back(gb(owner + "|" + std::to_string(index)));
+    page.eventLabels.push_back(gb("√ " + event));
+}
+
 struct Geometry {
     int left = 10;
     int top = 20;

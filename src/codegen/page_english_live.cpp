@@ -1,0 +1,20 @@
+// The English generator run on the live designer and the HTML editor.
+#include "codegen/page_english.h"
+
+#include "app/globals.h"
+#include "codegen/live_page_design.h"
+#include "designer/designer_window.h"
+#include "platform/code_editor.h"
+
+namespace tarvel {
+
+void generatePageEnglishInto(CodeEditor& htmlEditor) {
+    if (DesignerWindow* w = DesignerWindow::instance()) w->show();
+    const std::string page = buildPageEnglish(gatherPageDesign(CodeMode::English));
+    clearDesignLineScratch();
+    globals().pageBodyText.clear();
+    htmlEditor.setGbText(page);
+    htmlEditor.show();
+}
+
+}  // namespace tarvel
