@@ -14,10 +14,19 @@ std::string_view trimBlanks(std::string_view s) {
 
 }  // namespace
 
-DesignFields::DesignFields(std::string_view line) : fields_(splitDesignLine(line)) {}
+DesignFields::DesignFields(std::string_view line) {
+    const std::string& sep = designFieldSeparator();
+    fields_.reserve(18);
+    for (size_t start = 0;;) {
+        const size_t at = line.find(sep, start);
+        fields_.push_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return;
+        start = at + sep.size();
+    }
+}
 
 std::string_view DesignFields::field(int n) const {
-    return n >= 1 && n <= count() ? std::string_view(fields_[static_cast<size_t>(n - 1)]) : std::string_view();
+    return n >= 1 && n <= count() ? fields_[static_cast<size_t>(n - 1)] : std::string_view();
 }
 
 std::string_view DesignFields::value(int n) const { return designFieldValue(field(n)); }

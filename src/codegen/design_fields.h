@@ -9,7 +9,9 @@
 namespace tarvel {
 
 // Fields count from 1: field 1 is the name and "|qarnvet名称|", every later
-// one a blank, a key, "=" and the value. Missing fields read as empty.
+// one a blank, a key, "=" and the value. The views point into the line
+// (kept as views: a page splits every component's line), which must outlive
+// this object. Missing fields read as empty.
 class DesignFields {
 public:
     explicit DesignFields(std::string_view line);
@@ -28,7 +30,7 @@ public:
     std::string_view ownerName() const;
 
 private:
-    std::vector<std::string> fields_;
+    std::vector<std::string_view> fields_;
 };
 
 // "宽度:100px;" from the field " 宽度=100": key, ":", value and "px;", blanks trimmed.

@@ -5,6 +5,8 @@
 #include "codegen/design_fields.h"
 #include "codegen/element_markup_chinese.h"
 #include "codegen/event_code.h"
+#include "codegen/live_page.h"
+#include "designer/designer_window.h"
 #include "designer/style_rule.h"
 #include "platform/text.h"
 
@@ -87,13 +89,26 @@ std::string buildPageTextChinese(const PageDesign& design) {
     static const std::string bodyLine = gb("</开头>\r\n<内容");
     static const std::string end = gb("</内容>\r\n</文件声明>\r\n");
     const EventIndex index(design.events());
+    size_t components = 0;
+    for (const KindDesign& k : design.kinds) components += k.components.size();
     Page page;
+    page.style.reserve(components * 110);
+    page.body.reserve(components * 200);
     addPageEvents(design, index, page);
     for (const ChineseSection& s : kSections) addKind(s, design.kind(s.kind), index, page);
-    std::string out = head + design.title + titleEnd + page.style + bodyLine;
-    out += design.backgroundColourAttr + design.backgroundImageAttr + page.attributes + ">\r\n";
-    out += page.body + end;
+    std::string out;
+    out.reserve(page.style.size() + page.body.size() + 200);
+    out += head + design.title + titleEnd;
+    out += page.style;
+    out += bodyLine + design.backgroundColourAttr + design.backgroundImageAttr + page.attributes + ">\r\n";
+    out += page.body;
+    out += end;
     return out;
+}
+
+void generatePageChinese() {
+    if (DesignerWindow* designer = DesignerWindow::instance()) designer->show();
+    showGeneratedPage(buildPageTextChinese(currentPageDesign()));
 }
 
 }  // namespace tarvel

@@ -12,4 +12,8 @@ namespace tarvel {
 // TextBlock, PictureBox, Player, Table, RectBar.
 std::string buildPageTextChinese(const PageDesign& design);
 
+// Shows the designer window and replaces the text of HTML_代码编辑框 with the
+// page of the current design.
+void generatePageChinese();
+
 }  // namespace tarvel
