@@ -117,19 +117,27 @@ std::string replaceTwoByteChars(std::string_view s, Replace replace) {
     return out;
 }
 
-}  // namespace
-
-std::string toHalfWidth(std::string_view s) {
-    return replaceTwoByteChars(s, [](unsigned a, unsigned b) {
-        if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) return static_cast<int>(b - 0x80);
-        if (a == 0xA1 && b == 0xA1) return static_cast<int>(' ');
-        return -1;
-    });
+int halfWidthOf(unsigned a, unsigned b) {
+    if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) return static_cast<int>(b - 0x80);
+    if (a == 0xA1 && b == 0xA1) return static_cast<int>(' ');
+    return -1;
 }
 
-std::string straightenQuotes(std::string_view s) {
+int straightQuoteOf(unsigned a, unsigned b) {
+    return a == 0xA1 && (b == 0xB0 || b == 0xB1) ? static_cast<int>('"') : -1;
+}
+
+}  // namespace
+
+std::string toHalfWidth(std::string_view s) { return replaceTwoByteChars(s, halfWidthOf); }
+
+std::string straightenQuotes(std::string_view s) { return replaceTwoByteChars(s, straightQuoteOf); }
+
+std::string straightenQuotesToHalfWidth(std::string_view s) {
+    // A straightened quote is ASCII, so the half-width pass would keep it.
     return replaceTwoByteChars(s, [](unsigned a, unsigned b) {
-        return a == 0xA1 && (b == 0xB0 || b == 0xB1) ? static_cast<int>('"') : -1;
+        const int quote = straightQuoteOf(a, b);
+        return quote >= 0 ? quote : halfWidthOf(a, b);
     });
 }
 

@@ -38,7 +38,9 @@ template <typename F>
 bool forEachLine(std::string_view text, F&& f) {
     size_t start = 0;
     while (start < text.size()) {
-        const size_t crlf = text.find("\r\n", start);
+        size_t crlf = text.find('\r', start);
+        while (crlf != std::string_view::npos && (crlf + 1 == text.size() || text[crlf + 1] != '\n'))
+            crlf = text.find('\r', crlf + 1);
         if (crlf == std::string_view::npos) {
             f(text.substr(start));
             return false;
@@ -63,6 +65,8 @@ inline int gbCharLength(std::string_view text, size_t pos) {
 std::string toHalfWidth(std::string_view gb);
 // Curly double quotes (A1B0, A1B1) become '"'.
 std::string straightenQuotes(std::string_view gb);
+// Both in one pass: toHalfWidth(straightenQuotes(gb)).
+std::string straightenQuotesToHalfWidth(std::string_view gb);
 
 // ASCII letters in lower case; multi-byte characters, whose trail bytes may
 // look like letters, stay as they are. For names matched without case.

@@ -4,6 +4,8 @@
 #include "platform/data_lines.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace tarvel {
 namespace {
 
@@ -39,6 +41,11 @@ uint32_t KeywordTable::hashOf(std::string_view key) {
     return h;
 }
 
+size_t KeywordTable::leadPairOf(std::string_view key) {
+    const auto first = static_cast<unsigned char>(key[0]);
+    return key.size() < 2 ? first : first << 8 | static_cast<unsigned char>(key[1]);
+}
+
 void KeywordTable::index() {
     size_t size = 16;
     while (size < lines_.size() * 2) size *= 2;
@@ -52,6 +59,8 @@ void KeywordTable::index() {
             if (slots_[i].hash == h && entries_[slots_[i].entry - 1].key == key) break;
         if (slots_[i].entry) continue;  // a later row of a key already indexed
         entries_.push_back({std::string(key), std::string(english)});
+        longestKey_ = std::max(longestKey_, key.size());
+        leadPairs_[leadPairOf(key) / 64] |= uint64_t{1} << (leadPairOf(key) % 64);
         slots_[i] = {h, static_cast<uint32_t>(entries_.size())};
     }
 }
@@ -67,7 +76,9 @@ int KeywordTable::mappingLineCount() const {
 }
 
 const std::string* KeywordTable::englishFor(std::string_view token) const {
-    if (slots_.empty()) return nullptr;
+    if (slots_.empty() || token.empty() || token.size() > longestKey_) return nullptr;
+    const size_t pair = leadPairOf(token);
+    if (!(leadPairs_[pair / 64] >> (pair % 64) & 1)) return nullptr;
     const uint32_t h = hashOf(token);
     const size_t mask = slots_.size() - 1;
     for (size_t i = h & mask; slots_[i].entry; i = (i + 1) & mask) {

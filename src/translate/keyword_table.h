@@ -38,11 +38,16 @@ private:
         uint32_t entry = 0;  // index into entries_ plus one; 0 = empty
     };
     static uint32_t hashOf(std::string_view key);
+    static size_t leadPairOf(std::string_view key);
     void index();
 
     std::vector<std::string> lines_;
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
+    // Quick refusals for the many tokens that are no key: by length and by
+    // the first two bytes.
+    size_t longestKey_ = 0;
+    std::vector<uint64_t> leadPairs_ = std::vector<uint64_t>(65536 / 64);
 };
 
 // A mapping line's key and English; false for headings, notes and empty keys.

@@ -119,7 +119,7 @@ std::string translateHtmlLines(const std::string& normalisedText, const LineAppe
 }
 
 std::string readHtmlEditorTextNormalised(const CodeEditor& htmlEditor) {
-    return toHalfWidth(straightenQuotes(htmlEditor.gbText()));
+    return straightenQuotesToHalfWidth(htmlEditor.gbText());
 }
 
 std::string translateHtmlEditorText(const CodeEditor& htmlEditor) {
@@ -127,7 +127,7 @@ std::string translateHtmlEditorText(const CodeEditor& htmlEditor) {
 }
 
 std::string translateHtmlText(const std::string& gb2312) {
-    return translateHtmlLines(toHalfWidth(straightenQuotes(gb2312)), appendIndexed);
+    return translateHtmlLines(straightenQuotesToHalfWidth(gb2312), appendIndexed);
 }
 
 std::string translateJsText(const std::string& gb2312) { return translateText(gb2312, jsKeywordTable()); }

@@ -44,6 +44,12 @@ TEST(Text, HalfWidthAndQuotes) {
     EXPECT_EQ(straightenQuotes(gb("“你好”")), "\"" + gb("你好") + "\"");
     // A character whose trail byte looks like A3 is left alone.
     EXPECT_EQ(toHalfWidth(gb("市")), gb("市"));
+    for (const char* utf8 : {"", "“＜Ａ”　市", "ab“", "＂“＂", "中文 text"}) {
+        SCOPED_TRACE(utf8);
+        EXPECT_EQ(straightenQuotesToHalfWidth(gb(utf8)), toHalfWidth(straightenQuotes(gb(utf8))));
+    }
+    // Bytes that are no whole character pass through as they are.
+    EXPECT_EQ(straightenQuotesToHalfWidth("\xA1\xB0\xA3"), "\"\xA3");
 }
 
 TEST(Text, CharLength) {
