@@ -42,6 +42,11 @@ std::string chineseEventAttribute(std::string_view label, std::string_view handl
 std::string buildEventAttributes(const EventIndex& index, std::string_view owner);
 std::string buildEventAttributes(std::string_view owner);  // reads the global registry
 
+// Plain HTML: the DOM attribute for the label's event (" onclick=" ...) with
+// the quoted call; events HTML has no name for keep their Chinese attribute.
+std::string englishEventAttribute(std::string_view label, std::string_view handler);
+std::string buildEventAttributesEnglish(const EventIndex& index, std::string_view owner);
+
 // The seven-line script skeleton of handler().
 std::string handlerStub(std::string_view handler, CodeMode mode);
 // One stub per event registered for owner.

@@ -3,7 +3,7 @@
 #include "codegen/page_english.h"
 
 #include "codegen/element_markup_english.h"
-#include "codegen/english_events.h"
+#include "codegen/event_code.h"
 #include "designer/style_rule.h"
 #include "platform/text.h"
 

@@ -151,7 +151,7 @@ TEST(ElementMarkupEnglish, PlayerControlsByFirstWordOfTheTable) {
 }
 
 TEST(ElementMarkupEnglish, ShortOrDamagedLinesDoNotBreakTheWriters) {
-    const ComponentDesign c = fromLine(gb("编辑框9"));
+    const ComponentDesign c = fromLine(gb("编辑框9|qarnvet名称|"));
     const DesignFields parts(c.designLine);
     EXPECT_EQ(gbToUtf8(editBoxElementEnglish(parts, c, "")),
               lfToCrlf("<DIV id=编辑框9>\n<TEXTAREA  rows= cols= style=:px;:px; >\n</TEXTAREA>\n</DIV>\n"));
