@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "app/main_window.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 
@@ -22,12 +23,14 @@ int programEntry(int argc, char** argv) {
     initGlobals();
     std::atexit([] { freeGlobals(); });
     runStartRoutine();
-    int rc = 0;
-    {
-        MainWindow mainWindow;
-        mainWindow.show();
-        rc = app.exec();
-    }
+    // Closing or "退出" destroys the window; its destruction ends the loop.
+    auto* window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    setDialogParent(window);
+    window->onMainWindowCreated();
+    window->show();
+    const int rc = app.exec();
+    delete mainWindow();
     freeGlobals();
     return rc;
 }

@@ -76,7 +76,6 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QFrame(parent) {
     新建窗口_画板->setObjectName("新建窗口_画板");
     新建窗口_画板->setAutoFillBackground(true);
     新建窗口_画板->setGeometry(0, 0, 552, 392);
-    新建窗口_画板->hide();
     hotKeys_ = new ArrowHotKeys(this);
     setGeometry(50, 50, 1246, 460);
 }

@@ -48,6 +48,9 @@ public:
     // 1 while the window holds the page canvas, 2 while it shows the start page.
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
+    // The caption's control box and maximise box.
+    void setTitleBarButtonsVisible(bool visible) { titleBarButtons_ = visible; }
+    bool titleBarButtonsVisible() const { return titleBarButtons_; }
 
     // The one mapping from a screen point to canvas coordinates; every
     // designer operation goes through it.
@@ -89,6 +92,7 @@ private:
     ArrowHotKeys* hotKeys_ = nullptr;
     int32_t handle_ = 0;
     int borderStyle_ = 1;
+    bool titleBarButtons_ = true;
 };
 
 }  // namespace tarvel

@@ -1,0 +1,100 @@
+// Reading the colour settings and colouring the main window's areas.
+#include "app/interface_colours.h"
+
+#include "app/colour_picker.h"
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/numbered_toolbar.h"
+#include "app/splitter_bar.h"
+#include "app/startup_files.h"
+#include "app/widget_colours.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "platform/text.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace tarvel {
+namespace {
+
+using Apply = void (*)(MainWindow&, uint32_t);
+
+struct AreaColour {
+    const char* section;  // UTF-8
+    const char* key;
+    Apply apply;
+};
+
+void copyBack(QWidget* to, const QWidget* from) { setBackgroundColour(to, backgroundColour(from)); }
+
+const AreaColour kAreas[] = {
+    {"工具条2的颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.工具条2, c); }},
+    {"工具条1的颜色", "背景颜色",
+     [](MainWindow& w, uint32_t c) {
+         setBackgroundColour(w.工具条1, c);
+         for (QWidget* box : {w.动态代码生成_选择框, w.中文模式_选择框, w.英文模式_选择框}) copyBack(box, w.工具条1);
+     }},
+    {"工具条1的文本颜色", "标题颜色",
+     [](MainWindow& w, uint32_t c) {
+         setTextColour(w.中文模式_选择框, c);
+         setTextColour(w.英文模式_选择框, textColour(w.中文模式_选择框));
+     }},
+    {"信息提示框的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.信息_编辑框, c); }},
+    {"信息提示框的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.信息_编辑框, c); }},
+    {"监视器编辑框的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.监视器_编辑框, c); }},
+    {"监视器编辑框的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.监视器_编辑框, c); }},
+    {"属性区的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.高级表格1, c); }},
+    {"属性区的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.高级表格1, c); }},
+    {"属性区的表头背景颜色", "表头背景颜色", [](MainWindow& w, uint32_t c) { setHeaderBackgroundColour(w.高级表格1, c); }},
+    {"分隔条的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.分隔条1, c); }},
+    {"组件箱的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.组件箱_分组框, c); }},
+    {"组件箱的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.组件箱_分组框, c); }},
+    {"例程区的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.例程_列表框, c); }},
+    {"例程区的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.例程_列表框, c); }},
+    {"支持库区的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.支持库_树型框, c); }},
+    {"支持库区的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.支持库_树型框, c); }},
+    {"主界面的背景颜色", "背景颜色",
+     [](MainWindow& w, uint32_t c) {
+         setBackgroundColour(w.surface(), c);
+         copyBack(w.项目_高级选择夹, w.surface());
+     }},
+    {"目录框的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.目录框1, c); }},
+    {"文件框的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.文件框1, c); }},
+    {"文件框的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.文件框1, c); }},
+};
+
+uint32_t readColour(const std::string& path, const char* section, const char* key) {
+    return static_cast<uint32_t>(leadingNumber(readIniValue(path, gb(section), gb(key))));
+}
+
+}  // namespace
+
+std::string interfaceColourSettingsPath() { return runDirectory() + gb("/界面颜色.ini"); }
+
+void setHintListColours(QListWidget* list, uint32_t back, uint32_t text, uint32_t textBack) {
+    setBackgroundColour(list, back);
+    setTextColour(list, text);
+    list->setProperty("textBackColour", textBack);
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setBackground(colourFromBgr(textBack));
+}
+
+void applyInterfaceColours(MainWindow& window) {
+    const std::string path = interfaceColourSettingsPath();
+    if (readIniValue(path, gb("当前的窗口是否配置了"), gb("是否配置")) != gb("真")) return;
+    for (const AreaColour& area : kAreas) area.apply(window, readColour(path, area.section, area.key));
+    Globals& g = globals();
+    g.hintsEnabled = readIniValue(path, gb("语法提示"), gb("语法提示_选择框")) == gb("真");
+    g.hintListBackColour = readColour(path, "语法提示_背景颜色", "语法提示_背景颜色_颜色选择器");
+    g.hintListTextColour = readColour(path, "语法提示_文本颜色", "语法提示_文本颜色_颜色选择器");
+    g.hintListTextBackColour = readColour(path, "语法提示_文本背景色", "语法提示_文本背景色_颜色选择器");
+    for (QListWidget* list : {window.HTML_语法提示_超级列表框, window.CSS_语法提示_超级列表框, window.JS_语法提示_超级列表框})
+        setHintListColours(list, g.hintListBackColour, g.hintListTextColour, g.hintListTextBackColour);
+}
+
+}  // namespace tarvel

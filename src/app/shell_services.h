@@ -1,0 +1,35 @@
+// The calls the shell makes into other subsystems at fixed points of its
+// start-up, page switch and command-line open. Each subsystem fills its slot
+// in connectSubsystems (subsystem_hooks.cpp); an empty slot is skipped.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace tarvel {
+
+class MainWindow;
+
+struct ShellServices {
+    // Start-up
+    std::function<void()> fillExampleList;
+    std::function<void()> loadHtmlTagHints;
+    std::function<void()> refreshFileBrowser;
+    // HTML page switch
+    std::function<void()> loadPageProperties;
+    std::function<void()> fillPageEventList;
+    // A file named on the command line
+    std::function<void()> clearDesignCanvas;
+    std::function<void(const std::string& path)> loadHtmlProjectFile;
+    // Indexed by project page 1 to 5 (CSS, JS, ASP, VS, PHP); 0 unused.
+    std::array<std::function<void(const std::string& path)>, 6> loadDialectFile;
+};
+
+ShellServices& shellServices();
+
+// Connects every subsystem's handlers to the main window's controls and fills
+// the shell services; the main window calls it once its controls exist.
+void connectSubsystems(MainWindow& window);
+
+}  // namespace tarvel

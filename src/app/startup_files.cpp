@@ -1,0 +1,99 @@
+// Start-up's files, file types, folders and registry values.
+#include "app/startup_files.h"
+
+#include "platform/files.h"
+#include "platform/registry.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include "settings/file_association.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cctype>
+#include <cstdint>
+
+namespace tarvel {
+
+const char* const kBrowserEmulationKey =
+    "SOFTWARE\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION";
+
+namespace {
+const char* const kBuildKey = "SOFTWARE\\Microsoft\\Internet Explorer";
+
+struct IconFile {
+    const char* name;      // UTF-8
+    const char* resource;  // embedded data
+};
+const IconFile kIcons[] = {
+    {"ZivHTML图标.ico", ":/app/zivhtml.ico"},
+    {"ZivCSS图标.ico", ":/app/zivcss.ico"},
+    {"ZivJS图标.ico", ":/app/zivjs.ico"},
+};
+
+bool isQozfile(const std::string& extensionKey) {
+    return readRegistryText(RegistryRoot::ClassesRoot, extensionKey, "").value_or("") == "qozfile";
+}
+}  // namespace
+
+std::string executableFileName() {
+    return toGb(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+std::string programPath() { return runDirectory() + "/" + executableFileName(); }
+
+std::string iconFolder() { return systemFolder(); }
+
+void writeMissingIconFiles(const std::string& folder) {
+    for (const IconFile& icon : kIcons) {
+        const std::string path = folder + gb(icon.name);
+        if (fileExists(path)) continue;
+        QFile data(icon.resource);
+        if (data.open(QIODevice::ReadOnly)) writeFileBytes(path, data.readAll().toStdString());
+    }
+}
+
+void registerDialectFileTypes(const std::string& program, const std::string& folder) {
+    for (const char* word : {"ZivHTML", "ZivCSS", "ZivJS"}) {
+        const std::string ext = word;
+        if (!isQozfile("." + ext)) registerFileAssociation(program, ext, folder + ext + gb("图标.ico"), true);
+    }
+    // ".ZivVS" stands for the VBscript, ASP and PHP types together.
+    if (isQozfile(".ZivVS")) return;
+    for (const char* word : {"ZivVS", "ZivASP", "ZivPHP"})
+        registerFileAssociation(program, word, folder + gb("Tarvel图标.ico"), true);
+}
+
+void ensureDialectDirectories() {
+    for (const char* name : {"/HTML", "/CSS", "/Javascript", "/ASP", "/VBscript", "/PHP"}) {
+        const std::string path = runDirectory() + name;
+        if (!fileExists(path) && !directoryExists(path)) createDirectory(path);
+    }
+}
+
+long long leadingNumber(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 0xFFFFFFFFLL) value %= 0x100000000LL;
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(negative ? -value : value));
+}
+
+void setBrowserEmulation() {
+    const std::string name = executableFileName();
+    const long long build = leadingNumber(readRegistryText(RegistryRoot::LocalMachine, kBuildKey, "Build").value_or(""));
+    if (build > 0)
+        writeRegistryNumber(RegistryRoot::LocalMachine, kBrowserEmulationKey, name, static_cast<uint32_t>(build));
+}
+
+void removeBrowserEmulationSetting() {
+    deleteRegistryValue(RegistryRoot::LocalMachine, kBrowserEmulationKey, executableFileName());
+}
+
+}  // namespace tarvel
