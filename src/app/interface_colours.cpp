@@ -1,7 +1,7 @@
 // Reading the colour settings and colouring the main window's areas.
 #include "app/interface_colours.h"
 
-#include "app/colour_picker.h"
+#include "properties/swatch_picker.h"
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
@@ -81,7 +81,7 @@ void setHintListColours(QListWidget* list, uint32_t back, uint32_t text, uint32_
     setBackgroundColour(list, back);
     setTextColour(list, text);
     list->setProperty("textBackColour", textBack);
-    for (int i = 0; i < list->count(); ++i) list->item(i)->setBackground(colourFromBgr(textBack));
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setBackground(swatchColour(textBack));
 }
 
 void applyInterfaceColours(MainWindow& window) {

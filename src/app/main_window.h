@@ -25,7 +25,8 @@ class QWebEngineView;
 namespace tarvel {
 
 class CodeEditor;
-class ColourPicker;
+class AddLabel;
+class SwatchPicker;
 class DesignerWindow;
 class NumberedToolBar;
 class SplitterBar;
@@ -72,10 +73,10 @@ public:
     QListWidget* 文件框1 = nullptr;
 
     // Property panel
-    QLabel* 添加组合框项目标签 = nullptr;
-    QLabel* 添加背景标签 = nullptr;
-    QLabel* 添加图片标签 = nullptr;
-    QLabel* 影片地址标签 = nullptr;
+    AddLabel* 添加组合框项目标签 = nullptr;
+    AddLabel* 添加背景标签 = nullptr;
+    AddLabel* 添加图片标签 = nullptr;
+    AddLabel* 影片地址标签 = nullptr;
     QComboBox* 输入方式组合框 = nullptr;
     QComboBox* 按钮方式组合框 = nullptr;
     QComboBox* 字体组合框 = nullptr;
@@ -84,13 +85,13 @@ public:
     QComboBox* 自动播放组合框 = nullptr;
     QComboBox* 循环组合框 = nullptr;
     QComboBox* 隐藏画面组合框 = nullptr;
-    ColourPicker* 文本颜色选择器 = nullptr;
-    ColourPicker* 底色颜色选择器 = nullptr;
-    ColourPicker* 边框颜色选择器 = nullptr;
-    ColourPicker* 左上颜色选择器 = nullptr;
-    ColourPicker* 右下颜色选择器 = nullptr;
-    ColourPicker* 背景颜色选择器 = nullptr;
-    ColourPicker* 矩形条_颜色选择器 = nullptr;
+    SwatchPicker* 文本颜色选择器 = nullptr;
+    SwatchPicker* 底色颜色选择器 = nullptr;
+    SwatchPicker* 边框颜色选择器 = nullptr;
+    SwatchPicker* 左上颜色选择器 = nullptr;
+    SwatchPicker* 右下颜色选择器 = nullptr;
+    SwatchPicker* 背景颜色选择器 = nullptr;
+    SwatchPicker* 矩形条_颜色选择器 = nullptr;
 
     // Project tabs: "ZivHTML", "ZivCSS", "ZivJavascript", "ZivASP", "ZivVBscript", "ZivPHP"
     QTabWidget* 项目_高级选择夹 = nullptr;

@@ -1,11 +1,13 @@
 // The main window's controls as the form lays them out.
 #include "app/main_window.h"
 
-#include "app/colour_picker.h"
 #include "app/numbered_toolbar.h"
 #include "app/splitter_bar.h"
 #include "app/toolbar_pictures.h"
 #include "platform/code_editor.h"
+#include "properties/add_label.h"
+#include "properties/property_grid.h"
+#include "properties/swatch_picker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,16 +111,16 @@ void MainWindow::buildPropertyPanel(QWidget* page) {
     高级表格1->setRowCount(17);
     高级表格1->horizontalHeader()->hide();
     高级表格1->verticalHeader()->hide();
-    高级表格1->verticalHeader()->setDefaultSectionSize(kPropertyRowHeight);
-    高级表格1->verticalHeader()->setMinimumSectionSize(kPropertyRowHeight);
+    高级表格1->verticalHeader()->setDefaultSectionSize(kPropertyGridRowHeight);
+    高级表格1->verticalHeader()->setMinimumSectionSize(kPropertyGridRowHeight);
     高级表格1->setColumnWidth(0, 96);
     高级表格1->horizontalHeader()->setStretchLastSection(true);
     事件_组合框 = make<QComboBox>(page, "事件_组合框", {4, 446, 200, 20});
 
     // Each editor lies over the value cell of the grid row it serves.
-    auto rowTop = [](int row) { return row * kPropertyRowHeight; };
-    auto addLabel = [&](QLabel*& label, const char* name, int row) {
-        label = make<QLabel>(page, name, {172, rowTop(row), 30, kPropertyRowHeight});
+    auto rowTop = [](int row) { return row * kPropertyGridRowHeight; };
+    auto addLabel = [&](AddLabel*& label, const char* name, int row) {
+        label = make<AddLabel>(page, name, {172, rowTop(row), 30, kPropertyGridRowHeight});
         label->setText("添加");
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -131,7 +133,7 @@ void MainWindow::buildPropertyPanel(QWidget* page) {
     addLabel(影片地址标签, "影片地址标签", 7);
 
     auto addCombo = [&](QComboBox*& combo, const char* name, int row) {
-        combo = make<QComboBox>(page, name, {108, rowTop(row), 97, kPropertyRowHeight});
+        combo = make<QComboBox>(page, name, {108, rowTop(row), 97, kPropertyGridRowHeight});
         combo->hide();
     };
     addCombo(输入方式组合框, "输入方式组合框", 7);
@@ -143,8 +145,8 @@ void MainWindow::buildPropertyPanel(QWidget* page) {
     addCombo(循环组合框, "循环组合框", 12);
     addCombo(隐藏画面组合框, "隐藏画面组合框", 13);
 
-    auto addPicker = [&](ColourPicker*& picker, const char* name, int row) {
-        picker = make<ColourPicker>(page, name, {165, rowTop(row), 40, kPropertyRowHeight - 1});
+    auto addPicker = [&](SwatchPicker*& picker, const char* name, int row) {
+        picker = make<SwatchPicker>(page, name, {165, rowTop(row), 40, kPropertyGridRowHeight - 1});
         picker->hide();
     };
     addPicker(文本颜色选择器, "文本颜色选择器", 7);

@@ -10,9 +10,6 @@
 
 namespace tarvel {
 
-// Row height of the property grid; the panel editors sit on its rows.
-constexpr int kPropertyRowHeight = 20;
-
 // Rectangles are left, top, width, height in their parent's coordinates:
 // main-window coordinates for the tab boxes, the splitter, the HTML
 // conversion editor and the designer; tab-page coordinates for the controls

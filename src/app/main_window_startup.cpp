@@ -1,5 +1,4 @@
 // The main window's one-time set-up, its destruction and the layout handlers.
-#include "app/colour_picker.h"
 #include "app/command_line.h"
 #include "app/globals.h"
 #include "app/interface_colours.h"
@@ -12,6 +11,8 @@
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
+#include "properties/add_label.h"
+#include "properties/swatch_picker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

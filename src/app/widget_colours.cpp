@@ -2,7 +2,7 @@
 // their window; the text role follows the same split.
 #include "app/widget_colours.h"
 
-#include "app/colour_picker.h"
+#include "properties/swatch_picker.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -27,8 +27,8 @@ QPalette::ColorRole foregroundRole(const QWidget* w) {
 
 void setBackgroundColour(QWidget* widget, uint32_t bbggrr) {
     QPalette p = widget->palette();
-    p.setColor(backgroundRole(widget), colourFromBgr(bbggrr));
-    if (backgroundRole(widget) == QPalette::Window) p.setColor(QPalette::Button, colourFromBgr(bbggrr));
+    p.setColor(backgroundRole(widget), swatchColour(bbggrr));
+    if (backgroundRole(widget) == QPalette::Window) p.setColor(QPalette::Button, swatchColour(bbggrr));
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
     if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
@@ -37,18 +37,18 @@ void setBackgroundColour(QWidget* widget, uint32_t bbggrr) {
 }
 
 uint32_t backgroundColour(const QWidget* widget) {
-    return bgrFromColour(widget->palette().color(backgroundRole(widget)));
+    return swatchBgr(widget->palette().color(backgroundRole(widget)));
 }
 
 void setTextColour(QWidget* widget, uint32_t bbggrr) {
     QPalette p = widget->palette();
-    p.setColor(foregroundRole(widget), colourFromBgr(bbggrr));
-    p.setColor(QPalette::ButtonText, colourFromBgr(bbggrr));
+    p.setColor(foregroundRole(widget), swatchColour(bbggrr));
+    p.setColor(QPalette::ButtonText, swatchColour(bbggrr));
     widget->setPalette(p);
 }
 
 uint32_t textColour(const QWidget* widget) {
-    return bgrFromColour(widget->palette().color(foregroundRole(widget)));
+    return swatchBgr(widget->palette().color(foregroundRole(widget)));
 }
 
 void setHeaderBackgroundColour(QWidget* grid, uint32_t bbggrr) {
@@ -56,8 +56,8 @@ void setHeaderBackgroundColour(QWidget* grid, uint32_t bbggrr) {
     if (!table) return;
     for (QHeaderView* h : {table->horizontalHeader(), table->verticalHeader()}) {
         QPalette p = h->palette();
-        p.setColor(QPalette::Button, colourFromBgr(bbggrr));
-        p.setColor(QPalette::Window, colourFromBgr(bbggrr));
+        p.setColor(QPalette::Button, swatchColour(bbggrr));
+        p.setColor(QPalette::Window, swatchColour(bbggrr));
         h->setPalette(p);
     }
 }

@@ -8,7 +8,7 @@ namespace {
 int gBeeps = 0;
 }
 
-void beep() {
+void warningBeep() {
     ++gBeeps;
     QApplication::beep();
 }

@@ -3,7 +3,7 @@
 
 namespace tarvel {
 
-void beep();
+void warningBeep();
 // How many beeps were given since the program started.
 int beepCount();
 

@@ -24,7 +24,7 @@ bool isWarnedRow(const QTableWidget& grid, int row) {
 
 void onPropertyGridEvent1() {
     const QTableWidget* grid = propertyWidgets().grid;
-    if (grid && isWarnedRow(*grid, grid->currentRow())) beep();
+    if (grid && isWarnedRow(*grid, grid->currentRow())) warningBeep();
 }
 
 }  // namespace tarvel

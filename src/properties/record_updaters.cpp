@@ -151,7 +151,7 @@ bool refuseSeparators(ComponentKind kind, ComponentState& view, ControlRef contr
         restore(f, previousValue(kind, i, view, oldFields), view, control, grid, panel);
         refused = true;
     }
-    if (refused) beep();
+    if (refused) warningBeep();
     return !refused;
 }
 
