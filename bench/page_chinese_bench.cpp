@@ -1,7 +1,6 @@
 // Time to generate a Chinese page of 500 components of mixed kinds, with
 // events: from plain data, and from live controls into the HTML editor.
 #include "codegen/page_chinese.h"
-#include "codegen/live_page.h"
 
 #include "../tests/codegen/design_line_fixtures.h"
 #include "app/globals.h"
@@ -115,12 +114,7 @@ void BM_GeneratePageChineseLive500(benchmark::State& state) {
         globals().eventRegistryKeys.push_back(gb("按钮") + std::to_string(n) + "|11");
         globals().eventRegistryLabels.push_back(gb("√ 单击鼠标"));
     }
-    const char* part = std::getenv("PAGE_PART");
-    for (auto _ : state) {
-        if (!part) generatePageChinese();
-        else if (part[0] == 'd') benchmark::DoNotOptimize(currentPageDesign());
-        else if (part[0] == 'w') showGeneratedPage(std::string(120000, 'x'));
-    }
+    for (auto _ : state) generatePageChinese();
     state.counters["bytes"] = static_cast<double>(editor.gbText().size());
     setChineseModeSwitch(nullptr);
     initGlobals();

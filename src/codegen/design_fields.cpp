@@ -38,7 +38,10 @@ std::string_view DesignFields::without(int n, size_t bytes) const {
 
 std::string_view DesignFields::head(int n, size_t bytes) const { return field(n).substr(0, bytes); }
 
-std::string_view DesignFields::elementName() const { return designLineName(field(1)); }
+std::string_view DesignFields::elementName() const {
+    const std::string_view f = field(1);
+    return f.substr(0, f.find(designNameMarker()));  // a damaged line without the marker keeps its whole name
+}
 
 std::string_view DesignFields::ownerName() const {
     const std::string_view f = field(1);

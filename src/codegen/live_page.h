@@ -1,25 +1,11 @@
-// The page generators' two ends on the live program: the design read from
-// the designer's components and globals, and the page written into
-// HTML_代码编辑框.
+// The HTML code editor that the page generators write into.
 #pragma once
-
-#include "codegen/page_design.h"
-
-#include <string>
 
 namespace tarvel {
 
 class CodeEditor;
 
-// Every kind that has components, through its design-line builder (keys in
-// the mode the switch shows), with each control's check state, text or grid;
-// the builders' scratch lists are left empty. The page title is the designer
-// window's caption.
-PageDesign currentPageDesign();
-
-// The HTML code editor, or nullptr before the main window exists.
+// HTML_代码编辑框, found by its name once the main window exists; nullptr before.
 CodeEditor* htmlCodeEditor();
-// Replaces the editor's whole text with the GB2312 page and shows the editor.
-void showGeneratedPage(const std::string& gbPage);
 
 }  // namespace tarvel

@@ -6,8 +6,10 @@
 #include "codegen/element_markup_chinese.h"
 #include "codegen/event_code.h"
 #include "codegen/live_page.h"
+#include "codegen/live_page_design.h"
 #include "designer/designer_window.h"
 #include "designer/style_rule.h"
+#include "platform/code_editor.h"
 #include "platform/text.h"
 
 namespace tarvel {
@@ -106,9 +108,17 @@ std::string buildPageTextChinese(const PageDesign& design) {
     return out;
 }
 
-void generatePageChinese() {
+void generatePageChineseInto(CodeEditor& htmlEditor) {
     if (DesignerWindow* designer = DesignerWindow::instance()) designer->show();
-    showGeneratedPage(buildPageTextChinese(currentPageDesign()));
+    const std::string page = buildPageTextChinese(gatherPageDesign(CodeMode::Chinese));
+    clearDesignLineScratch();
+    htmlEditor.setGbText(page);
+    htmlEditor.show();
+}
+
+void generatePageChinese() {
+    if (CodeEditor* editor = htmlCodeEditor()) return generatePageChineseInto(*editor);
+    if (DesignerWindow* designer = DesignerWindow::instance()) designer->show();
 }
 
 }  // namespace tarvel
