@@ -51,7 +51,7 @@ bool skipped(const char* name) {
                                                "rect", "frameGeometry", "normalGeometry", "cursor", "windowTitle",
                                                "windowIcon", "windowIconText", "windowFilePath", "windowOpacity",
                                                "windowModified", "currentIndex", "currentText", "currentRow",
-                                               "currentColumn"};
+                                               "currentColumn", "pixmap"};
     for (const QByteArray& n : names)
         if (n == name) return true;
     return false;
@@ -91,6 +91,11 @@ void copyClassParts(const QWidget* source, QWidget* copy) {
         if (s->isEditable()) c->setEditText(s->currentText());
     } else if (auto* s = qobject_cast<const QTableWidget*>(source)) {
         copyTable(s, static_cast<QTableWidget*>(copy));
+    } else if (auto* s = qobject_cast<const QLabel*>(source)) {
+        // A label holds a picture or a text: setting one clears the other.
+        auto* c = static_cast<QLabel*>(copy);
+        if (!s->pixmap().isNull()) c->setPixmap(s->pixmap());
+        else c->setText(s->text());
     } else if (auto* s = qobject_cast<const QPlainTextEdit*>(source)) {
         static_cast<QPlainTextEdit*>(copy)->setPlainText(s->toPlainText());
     }
