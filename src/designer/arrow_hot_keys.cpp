@@ -24,12 +24,20 @@ int arrowVirtualKey(int qtKey) {
     }
 }
 
+namespace {
+bool editsWithArrows(const QWidget* w) {
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || w->inherits("QsciScintillaBase");
+}
+}  // namespace
+
+// The focus may sit on a viewport or line edit inside the editor.
 bool keepsArrowKeys(const QWidget* focus) {
-    if (!focus) return false;
-    if (auto* combo = qobject_cast<const QComboBox*>(focus)) return combo->isEditable();
-    return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
-           qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus) ||
-           qobject_cast<const QAbstractItemView*>(focus) || focus->inherits("QsciScintillaBase");
+    for (const QWidget* w = focus; w; w = w->parentWidget())
+        if (editsWithArrows(w)) return true;
+    return false;
 }
 
 ArrowHotKeys::ArrowHotKeys(DesignerWindow* designer) : QObject(designer), designer_(designer) {}
