@@ -1,4 +1,5 @@
 // New-component records per kind and the whole-name record lookup.
+#include "component_states.h"
 #include "designer/component_record.h"
 #include "platform/text.h"
 
@@ -10,15 +11,7 @@ namespace {
 using K = ComponentKind;
 
 ComponentState at(std::string number, int handle, int l, int t, int w, int h, std::string caption = "") {
-    ComponentState s;
-    s.number = number;
-    s.handle = handle;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.caption = gb(caption);
-    return s;
+    return test::componentAt(number, handle, l, t, w, h, caption);
 }
 
 struct Case {

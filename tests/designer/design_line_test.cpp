@@ -1,5 +1,6 @@
 // Design lines and content blocks of every kind in both modes, from plain
 // component states, and the whole-name record and item-list lookups.
+#include "component_states.h"
 #include "designer/component_record.h"
 #include "designer/design_line.h"
 #include "platform/text.h"
@@ -15,16 +16,7 @@ constexpr CodeMode EN = CodeMode::English;
 
 ComponentState state(std::string number, int handle, int l, int t, int w, int h, std::string caption,
                      bool visible = true) {
-    ComponentState s;
-    s.number = number;
-    s.handle = handle;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.caption = gb(caption);
-    s.visible = visible;
-    return s;
+    return test::componentAt(number, handle, l, t, w, h, caption, visible);
 }
 
 ComponentState table(std::vector<std::vector<std::string>> cells, int cols) {
