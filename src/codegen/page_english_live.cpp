@@ -2,19 +2,15 @@
 #include "codegen/page_english.h"
 
 #include "app/globals.h"
-#include "codegen/live_page_design.h"
+#include "codegen/live_page.h"
 #include "designer/designer_window.h"
-#include "platform/code_editor.h"
 
 namespace tarvel {
 
-void generatePageEnglishInto(CodeEditor& htmlEditor) {
-    if (DesignerWindow* w = DesignerWindow::instance()) w->show();
-    const std::string page = buildPageEnglish(gatherPageDesign(CodeMode::English));
-    clearDesignLineScratch();
+void generatePageEnglish() {
+    if (DesignerWindow* designer = DesignerWindow::instance()) designer->show();
+    showGeneratedPage(buildPageEnglish(currentPageDesign()));
     globals().pageBodyText.clear();
-    htmlEditor.setGbText(page);
-    htmlEditor.show();
 }
 
 }  // namespace tarvel

@@ -3,11 +3,13 @@
 #include "codegen/page_english.h"
 
 #include "app/globals.h"
+#include "designer/code_mode.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -55,9 +57,13 @@ TEST(PageEnglishLive, WritesTheLiveDesignIntoTheEditor) {
     g.kind(ComponentKind::Label).designLines = {"kept: labels have no components"};
 
     CodeEditor editor;
+    editor.setObjectName(QStringLiteral("HTML_代码编辑框"));
     editor.hide();
     designer.hide();
-    generatePageEnglishInto(editor);
+    QCheckBox chineseMode;  // unchecked: English mode
+    setChineseModeSwitch(&chineseMode);
+    generatePageEnglish();
+    setChineseModeSwitch(nullptr);
 
     const std::string expected =
         "<HTML>\n<HEAD>\n<TITLE>测试页</TITLE>\n"
