@@ -90,7 +90,6 @@ void BM_GeneratePageChineseLive500(benchmark::State& state) {
     initGlobals();
     DesignerWindow designer;
     CodeEditor editor;
-    editor.setObjectName(QStringLiteral("HTML_代码编辑框"));
     QCheckBox chineseMode;  // as on the main window: found once, read per control
     chineseMode.setChecked(true);
     setChineseModeSwitch(&chineseMode);
@@ -114,7 +113,7 @@ void BM_GeneratePageChineseLive500(benchmark::State& state) {
         globals().eventRegistryKeys.push_back(gb("按钮") + std::to_string(n) + "|11");
         globals().eventRegistryLabels.push_back(gb("√ 单击鼠标"));
     }
-    for (auto _ : state) generatePageChinese();
+    for (auto _ : state) generatePageChineseInto(editor);
     state.counters["bytes"] = static_cast<double>(editor.gbText().size());
     setChineseModeSwitch(nullptr);
     initGlobals();

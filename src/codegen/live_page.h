@@ -5,7 +5,7 @@ namespace tarvel {
 
 class CodeEditor;
 
-// HTML_代码编辑框, found by its name once the main window exists; nullptr before.
+// HTML_代码编辑框 of the main window; nullptr while there is none.
 CodeEditor* htmlCodeEditor();
 
 }  // namespace tarvel

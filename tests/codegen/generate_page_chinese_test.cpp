@@ -3,11 +3,13 @@
 #include "codegen/page_chinese.h"
 
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "design_line_fixtures.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
+#include "support/main_window_fixture.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -23,21 +25,22 @@ namespace tarvel {
 namespace {
 
 using namespace tarvel::test;
+using test::MainWindowTest;
 using K = ComponentKind;
 
-class GeneratePageChinese : public ::testing::Test {
+class GeneratePageChinese : public MainWindowTest {
 protected:
     void SetUp() override {
+        MainWindowTest::SetUp();
         initGlobals();
-        designer = std::make_unique<DesignerWindow>();
+        start();
+        designer = window().designerWindow();
         designer->setCaption(QStringLiteral("我的页面"));
-        editor = std::make_unique<CodeEditor>();
-        editor->setObjectName(QStringLiteral("HTML_代码编辑框"));
+        editor = window().HTML_代码编辑框;
         editor->setGbText("old");
     }
     void TearDown() override {
-        editor.reset();
-        designer.reset();
+        MainWindowTest::TearDown();
         initGlobals();
     }
 
@@ -51,16 +54,18 @@ protected:
         return w;
     }
 
-    std::unique_ptr<DesignerWindow> designer;
-    std::unique_ptr<CodeEditor> editor;
+    DesignerWindow* designer = nullptr;
+    CodeEditor* editor = nullptr;
 };
 
 TEST_F(GeneratePageChinese, EmptyDesignWritesTheSkeletonWithTheCaption) {
+    EXPECT_TRUE(designer->isHidden());
+    EXPECT_TRUE(editor->isHidden());
     generatePageChinese();
     EXPECT_EQ(editor->gbText(),
               pageText("<文件声明>\n<开头>\n<标题>我的页面</标题>\n</开头>\n<内容>\n</内容>\n</文件声明>\n"));
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(designer->isVisible());
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_FALSE(designer->isHidden());
 }
 
 TEST_F(GeneratePageChinese, LiveComponentsAndAnEventChosenAgain) {
