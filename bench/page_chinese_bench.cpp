@@ -90,6 +90,7 @@ void BM_GeneratePageChineseLive500(benchmark::State& state) {
     initGlobals();
     DesignerWindow designer;
     CodeEditor editor;
+    editor.setObjectName(QStringLiteral("HTML_代码编辑框"));
     QCheckBox chineseMode;  // as on the main window: found once, read per control
     chineseMode.setChecked(true);
     setChineseModeSwitch(&chineseMode);
@@ -113,7 +114,7 @@ void BM_GeneratePageChineseLive500(benchmark::State& state) {
         globals().eventRegistryKeys.push_back(gb("按钮") + std::to_string(n) + "|11");
         globals().eventRegistryLabels.push_back(gb("√ 单击鼠标"));
     }
-    for (auto _ : state) generatePageChineseInto(editor);
+    for (auto _ : state) generatePageChinese();
     state.counters["bytes"] = static_cast<double>(editor.gbText().size());
     setChineseModeSwitch(nullptr);
     initGlobals();

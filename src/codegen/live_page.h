@@ -1,11 +1,26 @@
-// The HTML code editor that the page generators write into.
+// The page generators' two ends on the live program: the design read from
+// the designer's components and globals, and the page written into
+// HTML_代码编辑框.
 #pragma once
+
+#include "codegen/page_design.h"
+
+#include <string>
 
 namespace tarvel {
 
 class CodeEditor;
 
-// HTML_代码编辑框 of the main window; nullptr while there is none.
+// Every kind that has components, through its design-line builder (keys in
+// the mode the switch shows), with each control's check state, text or grid;
+// the builders' scratch lists are left empty. The page title is the designer
+// window's caption.
+PageDesign currentPageDesign();
+
+// The main window's HTML_代码编辑框 (without a main window, a code editor of that
+// name), or nullptr.
 CodeEditor* htmlCodeEditor();
+// Replaces the editor's whole text with the GB2312 page and shows the editor.
+void showGeneratedPage(const std::string& gbPage);
 
 }  // namespace tarvel

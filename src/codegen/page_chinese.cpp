@@ -6,10 +6,8 @@
 #include "codegen/element_markup_chinese.h"
 #include "codegen/event_code.h"
 #include "codegen/live_page.h"
-#include "codegen/live_page_design.h"
 #include "designer/designer_window.h"
 #include "designer/style_rule.h"
-#include "platform/code_editor.h"
 #include "platform/text.h"
 
 namespace tarvel {
@@ -108,17 +106,9 @@ std::string buildPageTextChinese(const PageDesign& design) {
     return out;
 }
 
-void generatePageChineseInto(CodeEditor& htmlEditor) {
-    if (DesignerWindow* designer = DesignerWindow::instance()) designer->show();
-    const std::string page = buildPageTextChinese(gatherPageDesign(CodeMode::Chinese));
-    clearDesignLineScratch();
-    htmlEditor.setGbText(page);
-    htmlEditor.show();
-}
-
 void generatePageChinese() {
-    if (CodeEditor* editor = htmlCodeEditor()) return generatePageChineseInto(*editor);
     if (DesignerWindow* designer = DesignerWindow::instance()) designer->show();
+    showGeneratedPage(buildPageTextChinese(currentPageDesign()));
 }
 
 }  // namespace tarvel
