@@ -3,13 +3,11 @@
 #include "codegen/page_english.h"
 
 #include "app/globals.h"
-#include "designer/code_mode.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -60,10 +58,7 @@ TEST(PageEnglishLive, WritesTheLiveDesignIntoTheEditor) {
     editor.setObjectName(QStringLiteral("HTML_代码编辑框"));
     editor.hide();
     designer.hide();
-    QCheckBox chineseMode;  // unchecked: English mode
-    setChineseModeSwitch(&chineseMode);
     generatePageEnglish();
-    setChineseModeSwitch(nullptr);
 
     const std::string expected =
         "<HTML>\n<HEAD>\n<TITLE>测试页</TITLE>\n"
