@@ -2,6 +2,11 @@
 // controls' signals and fill your ShellServices slots here, one call each.
 #include "app/main_window.h"
 #include "app/shell_services.h"
+#include "designer/code_mode.h"
+#include "designer/component_box.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
 
 namespace tarvel {
 
@@ -12,6 +17,8 @@ ShellServices& shellServices() {
 
 void connectSubsystems(MainWindow& window) {
     window.connectShellHandlers();
+    new ComponentBox(window.组件箱_分组框);  // lives as the group box's child
+    setChineseModeSwitch(window.中文模式_选择框);
 }
 
 }  // namespace tarvel
