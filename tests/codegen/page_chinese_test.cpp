@@ -207,6 +207,8 @@ TEST(ChinesePage, EventsOfEveryKindBesideTheirBlocks) {
     ComponentDesign table = component(tableLine("表格1"));
     table.cells = cells({{"c"}});
     add(d, K::Table, table);
+    ComponentDesign table2 = component(tableLine("表格2"));
+    add(d, K::Table, table2);  // no events of its own, no rows
     add(d, K::RectBar, component(rectBarLine("矩形条1", "#FFFFFF")));
     d.kind(K::EditBox).eventKey = gb("编辑框2_单击鼠标");  // another edit box chosen last
     d.kind(K::Button).eventKey = gb("按钮2_单击鼠标");
@@ -240,7 +242,9 @@ TEST(ChinesePage, EventsOfEveryKindBesideTheirBlocks) {
         stub("文本框1") + stub("文本框2") +
         pageText("<定义元素 身份=表格1>\n<表格  宽度=300  高度=100  边框=1   间距=1  距离=1  边框颜色=#000000  "
                  "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF 双击鼠标=\"表格1()\"; >\n"
-                 "<表格行><表格列>c</表格列></表格行>\n</表格>\n</定义元素>\n") +
+                 "<表格行><表格列>c</表格列></表格行>\n</表格>\n</定义元素>\n"
+                 "<定义元素 身份=表格2>\n<表格  宽度=300  高度=100  边框=1   间距=1  距离=1  边框颜色=#000000  "
+                 "左上颜色=#000000  右下颜色=#000000  背景颜色=#FFFFFF >\n</表格>\n</定义元素>\n") +
         stub("表格1") + pageText("<定义元素 身份=矩形条1>\n</定义元素>\n</内容>\n</文件声明>\n");
     EXPECT_EQ(body, expected);
 }
