@@ -107,14 +107,8 @@ void MainWindow::buildFunctionTabs() {
 
 void MainWindow::buildPropertyPanel(QWidget* page) {
     高级表格1 = make<QTableWidget>(page, "高级表格1", {0, 0, 202, 443});
-    高级表格1->setColumnCount(2);
+    setUpPropertyGrid(*高级表格1);
     高级表格1->setRowCount(17);
-    高级表格1->horizontalHeader()->hide();
-    高级表格1->verticalHeader()->hide();
-    高级表格1->verticalHeader()->setDefaultSectionSize(kPropertyGridRowHeight);
-    高级表格1->verticalHeader()->setMinimumSectionSize(kPropertyGridRowHeight);
-    高级表格1->setColumnWidth(0, 96);
-    高级表格1->horizontalHeader()->setStretchLastSection(true);
     事件_组合框 = make<QComboBox>(page, "事件_组合框", {4, 446, 200, 20});
 
     // Each editor lies over the value cell of the grid row it serves.

@@ -4,6 +4,10 @@
 #include "app/shell_services.h"
 #include "designer/code_mode.h"
 #include "designer/component_box.h"
+#include "designer/designer_window.h"
+#include "editors/html_hint_tables.h"
+#include "properties/property_grid.h"
+#include "properties/property_loaders.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,9 +20,16 @@ ShellServices& shellServices() {
 }
 
 void connectSubsystems(MainWindow& window) {
+    ShellServices& s = shellServices();
     window.connectShellHandlers();
     new ComponentBox(window.组件箱_分组框);  // lives as the group box's child
     setChineseModeSwitch(window.中文模式_选择框);
+    // Property grid and panel; the designer window is found when it exists.
+    bindPropertyWidgets(window.高级表格1, nullptr);
+    s.loadPageProperties = loadPageProperties;
+    DesignerWindow::loadPagePropertiesHook() = loadPageProperties;
+    // Editors and syntax hints
+    s.loadHtmlTagHints = loadHtmlTagHints;
 }
 
 }  // namespace tarvel
