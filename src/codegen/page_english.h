@@ -9,15 +9,11 @@
 
 namespace tarvel {
 
-class CodeEditor;
-
 // The page text (GB2312, CRLF line ends) of a design.
 std::string buildPageEnglish(const PageDesign& design);
 
-// One run on the live designer: shows the designer window, writes the page
-// as the editor's whole text and shows the editor.
-void generatePageEnglishInto(CodeEditor& htmlEditor);
-// The same into HTML_代码编辑框 (only the designer window is shown before it exists).
+// One run on the live designer while English mode is on: shows the designer
+// window, writes the page as the whole text of HTML_代码编辑框 and shows it.
 void generatePageEnglish();
 
 }  // namespace tarvel

@@ -3,24 +3,14 @@
 
 #include "app/globals.h"
 #include "codegen/live_page.h"
-#include "codegen/live_page_design.h"
 #include "designer/designer_window.h"
-#include "platform/code_editor.h"
 
 namespace tarvel {
 
-void generatePageEnglishInto(CodeEditor& htmlEditor) {
-    if (DesignerWindow* designer = DesignerWindow::instance()) designer->show();
-    const std::string page = buildPageEnglish(gatherPageDesign(CodeMode::English));
-    clearDesignLineScratch();
-    globals().pageBodyText.clear();
-    htmlEditor.setGbText(page);
-    htmlEditor.show();
-}
-
 void generatePageEnglish() {
-    if (CodeEditor* editor = htmlCodeEditor()) return generatePageEnglishInto(*editor);
     if (DesignerWindow* designer = DesignerWindow::instance()) designer->show();
+    showGeneratedPage(buildPageEnglish(currentPageDesign()));
+    globals().pageBodyText.clear();
 }
 
 }  // namespace tarvel

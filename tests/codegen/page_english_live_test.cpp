@@ -1,13 +1,16 @@
-// The English generator on live controls: what it reads from the designer and
-// what it leaves in the HTML editor and the globals.
+// The English generator on a started main window: what it reads from the
+// designer's live controls and what it leaves in HTML_代码编辑框 and the globals.
 #include "codegen/page_english.h"
 
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
+#include "support/main_window_fixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -27,10 +30,23 @@ W* place(ComponentKind kind, W* w, const char* tag, QRect geometry) {
     return w;
 }
 
-TEST(PageEnglishLive, WritesTheLiveDesignIntoTheEditor) {
-    initGlobals();
+class PageEnglishLive : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        initGlobals();
+        start();
+        window().英文模式_选择框->click();
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        initGlobals();
+    }
+};
+
+TEST_F(PageEnglishLive, WritesTheLiveDesignIntoTheEditor) {
     Globals& g = globals();
-    DesignerWindow designer;
+    DesignerWindow& designer = *window().designerWindow();
     designer.setCaption(QString::fromUtf8("测试页"));
     QWidget* canvas = designer.窗口画板;
 
@@ -54,8 +70,8 @@ TEST(PageEnglishLive, WritesTheLiveDesignIntoTheEditor) {
     g.kind(ComponentKind::RadioButton).designLines = {"stale"};
     g.kind(ComponentKind::Label).designLines = {"kept: labels have no components"};
 
-    CodeEditor editor;
-    editor.setObjectName(QStringLiteral("HTML_代码编辑框"));
+    CodeEditor& editor = *window().HTML_代码编辑框;
+    editor.setGbText("old");
     editor.hide();
     designer.hide();
     generatePageEnglish();
@@ -85,7 +101,6 @@ TEST(PageEnglishLive, WritesTheLiveDesignIntoTheEditor) {
     EXPECT_TRUE(g.kind(ComponentKind::RadioButton).designLines.empty());
     EXPECT_EQ(g.kind(ComponentKind::Label).designLines.size(), 1u);
     EXPECT_TRUE(g.pageBodyText.empty());
-    initGlobals();
 }
 
 }  // namespace
