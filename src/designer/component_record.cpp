@@ -13,17 +13,19 @@ enum class Src { Name, Handle, NameCell, Left, Top, Width, Height, Caption, Visi
 
 struct Field {
     Src src;
-    const char* fixedUtf8 = "";
+    std::string fixed;  // GB2312
+
+    Field(Src s, const char* fixedUtf8 = "") : src(s), fixed(gb(fixedUtf8)) {}
 };
 
 using Layout = std::vector<Field>;
 
-const Layout& layout(ComponentKind kind) {
+std::array<Layout, kKindCount> makeLayouts() {
     using S = Src;
     const Field name{S::Name}, h{S::Handle}, l{S::Left}, t{S::Top}, w{S::Width}, ht{S::Height},
         vis{S::Visible}, cap{S::Caption};
     const Field black{S::Fixed, "#000000"}, white{S::Fixed, "#FFFFFF"}, xxx{S::Fixed, "XXX"};
-    static const std::array<Layout, kKindCount> layouts{{
+    return {{
         {name, h, {S::NameCell}, l, t, w, ht, cap, vis, xxx},
         {name, h, {S::NameCell}, l, t, w, ht, cap, vis, {S::Fixed, "普通按钮"}},
         {name, h, l, t, w, ht, vis, {S::InputMode}, {S::Fixed, "1"}, {S::Fixed, "10"}},
@@ -38,6 +40,10 @@ const Layout& layout(ComponentKind kind) {
         {name, h, l, t, w, ht, vis, black, {S::Fixed, "默认"}, {S::Fixed, "默认"}},
         {name, h, l, t, w, ht, vis, white},
     }};
+}
+
+const Layout& layout(ComponentKind kind) {
+    static const std::array<Layout, kKindCount> layouts = makeLayouts();
     return layouts[kindIndex(kind)];
 }
 
@@ -58,7 +64,7 @@ std::string fieldText(const Field& f, ComponentKind kind, const ComponentState& 
     case Src::ColWidth: return std::to_string(s.colWidth);
     case Src::RowCount: return std::to_string(s.rowCount);
     case Src::ColCount: return std::to_string(s.colCount);
-    case Src::Fixed: return gb(f.fixedUtf8);
+    case Src::Fixed: return f.fixed;
     }
     return {};
 }
