@@ -49,6 +49,13 @@ int CodeEditor::lineEndPos(int line) const {
 }
 int CodeEditor::lineCountBytes() const { return static_cast<int>(SendScintilla(SCI_GETLINECOUNT)); }
 
+QPoint CodeEditor::caretPoint() const {
+    const auto pos = static_cast<unsigned long>(caretPos());
+    const int x = static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(pos)));
+    const int y = static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, static_cast<long>(pos)));
+    return viewport()->mapTo(this, QPoint(x, y));
+}
+
 std::string CodeEditor::rangeUtf8(int start, int end) const {
     if (end <= start) return {};
     std::string buf(static_cast<size_t>(end - start) + 1, '\0');

@@ -34,6 +34,8 @@ public:
     int lineStartPos(int line) const;
     int lineEndPos(int line) const;  // before the line break
     int lineCountBytes() const;
+    // The caret's top-left in the editor's pixels, as the system caret has it.
+    QPoint caretPoint() const;
     // Text of a line with its line break, UTF-8.
     std::string lineUtf8(int line) const;
     std::string rangeUtf8(int start, int end) const;

@@ -42,6 +42,19 @@ std::string runDirectory() {
     return toGb(QDir::currentPath());
 }
 
+std::string executableFileName() {
+    if (!QCoreApplication::instance()) return "tarvel";
+    return toGb(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+std::vector<std::string> commandLineArguments() {
+    std::vector<std::string> out;
+    if (!QCoreApplication::instance()) return out;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) out.push_back(toGb(args[i]));
+    return out;
+}
+
 void setRunDirectory(const std::string& gbPath) { runDirOverride() = gbPath; }
 
 std::string runPath(const std::string& relative) {

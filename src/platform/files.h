@@ -9,6 +9,9 @@
 namespace tarvel {
 
 std::string runDirectory();
+// The program's own file name ("tarvel"), and its arguments without it.
+std::string executableFileName();
+std::vector<std::string> commandLineArguments();
 // Tests point the run directory elsewhere; an empty text restores the default.
 void setRunDirectory(const std::string& gbPath);
 // runDirectory() + "/" + relative, with "\" turned into "/".
