@@ -42,11 +42,6 @@ std::string runDirectory() {
     return toGb(QDir::currentPath());
 }
 
-std::string executableFileName() {
-    if (!QCoreApplication::instance()) return "tarvel";
-    return toGb(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-}
-
 std::vector<std::string> commandLineArguments() {
     std::vector<std::string> out;
     if (!QCoreApplication::instance()) return out;

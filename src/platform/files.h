@@ -9,8 +9,7 @@
 namespace tarvel {
 
 std::string runDirectory();
-// The program's own file name ("tarvel"), and its arguments without it.
-std::string executableFileName();
+// The program's arguments, its own path left out.
 std::vector<std::string> commandLineArguments();
 // Tests point the run directory elsewhere; an empty text restores the default.
 void setRunDirectory(const std::string& gbPath);

@@ -27,7 +27,6 @@ TEST(Files, RunDirectoryAndPaths) {
     setRunDirectory({});
     unsetenv("TARVEL_HOME");
     EXPECT_EQ(runDirectory(), toGb(QCoreApplication::applicationDirPath()));
-    EXPECT_EQ(executableFileName(), "tests_platform");
     if (old) setenv("TARVEL_HOME", saved.c_str(), 1);
 }
 
