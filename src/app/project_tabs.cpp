@@ -5,6 +5,7 @@
 #include "app/project_pages.h"
 #include "app/shell_services.h"
 #include "app/splitter_bar.h"
+#include "app/startup_files.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 
@@ -139,7 +140,8 @@ void MainWindow::dockDesignerOverHtmlPage() {
     if (g.rememberedCanvasHeight.empty() || g.rememberedCanvasWidth.empty())
         canvas->resize(d->width() - 33, d->height() - 55);
     else
-        canvas->resize(std::stoi(g.rememberedCanvasWidth), std::stoi(g.rememberedCanvasHeight));
+        canvas->resize(static_cast<int>(leadingNumber(g.rememberedCanvasWidth)),
+                       static_cast<int>(leadingNumber(g.rememberedCanvasHeight)));
     d->纵向滚动条1->resize(d->纵向滚动条1->width(), d->height() - 52);
     d->横向滚动条1->resize(canvas->width(), d->横向滚动条1->height());
     d->纵向滚动条1->move(canvas->width(), d->纵向滚动条1->y());
