@@ -61,7 +61,8 @@ void writePageEvents(const PageDesign& design, PageParts& out) {
     const auto& keys = design.eventKeys;
     const auto& labels = design.eventLabels;
     for (size_t j = 0; j < keys.size() && j < labels.size(); ++j) {
-        if (keys[j].compare(0, page.size(), page) != 0 || labels[j] == createdLabel) continue;
+        // Whole owner names: a component captioned 开发窗口1 keeps its events.
+        if (eventKeyOwner(keys[j]) != page || labels[j] == createdLabel) continue;
         out.pageAttributes += englishEventAttribute(labels[j], design.title);
         out.body += handlerStub(design.title, CodeMode::English);
     }

@@ -81,6 +81,7 @@ TEST(PageEnglish, PageEvents) {
         d.registerEvent("开发窗口", 11, "单击鼠标");
         if (c.createdEntry) d.registerEvent("开发窗口", 1, "项目创建完毕");
         d.registerEvent("按钮1", 4, "双击鼠标");
+        d.registerEvent("开发窗口1", 4, "鼠标移入");  // a caption, not the page
         d.registerEvent("开发窗口", 0, "窗口创建完毕");
         d.page.pageEventKey = gb(c.pageEventKey);
         std::string stubs;
