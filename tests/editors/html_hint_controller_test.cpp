@@ -215,6 +215,28 @@ TEST_F(HtmlHintsInEditor, BackspaceInATagNameListsTagsWithThatBeginning) {
     }
 }
 
+TEST_F(HtmlHintsInEditor, OnlyTheSlashOfAClosingTagSeparatesTheFragment) {
+    start("<p></表格|>");
+    backspace();
+    EXPECT_EQ(listed().size(), 6u);
+    choose("表格列");
+    EXPECT_EQ(text(), "<p></表格列>");
+    start("<a 地址=x/y><表格|>");
+    backspace();
+    EXPECT_EQ(listed().size(), 6u);
+    choose("表单");
+    EXPECT_EQ(text(), "<a 地址=x/y><表单>");
+}
+
+TEST_F(HtmlHintsInEditor, AChoiceWhoseLettersAreGoneReplacesNothing) {
+    start("<p>");
+    type("<bg");
+    editor->insertGbAt(4, "xy");  // the typed letters no longer stand where they were typed
+    editor->setCaretPos(0);
+    choose("表格");
+    EXPECT_EQ(text(), "表格<p><xybg");
+}
+
 TEST_F(HtmlHintsInEditor, BackspaceInAnAttributeListsTheTagsAttributesWithThatBeginning) {
     start("<表格 背景|>");
     backspace();
