@@ -6,6 +6,7 @@
 #include "designer/component_box.h"
 #include "designer/designer_window.h"
 #include "editors/html_hint_tables.h"
+#include "editors/html_hints_hook.h"
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
 
@@ -30,6 +31,7 @@ void connectSubsystems(MainWindow& window) {
     DesignerWindow::loadPagePropertiesHook() = loadPageProperties;
     // Editors and syntax hints
     s.loadHtmlTagHints = loadHtmlTagHints;
+    connectHtmlEditorHints(window);
 }
 
 }  // namespace tarvel
