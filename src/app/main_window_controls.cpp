@@ -176,6 +176,8 @@ void MainWindow::buildProjectTabs() {
 void MainWindow::buildComponentBox(QWidget* page) {
     组件箱_分组框 = make<QGroupBox>(page, "组件箱_分组框", {672, 0, 124, 489});
     组件箱_分组框->setTitle("组件箱");
+    // The docked designer covers the box's left edge; keep the caption clear of it.
+    组件箱_分组框->setAlignment(Qt::AlignHCenter);
     分组框1 = make<QGroupBox>(组件箱_分组框, "分组框1", {8, 16, 108, 48});
     分组框1->setTitle("切换组件箱模式");
     按钮模式_标签 = make<QLabel>(分组框1, "按钮模式_标签", {15, 16, 32, 24});

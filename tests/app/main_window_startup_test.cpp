@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "properties/swatch_picker.h"
 #include "support/main_window_fixture.h"
 
 #include <QCheckBox>
@@ -54,6 +55,9 @@ TEST_F(Startup, WindowMatchesTheStartState) {
     EXPECT_EQ(w.高级表格1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(globals().propertyGridOldProc, 0);
     EXPECT_EQ(globals().activeDialect, "");
+    ASSERT_EQ(globals().htmlTagHints.size(), 84u);
+    EXPECT_EQ(globals().htmlTagHints.front(), gb("文件声明"));
+    EXPECT_EQ(w.矩形条_颜色选择器->colour(), 0xFFFFFFu);
 }
 
 TEST_F(Startup, ToolbarButtonsDisabledAsListed) {
