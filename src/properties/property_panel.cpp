@@ -127,12 +127,17 @@ void PropertyPanel::layout() {
 void PropertyPanel::placeOver(const QTableWidget& grid) {
     QWidget* window = grid.window();
     const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    const QHeaderView* header = grid.horizontalHeader();
+    const int headerHeight = header->isHidden() ? 0 : header->sizeHint().height();
     for (const PanelEditorInfo& info : panelEditorTable()) {
         if (!created_[panelEditorIndex(info.editor)]) continue;
         QWidget* w = editor(info.editor);
         QWidget* parent = w ? w->parentWidget() : nullptr;
         if (!parent || parent->window() != window) continue;
-        const QPoint inWindow = grid.viewport()->mapTo(window, QPoint(0, info.row * rowHeight));
+        // Computed from the frame, not the viewport: the viewport is only
+        // laid out once the grid is shown.
+        const QPoint inGrid(0, grid.frameWidth() + headerHeight + info.row * rowHeight);
+        const QPoint inWindow = grid.mapTo(window, inGrid);
         w->move(w->x(), parent->mapFrom(window, inWindow).y());
         w->resize(w->width(), rowHeight);
     }
