@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace tarvel::test {
 namespace {
@@ -25,7 +25,7 @@ QWidget* newControl(ComponentKind kind, QWidget* parent) {
     case ComponentKind::ComboBox: return new QComboBox(parent);
     case ComponentKind::Table: return new QTableWidget(3, 4, parent);
     case ComponentKind::EditBox:
-    case ComponentKind::TextBlock: return new QTextEdit(parent);
+    case ComponentKind::TextBlock: return new QPlainTextEdit(parent);
     case ComponentKind::Player: return new QWidget(parent);
     }
     return nullptr;
