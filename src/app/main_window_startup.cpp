@@ -12,6 +12,7 @@
 #include "platform/code_editor.h"
 #include "platform/text.h"
 #include "properties/add_label.h"
+#include "properties/property_grid.h"
 #include "properties/swatch_picker.h"
 
 #include <QCheckBox>
@@ -30,10 +31,6 @@ namespace {
 
 void callService(const std::function<void()>& service) {
     if (service) service();
-}
-
-void setLeftAndWidth(QWidget* w, const PanelEditorColumn& column) {
-    w->setGeometry(column.left, w->y(), column.width < 0 ? w->width() : column.width, w->height());
 }
 
 }  // namespace
@@ -147,15 +144,6 @@ void MainWindow::onSplitterDragged(int y) {
     layoutPropertyPanel();
 }
 
-void MainWindow::layoutPropertyPanel() {
-    for (QWidget* w : {添加组合框项目标签, 添加背景标签, 添加图片标签, 影片地址标签})
-        setLeftAndWidth(w, panelEditorColumn(PanelEditorGroup::AddLabel));
-    for (QWidget* w : {输入方式组合框, 按钮方式组合框, 字体组合框, 文字型号组合框, 样式组合框, 自动播放组合框,
-                       循环组合框, 隐藏画面组合框})
-        setLeftAndWidth(w, panelEditorColumn(PanelEditorGroup::ComboBox));
-    for (QWidget* w : {文本颜色选择器, 底色颜色选择器, 边框颜色选择器, 左上颜色选择器, 右下颜色选择器,
-                       背景颜色选择器, 矩形条_颜色选择器})
-        setLeftAndWidth(w, panelEditorColumn(PanelEditorGroup::ColourPicker));
-}
+void MainWindow::layoutPropertyPanel() { tarvel::layoutPropertyPanel(); }
 
 }  // namespace tarvel

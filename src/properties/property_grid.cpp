@@ -47,6 +47,10 @@ void installReadOnlyWarning(QTableWidget& grid) {
     grid.setItemDelegate(new WarningDelegate(&grid));
 }
 
+void layoutPropertyPanel() {
+    if (PropertyPanel* panel = propertyWidgets().panel.get()) panel->layout();
+}
+
 void bindPropertyWidgets(QTableWidget* grid, DesignerWindow* designer) {
     PropertyWidgets& w = propertyWidgets();
     w.grid = grid;

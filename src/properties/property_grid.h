@@ -27,6 +27,8 @@ PropertyWidgets& propertyWidgets();
 void setUpPropertyGrid(QTableWidget& grid);
 // The start of an edit raises the grid's event 1, the read-only warning.
 void installReadOnlyWarning(QTableWidget& grid);
+// The panel editors' fixed columns (left and width; tops stay).
+void layoutPropertyPanel();
 // Hooks the grid, gathers or makes the panel beside it and remembers all.
 void bindPropertyWidgets(QTableWidget* grid, DesignerWindow* designer);
 

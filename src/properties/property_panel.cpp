@@ -1,10 +1,11 @@
 // Property panel editors: adoption, creation, values, visibility, placement.
 #include "properties/property_panel.h"
 
+#include "app/main_window_layout.h"
 #include "platform/text.h"
 #include "properties/add_label.h"
-#include "properties/swatch_picker.h"
 #include "properties/property_grid.h"
+#include "properties/swatch_picker.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -36,13 +37,13 @@ QWidget* makeEditor(const PanelEditorInfo& info, QWidget* parent) {
     return nullptr;
 }
 
-int editorLeft(EditorType type) {
+PanelEditorColumn columnOf(EditorType type) {
     switch (type) {
-    case EditorType::AddLabel: return 172;
-    case EditorType::Combo: return 108;
-    case EditorType::ColourPicker: return 165;
+    case EditorType::AddLabel: return panelEditorColumn(PanelEditorGroup::AddLabel);
+    case EditorType::Combo: return panelEditorColumn(PanelEditorGroup::ComboBox);
+    case EditorType::ColourPicker: return panelEditorColumn(PanelEditorGroup::ColourPicker);
     }
-    return 0;
+    return {0, -1};
 }
 
 }  // namespace
@@ -117,10 +118,8 @@ void PropertyPanel::layout() {
     for (const PanelEditorInfo& info : panelEditorTable()) {
         QWidget* w = editor(info.editor);
         if (!w) continue;
-        const int width = info.type == EditorType::AddLabel ? w->width()
-                          : info.type == EditorType::Combo  ? 97
-                                                            : 40;
-        w->setGeometry(editorLeft(info.type), w->y(), width, w->height());
+        const PanelEditorColumn column = columnOf(info.type);
+        w->setGeometry(column.left, w->y(), column.width < 0 ? w->width() : column.width, w->height());
     }
 }
 
