@@ -42,15 +42,11 @@ void writePalette(QWidget& palette, const PaletteModel& model) {
 }
 
 QPoint caretPointFor(const CodeEditor& editor, const QWidget& target) {
-    const long pos = editor.caretPos();
-    const int x = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos));
-    const int y = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos));
-    const int line = editor.lineOfPosition(static_cast<int>(pos));
+    const int line = editor.lineOfPosition(editor.caretPos());
     const int height =
         static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    const QPoint global = editor.mapToGlobal(editor.caretPoint() + QPoint(0, height));
     const QWidget* parent = target.parentWidget();
-    const QPoint under(x, y + height);
-    const QPoint global = editor.viewport()->mapToGlobal(under);
     return parent ? parent->mapFromGlobal(global) : global;
 }
 
