@@ -5,6 +5,8 @@
 #include "platform/code_editor.h"
 #include "support/main_window_fixture.h"
 
+#include "app/splitter_bar.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -61,6 +63,22 @@ TEST_F(MainWindowWidgets, BrowsersAreMadeOnFirstUseWhereTheLayoutPutThem) {
     EXPECT_EQ(test->parentWidget(), w.信息提示高级选择夹->widget(1));
     w.onSplitterDragged(600);
     EXPECT_EQ(test->height(), w.信息提示高级选择夹->height() - 70);
+}
+
+}  // namespace
+}  // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+TEST_F(MainWindowWidgets, AWindowSmallerThanTheOffsetsStillLaysOut) {
+    MainWindow& w = start();
+    w.resize(120, 90);
+    w.onMainWindowResized();
+    w.onMainWindowMoved();
+    w.onSplitterDragged(20);
+    EXPECT_GE(w.项目_高级选择夹->width(), 0);
+    EXPECT_EQ(w.分隔条1->y(), 20);
 }
 
 }  // namespace
