@@ -1,7 +1,7 @@
-// System beep.
+// The property grid's warning beep, counted.
 #include "properties/beep.h"
 
-#include <QApplication>
+#include "platform/shell.h"
 
 namespace tarvel {
 namespace {
@@ -10,7 +10,7 @@ int gBeeps = 0;
 
 void warningBeep() {
     ++gBeeps;
-    QApplication::beep();
+    beep();
 }
 
 int beepCount() { return gBeeps; }

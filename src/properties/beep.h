@@ -1,4 +1,4 @@
-// The short system beep of the property grid's warnings; tests count it.
+// The property grid's warnings sound the system beep; tests count them.
 #pragma once
 
 namespace tarvel {
