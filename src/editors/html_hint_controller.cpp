@@ -64,7 +64,7 @@ void HtmlHintController::onHtmlEditorCharInput(int code) {
         if (hooks_.dynamicCodeGeneration && hooks_.dynamicCodeGeneration()) {
             const int line = std::max(0, editor_->lineOfPosition(editor_->caretPos()) - 1);
             if (!enterWritesPreview(editor_->byteLength() == 0, utf8ToGb(editor_->lineUtf8(line)))) return;
-            refreshPreviewOnEnter();
+            writePreviewPage();
         }
     }
     if (!globals().hintsEnabled) return;
@@ -76,14 +76,6 @@ void HtmlHintController::onHtmlEditorCharInput(int code) {
     if (list_) writeHintList(*list_, list);
     if (palette_) writePalette(*palette_, palette);
     if (insertion) editor_->insertGbAt(characterStart(editor_->utf8Text(), insertion->pos), insertion->gb);
-}
-
-void HtmlHintController::refreshPreviewOnEnter() {
-    const bool chinese = !hooks_.chineseMode || hooks_.chineseMode();
-    // In Chinese mode only a translated page is worth showing.
-    if (chinese && !hooks_.translatedPage) return;
-    const std::string page = chinese ? hooks_.translatedPage() : editor_->gbText();
-    if (writePreviewPageFile(page) && hooks_.showPreview) hooks_.showPreview(previewPagePath());
 }
 
 void HtmlHintController::onHtmlHintListItemChosen() {

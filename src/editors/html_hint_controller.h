@@ -20,15 +20,9 @@ class CodeEditor;
 // What the handler needs of the main window; unset hooks do nothing.
 struct HtmlEditorHooks {
     std::function<bool()> dynamicCodeGeneration;          // 动态代码生成_选择框 checked
-    std::function<bool()> chineseMode;                    // 中文模式_选择框 checked
-    std::function<std::string()> translatedPage;          // the editor's page as standard HTML
     std::function<void(int)> showInformationPage;         // a page of 信息提示高级选择夹
-    std::function<void(const std::string&)> showPreview;  // 实时运行网页_超文本浏览框's address
     std::function<void(bool, bool)> setUndoRedoEnabled;   // 工具条1's buttons 8 and 9
 };
-
-// The live-preview browser's page of the information tabs.
-constexpr int kPreviewInformationPage = 4;
 
 class HtmlHintController : public QObject {
     Q_OBJECT
@@ -43,7 +37,6 @@ public:
 
 private:
     HtmlKeyContext readContext() const;
-    void refreshPreviewOnEnter();
     void replaceInEditor(TextReplacement r);
 
     QPointer<CodeEditor> editor_;

@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "codegen/preview.h"
+#include "designer/code_mode.h"
 #include "editors/hint_modes.h"
 #include "editors/html_hint_tables.h"
 #include "platform/code_editor.h"
@@ -10,6 +11,7 @@
 #include "platform/text.h"
 #include "support/scripted_dialogs.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,10 +43,7 @@ protected:
         palette->hide();
         HtmlEditorHooks hooks;
         hooks.dynamicCodeGeneration = [this] { return dynamic; };
-        hooks.chineseMode = [this] { return chinese; };
-        hooks.translatedPage = [] { return gb("<html>译</html>"); };
         hooks.showInformationPage = [this](int page) { shownPage = page; };
-        hooks.showPreview = [this](const std::string& path) { previewAddress = path; };
         hooks.setUndoRedoEnabled = [this](bool undo, bool) { undoSet = undo; };
         new HtmlHintController(editor, list, palette, hooks, host_.get());
         host_->show();
@@ -79,7 +78,6 @@ protected:
     QListWidget* list = nullptr;
     QWidget* palette = nullptr;
     bool dynamic = false;
-    bool chinese = false;
     int shownPage = -1;
     std::string previewAddress;
     std::optional<bool> undoSet;
@@ -331,9 +329,21 @@ protected:
         setRunDirectory(toGb(dir_.path()));
         createDirectory(runPath(gb("测试程序")));
         dynamic = true;
+        setChineseModeSwitch(&chineseMode);
+        LivePreviewControls preview;
+        preview.htmlEditor = editor;
+        preview.translate = [](const CodeEditor&) { return gb("<html>译</html>"); };
+        preview.showPage = [this](const std::string& path) { previewAddress = path; };
+        setLivePreviewControls(preview);
     }
-    void TearDown() override { setRunDirectory(""); }
+    void TearDown() override {
+        setLivePreviewControls({});
+        setChineseModeSwitch(nullptr);
+        setRunDirectory("");
+    }
     std::optional<std::string> page() const { return readFileBytes(previewPagePath()); }
+
+    QCheckBox chineseMode;
 
 private:
     QTemporaryDir dir_;
@@ -345,7 +355,7 @@ TEST_F(HtmlEnterPreview, EnterAfterALineWritesThePageInEitherMode) {
     EXPECT_EQ(page(), gb("<内容>\r\n"));
     EXPECT_EQ(previewAddress, previewPagePath());
     EXPECT_EQ(shownPage, 4);
-    chinese = true;
+    chineseMode.setChecked(true);
     QTest::keyClick(editor, Qt::Key_Up);
     QTest::keyClick(editor, Qt::Key_End);
     QTest::keyClick(editor, Qt::Key_Return);

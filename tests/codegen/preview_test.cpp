@@ -1,0 +1,258 @@
+// The live preview on real widgets: the regeneration's gate and editor width,
+// the page written in either mode, a missing folder, one write at a time, and
+// the browser showing what was written.
+#include "codegen/preview.h"
+
+#include "app/globals.h"
+#include "designer/code_mode.h"
+#include "designer/designer_window.h"
+#include "designer/live_component.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "platform/web_view.h"
+#include "translate/translator.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace tarvel {
+namespace {
+
+class LivePreview : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        setRunDirectory(toGb(dir_.path()));
+        ASSERT_TRUE(createDirectory(runPath(gb("测试程序"))));
+        initGlobals();
+        designer = std::make_unique<DesignerWindow>();
+        designer->setCaption(QStringLiteral("我的页面"));
+        editor = std::make_unique<CodeEditor>();
+        editor->setObjectName(QStringLiteral("HTML_代码编辑框"));
+        editor->resize(300, 200);
+        projectTabs.resize(1000, 600);
+        componentBox.resize(200, 400);
+        for (const char* page : {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"})
+            informationTabs.addTab(new QWidget, QString::fromUtf8(page));
+        informationTabs.setCurrentIndex(0);
+        dynamic.setChecked(true);
+        chineseMode.setChecked(true);
+        setChineseModeSwitch(&chineseMode);
+        setLivePreviewControls(controls());
+    }
+    void TearDown() override {
+        setLivePreviewControls({});
+        setChineseModeSwitch(nullptr);
+        editor.reset();
+        designer.reset();
+        initGlobals();
+        setRunDirectory("");
+    }
+
+    LivePreviewControls controls() {
+        LivePreviewControls c;
+        c.dynamicCodeGeneration = &dynamic;
+        c.projectTabs = &projectTabs;
+        c.componentBox = &componentBox;
+        c.htmlEditor = editor.get();
+        c.informationTabs = &informationTabs;
+        c.showPage = [this](const std::string& path) { addresses.push_back(path); };
+        return c;
+    }
+    void placeButton(const char* caption) {
+        auto* w = new QPushButton(QString::fromUtf8(caption), designer->窗口画板);
+        w->setGeometry(10, 20, 80, 30);
+        setTag(w, "1");
+        setHandle(w, newWindowHandle());
+        globals().kind(ComponentKind::Button).controls.push_back(registerControl(w, 2));
+        globals().kind(ComponentKind::Button).records.push_back(
+            gb("按钮1|") + std::to_string(handleOf(w)) + "|" + gb("按钮|10|20|80|30|") + gb(caption) + gb("|真|普通按钮"));
+    }
+    std::optional<std::string> page() const { return readFileBytes(previewPagePath()); }
+
+    std::unique_ptr<DesignerWindow> designer;
+    std::unique_ptr<CodeEditor> editor;
+    QCheckBox dynamic;
+    QCheckBox chineseMode;
+    QWidget projectTabs;
+    QWidget componentBox;
+    QTabWidget informationTabs;
+    std::vector<std::string> addresses;
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(LivePreview, DynamicGenerationOffChangesNothing) {
+    dynamic.setChecked(false);
+    editor->setGbText(gb("<内容>旧</内容>"));
+    ASSERT_TRUE(writePreviewPageFile("old page"));
+    informationTabs.setCurrentIndex(1);
+    placeButton("确定");
+
+    regeneratePageAndPreview();
+    EXPECT_EQ(editor->width(), 300);
+    EXPECT_EQ(editor->gbText(), gb("<内容>旧</内容>"));
+    EXPECT_EQ(page(), "old page");
+    EXPECT_TRUE(addresses.empty());
+    EXPECT_EQ(informationTabs.currentIndex(), 1);
+}
+
+TEST_F(LivePreview, ChineseModeRegeneratesAndWritesTheTranslatedPage) {
+    placeButton("确定");
+    // The width is set before the page is generated: the translation sees it.
+    int widthWhenTranslated = 0;
+    LivePreviewControls c = controls();
+    c.translate = [&](const CodeEditor& e) {
+        widthWhenTranslated = e.width();
+        return translateHtmlEditorText(e);
+    };
+    setLivePreviewControls(c);
+
+    regeneratePageAndPreview();
+    EXPECT_EQ(editor->width(), 785);
+    EXPECT_EQ(widthWhenTranslated, 785);
+    const std::string dialect = editor->gbText();
+    ASSERT_NE(dialect.find(gb("<内容>")), std::string::npos);
+    ASSERT_NE(dialect.find(gb("按钮1")), std::string::npos);
+    const std::optional<std::string> written = page();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, translateHtmlText(dialect));
+    EXPECT_NE(written->find(gb("<TITLE>我的页面</TITLE>")), std::string::npos);
+    EXPECT_NE(written->find("<BODY"), std::string::npos);
+    EXPECT_EQ(written->find(gb("<内容")), std::string::npos);
+    EXPECT_EQ(addresses, std::vector<std::string>{previewPagePath()});
+    EXPECT_EQ(informationTabs.currentIndex(), kPreviewInformationPage);
+}
+
+TEST_F(LivePreview, EnglishModeWritesTheEditorTextAsGb2312) {
+    chineseMode.setChecked(false);
+    placeButton("确定");
+    regeneratePageAndPreview();
+    const std::string html = editor->gbText();
+    ASSERT_NE(html.find(gb("<TITLE>我的页面</TITLE>")), std::string::npos);
+    EXPECT_EQ(page(), html);
+    EXPECT_EQ(informationTabs.currentIndex(), kPreviewInformationPage);
+
+    // An edit in place, then the write alone: the text as it stands, no more.
+    editor->setUtf8Text("<P>中文 text\r\n<B>粗</B>");
+    writePreviewPage();
+    EXPECT_EQ(page(), gb("<P>中文 text\r\n<B>粗</B>"));
+    EXPECT_EQ(addresses.size(), 2u);
+}
+
+TEST_F(LivePreview, EveryWriteReplacesTheWholeFile) {
+    chineseMode.setChecked(false);
+    editor->setUtf8Text(std::string(5000, 'x'));
+    writePreviewPage();
+    editor->setUtf8Text("short");
+    writePreviewPage();
+    EXPECT_EQ(page(), "short");
+    writePreviewPage();
+    EXPECT_EQ(page(), "short");
+}
+
+TEST_F(LivePreview, MissingFolderWritesNoFileButShowsThePreviewPage) {
+    ASSERT_TRUE(removeDirectoryRecursively(runPath(gb("测试程序"))));
+    placeButton("确定");
+    regeneratePageAndPreview();
+    EXPECT_NE(editor->gbText().find(gb("按钮1")), std::string::npos);  // the editor keeps the new page
+    EXPECT_FALSE(page().has_value());
+    EXPECT_FALSE(directoryExists(runPath(gb("测试程序"))));
+    EXPECT_TRUE(addresses.empty());
+    EXPECT_EQ(informationTabs.currentIndex(), kPreviewInformationPage);
+}
+
+// A write asked for while another is being prepared runs after it, so the
+// newest text is the page that stays.
+TEST_F(LivePreview, AWriteAskedForDuringAnotherWaitsForIt) {
+    chineseMode.setChecked(true);
+    editor->setGbText(gb("<内容>旧</内容>"));
+    std::vector<std::string> prepared;
+    std::optional<std::string> fileDuringNestedCall;
+    LivePreviewControls c = controls();
+    c.translate = [&](const CodeEditor& e) {
+        const std::string text = e.gbText();
+        prepared.push_back(text);
+        if (prepared.size() == 1) {
+            editor->setGbText(gb("<内容>新</内容>"));
+            writePreviewPage();
+            fileDuringNestedCall = page();
+        }
+        return translateHtmlText(text);
+    };
+    setLivePreviewControls(c);
+
+    writePreviewPage();
+    EXPECT_FALSE(fileDuringNestedCall.has_value());
+    EXPECT_EQ(prepared, (std::vector<std::string>{gb("<内容>旧</内容>"), gb("<内容>新</内容>")}));
+    EXPECT_EQ(page(), translateHtmlText(gb("<内容>新</内容>")));
+    EXPECT_EQ(addresses.size(), 2u);
+}
+
+// The same through the event loop: a regeneration that runs while the
+// translation lets pending events through.
+TEST_F(LivePreview, ARegenerationDuringATranslationEndsWithItsPage) {
+    editor->setGbText(gb("<内容>旧</内容>"));
+    int translations = 0;
+    LivePreviewControls c = controls();
+    c.translate = [&](const CodeEditor& e) {
+        const std::string text = e.gbText();
+        if (++translations == 1) QCoreApplication::processEvents();
+        return translateHtmlText(text);
+    };
+    setLivePreviewControls(c);
+    placeButton("确定");
+    QTimer::singleShot(0, [] { regeneratePageAndPreview(); });
+
+    writePreviewPage();
+    EXPECT_EQ(translations, 2);
+    EXPECT_NE(editor->gbText().find(gb("按钮1")), std::string::npos);
+    EXPECT_EQ(page(), translateHtmlText(editor->gbText()));
+    EXPECT_EQ(informationTabs.currentIndex(), kPreviewInformationPage);
+}
+
+TEST_F(LivePreview, TheBrowserShowsEachWriteOfThePage) {
+    QWebEngineView view;
+    view.resize(400, 300);
+    view.show();
+    LivePreviewControls c = controls();
+    c.showPage = [&view](const std::string& path) { showLocalPage(view, path); };
+    setLivePreviewControls(c);
+    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+
+    regeneratePageAndPreview();
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
+    EXPECT_EQ(view.settings()->defaultTextEncoding(), QStringLiteral("GBK"));
+    EXPECT_EQ(view.url(), QUrl::fromLocalFile(fromGb(previewPagePath())));
+    // The page carries no charset: its GB2312 title reads right only as GBK.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.title() == QStringLiteral("我的页面"); }, 10000))
+        << view.title().toStdString();
+
+    // Same address again: the browser reloads and shows the newer write.
+    designer->setCaption(QStringLiteral("第二页"));
+    regeneratePageAndPreview();
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.title() == QStringLiteral("第二页"); }, 10000))
+        << view.title().toStdString();
+}
+
+}  // namespace
+}  // namespace tarvel
