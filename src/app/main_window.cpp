@@ -6,6 +6,7 @@
 #include "app/splitter_bar.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
+#include "platform/web_view.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -123,6 +124,7 @@ QAction* MainWindow::menuItem(const QString& caption) const {
 QWebEngineView* MainWindow::makeBrowser(int page, const char* name, const QRect& geometry) {
     auto* view = new QWebEngineView(信息提示高级选择夹->widget(page));
     view->setObjectName(QString::fromUtf8(name));
+    useGbkDefaultEncoding(*view);
     view->setGeometry(geometry);
     view->show();
     return view;

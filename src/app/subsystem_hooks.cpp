@@ -2,6 +2,7 @@
 // controls' signals and fill your ShellServices slots here, one call each.
 #include "app/main_window.h"
 #include "app/shell_services.h"
+#include "codegen/preview_hook.h"
 #include "designer/code_mode.h"
 #include "designer/component_box.h"
 #include "designer/designer_window.h"
@@ -32,6 +33,8 @@ void connectSubsystems(MainWindow& window) {
     // Editors and syntax hints
     s.loadHtmlTagHints = loadHtmlTagHints;
     connectHtmlEditorHints(window);
+    // Live preview
+    connectLivePreview(window);
 }
 
 }  // namespace tarvel

@@ -88,7 +88,7 @@ void regeneratePageAndPreview() {
     if (!c.dynamicCodeGeneration || !c.dynamicCodeGeneration->isChecked()) return;
     if (c.htmlEditor) c.htmlEditor->resize(htmlEditorWidth(c), c.htmlEditor->height());
     if (currentCodeMode() == CodeMode::Chinese) generatePageChinese();
-    else if (c.htmlEditor) generatePageEnglishInto(*c.htmlEditor);
+    else generatePageEnglish();
     writePreviewPage();
     if (c.informationTabs) c.informationTabs->setCurrentIndex(kPreviewInformationPage);
 }

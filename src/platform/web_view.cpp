@@ -30,8 +30,9 @@ void showLocalPage(QWebEngineView& view, const std::string& gbPath) {
         view.setContent(QByteArray::fromStdString(*bytes), QStringLiteral("text/html;charset=GBK"), url);
         return;
     }
-    if (view.url() == url) view.reload();
-    else view.setUrl(url);
+    // Loading the address again reads the file anew; a reload would repeat
+    // content handed over before.
+    view.setUrl(url);
 }
 
 }  // namespace tarvel

@@ -4,6 +4,8 @@
 #include "codegen/preview.h"
 
 #include "app/globals.h"
+#include "app/main_window.h"
+#include "codegen/preview_hook.h"
 #include "designer/code_mode.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
@@ -12,14 +14,15 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/web_view.h"
+#include "support/main_window_fixture.h"
 #include "translate/translator.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <QWebEngineSettings>
@@ -33,46 +36,32 @@
 namespace tarvel {
 namespace {
 
-class LivePreview : public ::testing::Test {
+using test::MainWindowTest;
+
+class LivePreview : public MainWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        setRunDirectory(toGb(dir_.path()));
+        MainWindowTest::SetUp();
+        start();
         ASSERT_TRUE(createDirectory(runPath(gb("测试程序"))));
-        initGlobals();
-        designer = std::make_unique<DesignerWindow>();
+        designer = window().designerWindow();
         designer->setCaption(QStringLiteral("我的页面"));
-        editor = std::make_unique<CodeEditor>();
-        editor->setObjectName(QStringLiteral("HTML_代码编辑框"));
+        editor = window().HTML_代码编辑框;
         editor->resize(300, 200);
-        projectTabs.resize(1000, 600);
-        componentBox.resize(200, 400);
-        for (const char* page : {"信息提示", "浏览测试网页", "编译监视器", "调试器", "实时运行网页"})
-            informationTabs.addTab(new QWidget, QString::fromUtf8(page));
-        informationTabs.setCurrentIndex(0);
-        dynamic.setChecked(true);
-        chineseMode.setChecked(true);
-        setChineseModeSwitch(&chineseMode);
-        setLivePreviewControls(controls());
-    }
-    void TearDown() override {
-        setLivePreviewControls({});
-        setChineseModeSwitch(nullptr);
-        editor.reset();
-        designer.reset();
-        initGlobals();
-        setRunDirectory("");
+        window().项目_高级选择夹->resize(1000, 600);
+        window().组件箱_分组框->resize(200, 400);
+        window().信息提示高级选择夹->setCurrentIndex(0);
+        window().动态代码生成_选择框->setChecked(true);
+        window().中文模式_选择框->setChecked(true);
+        LivePreviewControls c = livePreviewControls();
+        c.showPage = [this](const std::string& path) { addresses.push_back(path); };
+        setLivePreviewControls(c);
     }
 
-    LivePreviewControls controls() {
-        LivePreviewControls c;
-        c.dynamicCodeGeneration = &dynamic;
-        c.projectTabs = &projectTabs;
-        c.componentBox = &componentBox;
-        c.htmlEditor = editor.get();
-        c.informationTabs = &informationTabs;
-        c.showPage = [this](const std::string& path) { addresses.push_back(path); };
-        return c;
+    void setTranslation(std::function<std::string(const CodeEditor&)> translate) {
+        LivePreviewControls c = livePreviewControls();
+        c.translate = std::move(translate);
+        setLivePreviewControls(c);
     }
     void placeButton(const char* caption) {
         auto* w = new QPushButton(QString::fromUtf8(caption), designer->窗口画板);
@@ -84,25 +73,18 @@ protected:
             gb("按钮1|") + std::to_string(handleOf(w)) + "|" + gb("按钮|10|20|80|30|") + gb(caption) + gb("|真|普通按钮"));
     }
     std::optional<std::string> page() const { return readFileBytes(previewPagePath()); }
+    int informationPage() { return window().信息提示高级选择夹->currentIndex(); }
 
-    std::unique_ptr<DesignerWindow> designer;
-    std::unique_ptr<CodeEditor> editor;
-    QCheckBox dynamic;
-    QCheckBox chineseMode;
-    QWidget projectTabs;
-    QWidget componentBox;
-    QTabWidget informationTabs;
+    DesignerWindow* designer = nullptr;
+    CodeEditor* editor = nullptr;
     std::vector<std::string> addresses;
-
-private:
-    QTemporaryDir dir_;
 };
 
 TEST_F(LivePreview, DynamicGenerationOffChangesNothing) {
-    dynamic.setChecked(false);
+    window().动态代码生成_选择框->setChecked(false);
     editor->setGbText(gb("<内容>旧</内容>"));
     ASSERT_TRUE(writePreviewPageFile("old page"));
-    informationTabs.setCurrentIndex(1);
+    window().信息提示高级选择夹->setCurrentIndex(1);
     placeButton("确定");
 
     regeneratePageAndPreview();
@@ -110,19 +92,17 @@ TEST_F(LivePreview, DynamicGenerationOffChangesNothing) {
     EXPECT_EQ(editor->gbText(), gb("<内容>旧</内容>"));
     EXPECT_EQ(page(), "old page");
     EXPECT_TRUE(addresses.empty());
-    EXPECT_EQ(informationTabs.currentIndex(), 1);
+    EXPECT_EQ(informationPage(), 1);
 }
 
 TEST_F(LivePreview, ChineseModeRegeneratesAndWritesTheTranslatedPage) {
     placeButton("确定");
     // The width is set before the page is generated: the translation sees it.
     int widthWhenTranslated = 0;
-    LivePreviewControls c = controls();
-    c.translate = [&](const CodeEditor& e) {
+    setTranslation([&](const CodeEditor& e) {
         widthWhenTranslated = e.width();
         return translateHtmlEditorText(e);
-    };
-    setLivePreviewControls(c);
+    });
 
     regeneratePageAndPreview();
     EXPECT_EQ(editor->width(), 785);
@@ -137,17 +117,17 @@ TEST_F(LivePreview, ChineseModeRegeneratesAndWritesTheTranslatedPage) {
     EXPECT_NE(written->find("<BODY"), std::string::npos);
     EXPECT_EQ(written->find(gb("<内容")), std::string::npos);
     EXPECT_EQ(addresses, std::vector<std::string>{previewPagePath()});
-    EXPECT_EQ(informationTabs.currentIndex(), kPreviewInformationPage);
+    EXPECT_EQ(informationPage(), kPreviewInformationPage);
 }
 
 TEST_F(LivePreview, EnglishModeWritesTheEditorTextAsGb2312) {
-    chineseMode.setChecked(false);
+    window().中文模式_选择框->setChecked(false);
     placeButton("确定");
     regeneratePageAndPreview();
     const std::string html = editor->gbText();
     ASSERT_NE(html.find(gb("<TITLE>我的页面</TITLE>")), std::string::npos);
     EXPECT_EQ(page(), html);
-    EXPECT_EQ(informationTabs.currentIndex(), kPreviewInformationPage);
+    EXPECT_EQ(informationPage(), kPreviewInformationPage);
 
     // An edit in place, then the write alone: the text as it stands, no more.
     editor->setUtf8Text("<P>中文 text\r\n<B>粗</B>");
@@ -157,7 +137,7 @@ TEST_F(LivePreview, EnglishModeWritesTheEditorTextAsGb2312) {
 }
 
 TEST_F(LivePreview, EveryWriteReplacesTheWholeFile) {
-    chineseMode.setChecked(false);
+    window().中文模式_选择框->setChecked(false);
     editor->setUtf8Text(std::string(5000, 'x'));
     writePreviewPage();
     editor->setUtf8Text("short");
@@ -175,18 +155,17 @@ TEST_F(LivePreview, MissingFolderWritesNoFileButShowsThePreviewPage) {
     EXPECT_FALSE(page().has_value());
     EXPECT_FALSE(directoryExists(runPath(gb("测试程序"))));
     EXPECT_TRUE(addresses.empty());
-    EXPECT_EQ(informationTabs.currentIndex(), kPreviewInformationPage);
+    EXPECT_EQ(informationPage(), kPreviewInformationPage);
 }
 
 // A write asked for while another is being prepared runs after it, so the
 // newest text is the page that stays.
 TEST_F(LivePreview, AWriteAskedForDuringAnotherWaitsForIt) {
-    chineseMode.setChecked(true);
+    window().中文模式_选择框->setChecked(true);
     editor->setGbText(gb("<内容>旧</内容>"));
     std::vector<std::string> prepared;
     std::optional<std::string> fileDuringNestedCall;
-    LivePreviewControls c = controls();
-    c.translate = [&](const CodeEditor& e) {
+    setTranslation([&](const CodeEditor& e) {
         const std::string text = e.gbText();
         prepared.push_back(text);
         if (prepared.size() == 1) {
@@ -195,8 +174,7 @@ TEST_F(LivePreview, AWriteAskedForDuringAnotherWaitsForIt) {
             fileDuringNestedCall = page();
         }
         return translateHtmlText(text);
-    };
-    setLivePreviewControls(c);
+    });
 
     writePreviewPage();
     EXPECT_FALSE(fileDuringNestedCall.has_value());
@@ -210,13 +188,11 @@ TEST_F(LivePreview, AWriteAskedForDuringAnotherWaitsForIt) {
 TEST_F(LivePreview, ARegenerationDuringATranslationEndsWithItsPage) {
     editor->setGbText(gb("<内容>旧</内容>"));
     int translations = 0;
-    LivePreviewControls c = controls();
-    c.translate = [&](const CodeEditor& e) {
+    setTranslation([&](const CodeEditor& e) {
         const std::string text = e.gbText();
         if (++translations == 1) QCoreApplication::processEvents();
         return translateHtmlText(text);
-    };
-    setLivePreviewControls(c);
+    });
     placeButton("确定");
     QTimer::singleShot(0, [] { regeneratePageAndPreview(); });
 
@@ -224,34 +200,32 @@ TEST_F(LivePreview, ARegenerationDuringATranslationEndsWithItsPage) {
     EXPECT_EQ(translations, 2);
     EXPECT_NE(editor->gbText().find(gb("按钮1")), std::string::npos);
     EXPECT_EQ(page(), translateHtmlText(editor->gbText()));
-    EXPECT_EQ(informationTabs.currentIndex(), kPreviewInformationPage);
+    EXPECT_EQ(informationPage(), kPreviewInformationPage);
 }
 
 TEST_F(LivePreview, TheBrowserShowsEachWriteOfThePage) {
-    QWebEngineView view;
-    view.resize(400, 300);
-    view.show();
-    LivePreviewControls c = controls();
-    c.showPage = [&view](const std::string& path) { showLocalPage(view, path); };
-    setLivePreviewControls(c);
-    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    connectLivePreview(window());  // the main window's own browser
+    QWebEngineView* view = window().实时运行网页_超文本浏览框();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->parentWidget(), window().信息提示高级选择夹->widget(kPreviewInformationPage));
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
 
     regeneratePageAndPreview();
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
-    EXPECT_EQ(view.settings()->defaultTextEncoding(), QStringLiteral("GBK"));
-    EXPECT_EQ(view.url(), QUrl::fromLocalFile(fromGb(previewPagePath())));
-    // The page carries no charset: its GB2312 title reads right only as GBK.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.title() == QStringLiteral("我的页面"); }, 10000))
-        << view.title().toStdString();
+    EXPECT_EQ(view->settings()->defaultTextEncoding(), QStringLiteral("GBK"));
+    EXPECT_EQ(view->url(), QUrl::fromLocalFile(fromGb(previewPagePath())));
+    // The page carries no charset: its GB2312 title must still read right.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == QStringLiteral("我的页面"); }, 10000))
+        << view->title().toStdString();
 
-    // Same address again: the browser reloads and shows the newer write.
+    // Same address again: the newer write is what the browser shows.
     designer->setCaption(QStringLiteral("第二页"));
     regeneratePageAndPreview();
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.title() == QStringLiteral("第二页"); }, 10000))
-        << view.title().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == QStringLiteral("第二页"); }, 10000))
+        << view->title().toStdString();
 }
 
 }  // namespace
