@@ -3,6 +3,7 @@
 #include "codegen/page_chinese.h"
 
 #include "../tests/codegen/design_line_fixtures.h"
+#include "live_design.h"
 #include "app/globals.h"
 #include "designer/code_mode.h"
 #include "designer/designer_window.h"
@@ -76,16 +77,6 @@ void BM_GeneratePageChinese500(benchmark::State& state) {
 }
 BENCHMARK(BM_GeneratePageChinese500)->Unit(benchmark::kMillisecond);
 
-template <typename W>
-W* place(DesignerWindow& designer, ComponentKind kind, int number) {
-    auto* w = new W(designer.窗口画板);
-    w->setGeometry(number % 40 * 10, number % 30 * 10, 60, 24);
-    setTag(w, std::to_string(number));
-    setHandle(w, newWindowHandle());
-    globals().kind(kind).controls.push_back(registerControl(w, 2));
-    return w;
-}
-
 void BM_GeneratePageChineseLive500(benchmark::State& state) {
     initGlobals();
     DesignerWindow designer;
@@ -94,26 +85,7 @@ void BM_GeneratePageChineseLive500(benchmark::State& state) {
     QCheckBox chineseMode;  // as on the main window: found once, read per control
     chineseMode.setChecked(true);
     setChineseModeSwitch(&chineseMode);
-    for (int i = 0; i < 500; ++i) {
-        const int n = i / 5 + 1;
-        switch (i % 5) {
-        case 0: place<QPlainTextEdit>(designer, ComponentKind::EditBox, n)->setPlainText("a\nb"); break;
-        case 1: place<QPushButton>(designer, ComponentKind::Button, n)->setText("OK"); break;
-        case 2: {
-            auto* grid = place<QTableWidget>(designer, ComponentKind::Table, n);
-            grid->setRowCount(2);
-            grid->setColumnCount(3);
-            break;
-        }
-        case 3: place<QPlainTextEdit>(designer, ComponentKind::TextBlock, n)->setPlainText("x\ny"); break;
-        default: place<QLabel>(designer, ComponentKind::Label, n)->setText("L");
-        }
-    }
-    globals().kind(ComponentKind::Button).eventKey = gb("按钮1_单击鼠标");
-    for (int n = 1; n <= 100; ++n) {
-        globals().eventRegistryKeys.push_back(gb("按钮") + std::to_string(n) + "|11");
-        globals().eventRegistryLabels.push_back(gb("√ 单击鼠标"));
-    }
+    bench::placeMixedLiveDesign(designer, 500);
     for (auto _ : state) generatePageChinese();
     state.counters["bytes"] = static_cast<double>(editor.gbText().size());
     setChineseModeSwitch(nullptr);
