@@ -74,7 +74,10 @@ TEST_F(HtmlHintsInMainWindow, EnterWithDynamicGenerationWritesTheTranslatedPrevi
     const auto page = readFileBytes(previewPagePath());
     ASSERT_TRUE(page.has_value());
     EXPECT_NE(page->find("<BR>"), std::string::npos) << *page;
-    EXPECT_EQ(w.实时运行网页_超文本浏览框()->url(), QUrl::fromLocalFile(fromGb(previewPagePath())));
+    // The browser takes the address as it loads the page.
+    QWebEngineView* browser = w.实时运行网页_超文本浏览框();
+    const QUrl address = QUrl::fromLocalFile(fromGb(previewPagePath()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->url() == address; }, 10000)) << browser->url().toString().toStdString();
 }
 
 }  // namespace
