@@ -33,6 +33,13 @@ WriteTurn& writeTurn() {
     return turn;
 }
 
+// Chinese mode: the editor's text translated; English mode: as GB2312.
+std::string previewPageOf(const CodeEditor& htmlEditor) {
+    if (currentCodeMode() == CodeMode::English) return htmlEditor.gbText();
+    const auto& translate = controls().translate;
+    return translate ? translate(htmlEditor) : translateHtmlEditorText(htmlEditor);
+}
+
 void writeAndShowOnce() {
     const LivePreviewControls& c = controls();
     if (!c.htmlEditor) return;
@@ -59,12 +66,6 @@ bool writePreviewPageFile(const std::string& gbPage) {
 void setLivePreviewControls(LivePreviewControls c) { controls() = std::move(c); }
 
 const LivePreviewControls& livePreviewControls() { return controls(); }
-
-std::string previewPageOf(const CodeEditor& htmlEditor) {
-    if (currentCodeMode() == CodeMode::English) return htmlEditor.gbText();
-    const auto& translate = controls().translate;
-    return translate ? translate(htmlEditor) : translateHtmlEditorText(htmlEditor);
-}
 
 void writePreviewPage() {
     WriteTurn& turn = writeTurn();

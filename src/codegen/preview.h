@@ -40,10 +40,6 @@ struct LivePreviewControls {
 void setLivePreviewControls(LivePreviewControls controls);
 const LivePreviewControls& livePreviewControls();
 
-// The page of the HTML editor in the current mode: translated in Chinese
-// mode, the editor's text as GB2312 in English mode.
-std::string previewPageOf(const CodeEditor& htmlEditor);
-
 // Writes the preview page from the HTML editor as it stands and shows it
 // when the write succeeded. The caller tests the dynamic-generation switch.
 void writePreviewPage();
