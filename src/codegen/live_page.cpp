@@ -31,27 +31,34 @@ void readLiveDetails(ComponentKind kind, const QWidget* w, ComponentDesign& c) {
 }
 
 KindDesign readKind(ComponentKind kind) {
-    KindModel& model = globals().kind(kind);
     KindDesign out;
-    out.eventKey = model.eventKey;
+    out.eventKey = globals().kind(kind).eventKey;
+    for (LiveComponent& c : readLiveComponents(kind)) out.components.push_back(std::move(c.design));
+    return out;
+}
+
+}  // namespace
+
+std::vector<LiveComponent> readLiveComponents(ComponentKind kind) {
+    KindModel& model = globals().kind(kind);
+    std::vector<LiveComponent> out;
     if (model.controls.empty()) return out;  // the builder is not run
     DesignLines built = buildDesignLines(kind);
     size_t i = 0;
     for (const ControlRef ref : model.controls) {
         const QWidget* w = controlWidget(ref);
         if (!w || i >= built.lines.size()) continue;  // the builder skips dead controls too
-        ComponentDesign c;
-        c.designLine = std::move(built.lines[i]);
-        if (kind == ComponentKind::ComboBox && i < built.blocks.size()) c.contentBlock = std::move(built.blocks[i]);
-        readLiveDetails(kind, w, c);
-        out.components.push_back(std::move(c));
+        LiveComponent c{ref, {}};
+        c.design.designLine = std::move(built.lines[i]);
+        if (kind == ComponentKind::ComboBox && i < built.blocks.size())
+            c.design.contentBlock = std::move(built.blocks[i]);
+        readLiveDetails(kind, w, c.design);
+        out.push_back(std::move(c));
         ++i;
     }
     model.designLines.clear();
     return out;
 }
-
-}  // namespace
 
 PageDesign currentPageDesign() {
     const Globals& g = globals();

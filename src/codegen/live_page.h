@@ -4,8 +4,10 @@
 #pragma once
 
 #include "codegen/page_design.h"
+#include "platform/controls.h"
 
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -16,6 +18,15 @@ class CodeEditor;
 // the builders' scratch lists are left empty. The page title is the designer
 // window's caption.
 PageDesign currentPageDesign();
+
+// One kind's components as its builder saw them, each with its control (dead
+// controls are left out, as the builder leaves them out); the builder's
+// scratch list is left empty. Nothing, and no builder run, for an empty kind.
+struct LiveComponent {
+    ControlRef control;
+    ComponentDesign design;
+};
+std::vector<LiveComponent> readLiveComponents(ComponentKind kind);
 
 // The main window's HTML_代码编辑框 (without a main window, a code editor of that
 // name), or nullptr.
