@@ -119,8 +119,8 @@ void insertNewComponentCode(CodeEditor& editor, const NewComponentCode& code, Co
     const std::string rebuilt = insertNewComponentCode(page, code.rules, code.elements, mode, places);
     if (rebuilt == page) return;  // nothing to insert anywhere: no empty undo step
     editor.setGbText(rebuilt);
-    editor.setFirstVisibleLine(editor.lineOfPosition(utf8Offset(rebuilt, places[2])));
     editor.selectRange(utf8Offset(rebuilt, places[1]), utf8Offset(rebuilt, places[0]));
+    editor.setFirstVisibleLine(editor.lineOfPosition(utf8Offset(rebuilt, places[2])));  // after: no scroll to the caret
 }
 
 void emitNewComponentCode(ComponentKind kind, std::string_view name, CodeMode mode) {
