@@ -75,6 +75,11 @@ struct Globals {
     std::string jsConversionSnapshot;
     int32_t compileMode = 0;
     std::string lastSourcePath;
+    // The page that the last HTML compile with every write succeeding wrote;
+    // run and preview open only this one.
+    std::string lastCompiledPagePath;
+    // Titles of the six compile dialogs, by project page.
+    std::array<std::string, 6> compileDialogTitles;
 
     // Code editors and syntax hints
     std::string hintMode;

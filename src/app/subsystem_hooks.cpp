@@ -10,6 +10,7 @@
 #include "editors/html_hints_hook.h"
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
+#include "translate/toolbar2.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,6 +36,8 @@ void connectSubsystems(MainWindow& window) {
     connectHtmlEditorHints(window);
     // Live preview
     connectLivePreview(window);
+    // Compile, conversion view and toolbar 2
+    connectToolbar2(window);
 }
 
 }  // namespace tarvel
