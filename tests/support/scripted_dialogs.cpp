@@ -7,6 +7,10 @@
 
 namespace tarvel::test {
 
+void ScriptedDialogs::expectMessage(DialogAnswer answer) { answers_.push_back(answer); }
+void ScriptedDialogs::expectInput(std::optional<std::string> text) { answers_.push_back(Input{std::move(text)}); }
+void ScriptedDialogs::expectFile(std::optional<std::string> path) { answers_.push_back(File{std::move(path)}); }
+
 DialogAnswer ScriptedDialogs::message(const MessageRequest& request) {
     messages.push_back(request);
     if (answers_.empty() || !std::holds_alternative<DialogAnswer>(answers_.front())) {

@@ -15,9 +15,10 @@ namespace tarvel::test {
 
 class ScriptedDialogs : public DialogResponder {
 public:
-    void expectMessage(DialogAnswer answer) { answers_.push_back(answer); }
-    void expectInput(std::optional<std::string> text) { answers_.push_back(Input{std::move(text)}); }
-    void expectFile(std::optional<std::string> path) { answers_.push_back(File{std::move(path)}); }
+    // Out of line: inlined, GCC warns of the variant's string as uninitialised.
+    void expectMessage(DialogAnswer answer);
+    void expectInput(std::optional<std::string> text);
+    void expectFile(std::optional<std::string> path);
 
     DialogAnswer message(const MessageRequest& request) override;
     std::optional<std::string> input(const InputRequest& request) override;

@@ -211,7 +211,9 @@ TEST_F(CompileTest, EmptyEditor) {
         EXPECT_EQ(dialogs->messages[0].text, gb("目前没有可编译的内容！"));
         EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::Warning);
         EXPECT_EQ(reporter.logStarted, c.logStarted);
-        if (c.logStarted) EXPECT_EQ(reporter.log, gb("开始编译：请稍等...\r\n"));
+        if (c.logStarted) {
+            EXPECT_EQ(reporter.log, gb("开始编译：请稍等...\r\n"));
+        }
         EXPECT_EQ(outcome.result, gb(c.result));
         EXPECT_FALSE(reporter.monitor);
         EXPECT_TRUE(listFiles(folder).empty());
