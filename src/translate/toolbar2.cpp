@@ -10,6 +10,7 @@
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "platform/web_view.h"
 #include "translate/compile_commands.h"
 #include "translate/conversion_view.h"
 #include "translate/info_windows.h"
@@ -21,9 +22,6 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QUrl>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <functional>
 
@@ -76,9 +74,7 @@ void runCompiledPage() {
 void previewCompiledPage(MainWindow& w) {
     const std::string page = compiledPageToShow();
     if (page.empty()) return;
-    QWebEngineView* view = w.浏览测试网页_超文本浏览框();
-    view->settings()->setDefaultTextEncoding("GBK");
-    view->setUrl(QUrl::fromLocalFile(fromGb(page)));
+    showLocalPage(*w.浏览测试网页_超文本浏览框(), page);
     w.信息提示高级选择夹->setCurrentIndex(1);
 }
 
