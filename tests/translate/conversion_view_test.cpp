@@ -11,8 +11,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace tarvel {
 namespace {
@@ -74,7 +77,12 @@ TEST_F(ConversionView, PressesAlternateTranslationAndSnapshot) {
 
 TEST_F(ConversionView, HtmlViewSplitsThePageAndHidesTheBox) {
     DialogScope dialogs;
-    usePage(0, "HTML", "a", "<段落>");
+    usePage(0, "HTML", "a", "<段落>\r\n<定义元素 身份=按钮1>\r\n左边:10px;");
+    // The page as a user has it: project open, code view, then the conversion.
+    window().designerWindow()->新建窗口_画板->hide();
+    window().项目_高级选择夹->show();
+    window().onProjectTabChanged();
+    onToolbar2ButtonClicked(7);
     window().组件箱_分组框->show();
     press();
     CodeEditor* html = window().HTML_代码编辑框;
@@ -82,6 +90,12 @@ TEST_F(ConversionView, HtmlViewSplitsThePageAndHidesTheBox) {
     EXPECT_TRUE(html->width() == half - 8 || html->width() == half) << html->width();
     EXPECT_EQ(window().HTML_转换_代码编辑框->width(), html->width());
     EXPECT_TRUE(window().组件箱_分组框->isHidden());
+    // TARVEL_SCREENSHOT_DIR keeps a picture of the view for a person to look at.
+    if (const char* dir = std::getenv("TARVEL_SCREENSHOT_DIR")) {
+        window().show();
+        QTest::qWait(200);
+        window().grab().save(QString::fromUtf8(dir) + "/conversion_view.png");
+    }
     // Buttons 5 and 7 refuse while it shows; button 6 goes ahead.
     dialogs->expectMessage(DialogAnswer::Ok);
     dialogs->expectMessage(DialogAnswer::Ok);
