@@ -86,26 +86,40 @@ const Case kCases[] = {
      "/a.PHP  成功！\r\n", "中", false, "中"},
 };
 
-TEST_F(CompileTest, TestCompileOfEveryDialectInBothModes) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        test::DialogScope dialogs;
-        TextCompileReporter reporter;
-        const CompileOutcome outcome = compileDialect(request(c.dialect, c.caption, c.editor, c.chinese), reporter);
-        const bool namesCaption = c.sourceLineTail[0] != '/';
-        const std::string expected = gb("开始编译：请稍等...\r\n") + gb(kOk) + (namesCaption ? "" : folder) +
-                                     gb(c.sourceLineTail) + gb(kOk) + folder + gb(c.outputLineTail);
-        EXPECT_EQ(reporter.log, expected);
-        const std::string code = gb(c.editor);
-        const std::string design = std::string(c.dialect) == "HTML" ? request("HTML", "", "", true).designText +
-                                                                         gb("@#￥代码开始%&*\r\n")
-                                                                   : "";
-        EXPECT_EQ(source(c.sourceFile), design + code);
-        EXPECT_EQ(file(c.outputFile), c.outputIsUtf8 ? std::string(c.output) : gb(c.output));
-        EXPECT_EQ(reporter.monitor.value_or("<unset>"), gb(c.monitor));
-        EXPECT_EQ(outcome.sourcePath.value_or(""), folder + "/" + gb(c.sourceFile));
-        EXPECT_TRUE(outcome.result.empty());
-        EXPECT_TRUE(dialogs->messages.empty());
+// The test compile writes into the test folder; the full compile where the
+// dialog says, here a folder of its own.
+TEST_F(CompileTest, TestAndFullCompileOfEveryDialectInBothModes) {
+    const std::string chosenFolder = run + "/full";
+    ASSERT_TRUE(createDirectory(chosenFolder));
+    for (bool testCompile : {true, false}) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(c.name) + (testCompile ? ", test compile" : ", full compile"));
+            const std::string base = testCompile ? folder : chosenFolder;
+            test::DialogScope dialogs;
+            if (!testCompile) dialogs->expectFile(base + "/" + c.caption);
+            CompileRequest r = request(c.dialect, c.caption, c.editor, c.chinese);
+            r.testCompile = testCompile;
+            TextCompileReporter reporter;
+            const CompileOutcome outcome = compileDialect(r, reporter);
+            const bool namesCaption = c.sourceLineTail[0] != '/';
+            const std::string expected = gb("开始编译：请稍等...\r\n") + gb(kOk) + (namesCaption ? "" : base) +
+                                         gb(c.sourceLineTail) + gb(kOk) + base + gb(c.outputLineTail);
+            EXPECT_EQ(reporter.log, expected);
+            const std::string design = std::string(c.dialect) == "HTML"
+                                           ? r.designText + gb("@#￥代码开始%&*\r\n")
+                                           : "";
+            const auto read = [&](const char* name) {
+                return readFileBytes(base + "/" + name).value_or("<none>");
+            };
+            EXPECT_EQ(decryptData(read(c.sourceFile), "qarnvet"), design + gb(c.editor));
+            EXPECT_EQ(read(c.outputFile), c.outputIsUtf8 ? std::string(c.output) : gb(c.output));
+            EXPECT_EQ(reporter.monitor.value_or("<unset>"), gb(c.monitor));
+            EXPECT_EQ(outcome.sourcePath.value_or(""), base + "/" + gb(c.sourceFile));
+            EXPECT_EQ(outcome.dialogConfirmed, !testCompile);
+            EXPECT_TRUE(outcome.result.empty());
+            EXPECT_TRUE(dialogs->messages.empty());
+            EXPECT_TRUE(dialogs->allAnswered());
+        }
     }
 }
 
