@@ -152,6 +152,22 @@ TEST_F(ConversionView, RefusedAndIgnoredPresses) {
     EXPECT_FALSE(globals().htmlConversionShown);
 }
 
+TEST_F(ConversionView, ShownEditorsAreStyledForTheirDialect) {
+    DialogScope dialogs;
+    struct Row { int page; const char* dialect; const char* text; long lexer; int style; long colour; };
+    const Row rows[] = {{1, "CSS", "左边:1px;", 38, 0, 0xFF0000}, {2, "JS", "返回;", 3, 1, 0x00FF00}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dialect);
+        usePage(r.page, r.dialect, "a", r.text);
+        press();
+        CodeEditor* conversion = conversionEditor(window(), r.page);
+        EXPECT_EQ(conversion->SendScintilla(QsciScintilla::SCI_GETLEXER), r.lexer);
+        EXPECT_EQ(conversion->marginWidth(0), 25);
+        EXPECT_EQ(conversion->SendScintilla(QsciScintilla::SCI_STYLEGETFORE, static_cast<unsigned long>(r.style)),
+                  r.colour);
+    }
+}
+
 TEST(NextConversionText, TogglesAndSnapshots) {
     bool shown = false;
     std::string snapshot;
