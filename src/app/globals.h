@@ -101,6 +101,14 @@ struct Globals {
     int32_t htmlAttributeInsertPos = 0;
     int32_t htmlReplaceStart = 0;
     int32_t htmlReplaceEnd = 0;
+    // Where the CSS and JavaScript typed letters begin, and whether the CSS
+    // list holds the values a ":" listed (a choice then inserts).
+    int32_t cssReplaceStart = 0;
+    int32_t jsReplaceStart = 0;
+    bool cssValuesAfterColon = false;
+    // Whether a shown palette replaces the fragment a Backspace found.
+    bool htmlPaletteReplaces = false;
+    bool cssPaletteReplaces = false;
 
     // Designer canvas, component model and creation
     std::array<KindModel, kKindCount> kinds;

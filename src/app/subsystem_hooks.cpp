@@ -7,6 +7,8 @@
 #include "designer/component_box.h"
 #include "designer/designer_window.h"
 #include "editors/html_hint_tables.h"
+#include "editors/dialect_hints_hook.h"
+#include "editors/editor_handlers.h"
 #include "editors/html_hints_hook.h"
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
@@ -34,6 +36,9 @@ void connectSubsystems(MainWindow& window) {
     // Editors and syntax hints
     s.loadHtmlTagHints = loadHtmlTagHints;
     connectHtmlEditorHints(window);
+    connectCssJsEditorHints(window);
+    connectColourPalettes(window);
+    connectEditorHandlers(window);
     // Live preview
     connectLivePreview(window);
     // Compile, conversion view and toolbar 2

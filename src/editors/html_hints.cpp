@@ -93,6 +93,7 @@ std::optional<TextInsertion> runEquals(const HtmlKeyContext& ctx, PaletteModel& 
     const std::string name = afterLast(ctx.before, ' ');
     if (contains(name, gb("颜色"))) {
         palette.visible = true;
+        g.htmlPaletteReplaces = false;
         g.paletteInsertPos = ctx.caret;
         palette.pos = htmlHintPlace(ctx.caretPoint);
         return std::nullopt;
@@ -183,6 +184,7 @@ void listHtmlAttributeHintsAfterBackspace(const std::string& before, const std::
     if (contains(fragment, "#")) {
         g.openHintAnchor.markBytePos = markPosition(beforeUtf8, '#');
         palette.visible = true;
+        g.htmlPaletteReplaces = true;
         return;
     }
     // Without a blank the fragment is all of the text, from the line start on.

@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
+#include "editors/editor_handlers.h"
 #include "editors/html_hint_controller.h"
 
 #include <QCheckBox>
@@ -18,10 +19,7 @@ HtmlEditorHooks hooksOf(MainWindow& w) {
     HtmlEditorHooks h;
     h.dynamicCodeGeneration = [&w] { return w.动态代码生成_选择框->isChecked(); };
     h.showInformationPage = [&w](int page) { w.信息提示高级选择夹->setCurrentIndex(page); };
-    h.setUndoRedoEnabled = [&w](bool undo, bool redo) {
-        w.工具条1->setButtonEnabled(8, undo);
-        w.工具条1->setButtonEnabled(9, redo);
-    };
+    h.setUndoRedoEnabled = [&w](bool undo, bool redo) { setUndoRedoButtons(*w.工具条1, undo, redo); };
     return h;
 }
 

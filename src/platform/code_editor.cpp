@@ -117,6 +117,7 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Backspace) {
         QsciScintilla::keyPressEvent(event);
         emit keyApplied(key == Qt::Key_Backspace ? Qt::Key_Backspace : Qt::Key_Return);
+        emit keyPressHandled(key);
         return;
     }
     const QString t = event->text();
@@ -124,11 +125,14 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (printable) emit characterTyping(t);
     QsciScintilla::keyPressEvent(event);
+    emit keyPressHandled(key);
 }
 
 void CodeEditor::inputMethodEvent(QInputMethodEvent* event) {
-    if (!event->commitString().isEmpty()) emit characterTyping(event->commitString());
+    const bool committed = !event->commitString().isEmpty();
+    if (committed) emit characterTyping(event->commitString());
     QsciScintilla::inputMethodEvent(event);
+    if (committed) emit keyPressHandled(0);
 }
 
 void CodeEditor::keyReleaseEvent(QKeyEvent* event) {

@@ -70,6 +70,8 @@ signals:
     // Enter or Backspace, after the editor applied it (Qt::Key_Return / Key_Backspace).
     void keyApplied(int key);
     void keyReleasedInEditor(int key);
+    // Any key press or committed input-method text, after the editor applied it.
+    void keyPressHandled(int key);
     void mousePressedInEditor(Qt::MouseButton button);
     void mouseReleasedInEditor(Qt::MouseButton button);
 

@@ -21,4 +21,10 @@ ScreenColour screenPixelColour(QPoint globalPos) {
     return {c.red(), c.green(), c.blue()};
 }
 
+bool screenGrabAvailable() {
+    const QString platform = QGuiApplication::platformName();
+    return !platform.startsWith("wayland") && platform != "offscreen" && platform != "minimal" &&
+           platform != "minimalegl";
+}
+
 }  // namespace tarvel

@@ -14,5 +14,8 @@ struct ScreenColour {
 QPoint mouseScreenPosition();
 // The colour shown at a global position; black where no screen can be read.
 ScreenColour screenPixelColour(QPoint globalPos);
+// Whether the platform lets the program read the screen's pixels (not on
+// Wayland nor without a display).
+bool screenGrabAvailable();
 
 }  // namespace tarvel

@@ -1,0 +1,63 @@
+// The CSS and JavaScript hint controllers and the palettes over the main
+// window's controls.
+#include "editors/dialect_hints_hook.h"
+
+#include "app/main_window.h"
+#include "editors/colour_palette.h"
+#include "editors/dialect_hint_controller.h"
+#include "editors/editor_handlers.h"
+#include "platform/code_editor.h"
+#include "properties/swatch_picker.h"
+
+#include <QCursor>
+#include <QGroupBox>
+#include <QListWidget>
+
+namespace tarvel {
+
+namespace {
+
+DialectHintController::UndoRedoHook undoRedoHook(MainWindow& w) {
+    return [&w](bool undo, bool redo) { setUndoRedoButtons(*w.工具条1, undo, redo); };
+}
+
+using WriteFunction = PaletteWrite (*)(const std::string& colourText, const CodeEditor& editor);
+
+PaletteWrite htmlWrite(const std::string& colourText, const CodeEditor&) { return htmlPaletteWrite(colourText); }
+PaletteWrite cssWrite(const std::string& colourText, const CodeEditor& editor) {
+    return cssPaletteWrite(colourText, editor.selectionStartPos(), editor.selectionEndPos());
+}
+
+// Both the chart and the picker take the colour under the pointer.
+void connectPick(QGroupBox* box, PaletteControls c, CodeEditor* editor, WriteFunction write) {
+    auto pick = [box, c, editor, write](QPoint globalPos) mutable {
+        const QColor own = swatchColour(c.picker->colour());
+        const ScreenColour colour = colourUnderPointer(*c.chart, globalPos, {own.red(), own.green(), own.blue()});
+        const PaletteTexts texts = paletteTexts(colour);
+        showPaletteTexts(c, texts);
+        const PaletteWrite w = write(texts.value, *editor);
+        replaceRangeInEditor(*editor, w.replacement, w.giveFocus);
+        box->hide();
+    };
+    QObject::connect(c.chart, &ColourChart::leftPressed, box, pick);
+    QObject::connect(c.picker, &SwatchPicker::colourChanged, box, [pick]() mutable { pick(QCursor::pos()); });
+}
+
+}  // namespace
+
+void connectCssJsEditorHints(MainWindow& window) {
+    new DialectHintController(window.CSS_代码编辑框, window.CSS_语法提示_超级列表框, window.配色版_CSS_分组框,
+                              cssHintRules(), undoRedoHook(window), &window);
+    new DialectHintController(window.JS_代码编辑框, window.JS_语法提示_超级列表框, window.配色版_JS_分组框,
+                              jsHintRules(), undoRedoHook(window), &window);
+}
+
+void connectColourPalettes(MainWindow& window) {
+    connectPick(window.配色版_HTML_分组框, buildColourPalette(*window.配色版_HTML_分组框, htmlPaletteNames()),
+                window.HTML_代码编辑框, htmlWrite);
+    connectPick(window.配色版_CSS_分组框, buildColourPalette(*window.配色版_CSS_分组框, cssPaletteNames()),
+                window.CSS_代码编辑框, cssWrite);
+    buildColourPalette(*window.配色版_JS_分组框, jsPaletteNames());
+}
+
+}  // namespace tarvel

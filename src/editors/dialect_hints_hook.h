@@ -1,0 +1,16 @@
+// Hooks the CSS and JavaScript hints and the three colour palettes into the
+// main window.
+#pragma once
+
+namespace tarvel {
+
+class MainWindow;
+
+// CSS_代码编辑框 and JS_代码编辑框 with their hint lists and palettes.
+void connectCssJsEditorHints(MainWindow& window);
+// Fills 配色版_HTML_分组框, 配色版_CSS_分组框 and 配色版_JS_分组框 with their
+// controls; the HTML and CSS picks write into their editors, the JavaScript
+// palette has no handlers.
+void connectColourPalettes(MainWindow& window);
+
+}  // namespace tarvel

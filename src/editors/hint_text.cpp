@@ -1,0 +1,53 @@
+// Text steps shared by the hint handlers.
+#include "editors/hint_text.h"
+
+#include "editors/pinyin_filter.h"
+
+namespace tarvel {
+
+int lastIndex(const std::string& s, char c) {
+    const size_t at = s.rfind(c);
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+std::string trimLeft(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+std::string trimBlanks(const std::string& s) {
+    const std::string left = trimLeft(s);
+    const size_t last = left.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : left.substr(0, last + 1);
+}
+
+std::string afterLast(const std::string& s, char c) {
+    const int at = lastIndex(s, c);
+    return at < 0 ? s : s.substr(static_cast<size_t>(at) + 1);
+}
+
+bool typedRunStandsBefore(const std::vector<std::string>& letters, int replaceStart, int caret,
+                          const std::string& beforeUtf8) {
+    if (letters.empty()) return false;
+    const std::string run = joinedLetters(letters);
+    const std::string& b = beforeUtf8;
+    return caret - static_cast<int>(run.size()) == replaceStart && b.size() >= run.size() &&
+           b.compare(b.size() - run.size(), run.size(), run) == 0;
+}
+
+bool typedRunStandsAt(const std::vector<std::string>& letters, int replaceStart, const std::string& editorUtf8) {
+    const std::string run = joinedLetters(letters);
+    if (run.empty() || replaceStart < 0) return false;
+    const size_t start = static_cast<size_t>(replaceStart);
+    return start + run.size() <= editorUtf8.size() && editorUtf8.compare(start, run.size(), run) == 0;
+}
+
+std::string quotedPath(const std::string& path) {
+    std::string out = "\"";
+    for (char c : path) out += c == '"' ? std::string("%22") : std::string(1, c);
+    return out + "\"";
+}
+
+}  // namespace tarvel

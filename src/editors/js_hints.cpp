@@ -1,0 +1,132 @@
+// The JavaScript editor's object and member hints over plain data.
+#include "editors/js_hints.h"
+
+#include "app/globals.h"
+#include "editors/css_hints.h"
+#include "editors/hint_modes.h"
+#include "editors/hint_text.h"
+#include "editors/pinyin_filter.h"
+#include "platform/text.h"
+
+
+namespace tarvel {
+
+namespace {
+
+constexpr QPoint kJsLetterOffset{13, 2};
+constexpr QPoint kJsBackspaceOffset{10, 2};
+
+// The empty lines of the name lists only divide their groups.
+void appendNames(const std::vector<std::string>& names, const std::string& prefix, HintListModel& list) {
+    for (const std::string& n : entriesWithPrefix(names, prefix))
+        if (!n.empty()) list.append(n, 1);
+}
+
+void runBackspace(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& palette) {
+    Globals& g = globals();
+    const PinyinFilterSet set = jsPinyinFilterSet();
+    dropLastTypedLetter(set);
+    if (!typedRunStandsBefore(g.jsTypedLetters, g.jsReplaceStart, ctx.caret, ctx.beforeUtf8)) clearTypedLetters(set);
+    if (ctx.before.empty() || ctx.before.back() == ' ') {
+        list.visible = false;
+        return;
+    }
+    g.hintLineStart = ctx.lineStart;
+    g.openHintAnchor.lineStart = ctx.lineStart;
+    g.openHintAnchor.caret = ctx.caret;
+    if (lastIndex(ctx.before, '.') < 0)
+        listJsObjectHints(ctx.before, list);
+    else
+        listJsMemberHintsAfterDot(ctx.before, ctx.beforeUtf8, list);
+    list.pos = jsBackspaceHintPlace(ctx.caretPoint);
+    g.paletteInsertPos = ctx.caret;
+    palette.pos = htmlHintPlace(ctx.caretPoint);
+}
+
+void runLetter(int code, const HtmlKeyContext& ctx, HintListModel& list) {
+    Globals& g = globals();
+    const PinyinFilterSet set = jsPinyinFilterSet();
+    list.pos = jsLetterHintPlace(ctx.caretPoint);
+    if (!typedRunStandsBefore(g.jsTypedLetters, g.jsReplaceStart, ctx.caret, ctx.beforeUtf8)) clearTypedLetters(set);
+    if (g.jsTypedLetters.empty()) g.jsReplaceStart = ctx.caret;
+    g.jsTypedCount += 1;
+    list.clear();
+    g.hintMode.clear();
+    g.hintLineStart = ctx.lineStart;
+    g.openHintAnchor.lineStart = ctx.lineStart;
+    g.openHintAnchor.markBytePos = ctx.caret;
+    const std::string letter(1, static_cast<char>(code));
+    for (std::string& m : filterHintsByPinyinInitials(set, g.jsMemberHints, letter)) list.append(std::move(m), 1);
+    if (list.items.empty()) list.visible = false;
+}
+
+std::optional<TextInsertion> runColon(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& palette) {
+    Globals& g = globals();
+    const std::string declaration = afterLast(ctx.before, ';');
+    if (contains(declaration, gb("颜色"))) {
+        palette.visible = true;
+        g.paletteInsertPos = ctx.caret;
+        palette.pos = htmlHintPlace(ctx.caretPoint);
+        return std::nullopt;
+    }
+    if (isPathDeclaration(declaration)) return askPathInsertion(ctx.caret);
+    g.paletteInsertPos = ctx.caret;
+    list.pos = jsLetterHintPlace(ctx.caretPoint);
+    return std::nullopt;
+}
+
+}  // namespace
+
+QPoint jsLetterHintPlace(QPoint caretPoint) { return caretPoint + kJsLetterOffset; }
+QPoint jsBackspaceHintPlace(QPoint caretPoint) { return caretPoint + kJsBackspaceOffset; }
+
+std::optional<TextInsertion> runJsHintKey(int code, const HtmlKeyContext& ctx, HintListModel& list,
+                                          PaletteModel& palette) {
+    Globals& g = globals();
+    if (const int blank = lastIndex(ctx.before, ' '); blank >= 0) g.openHintAnchor.lastSpacePos = blank + 1;
+    if (code == kKeyBackspace) runBackspace(ctx, list, palette);
+    if (code >= 'a' && code <= 'z') runLetter(code, ctx, list);
+    if (code == kKeyColon) return runColon(ctx, list, palette);
+    return std::nullopt;
+}
+
+void listJsObjectHints(const std::string& before, HintListModel& list) {
+    Globals& g = globals();
+    list.clear();
+    // The chosen name replaces the line's text but keeps its indentation.
+    g.openHintAnchor.markBytePos = static_cast<int>(before.size() - trimLeft(before).size());
+    appendNames(g.jsMemberHints, trimBlanks(before), list);
+    g.hintMode = hint_mode::objects();
+}
+
+void listJsMemberHintsAfterDot(const std::string& before, const std::string& beforeUtf8, HintListModel& list) {
+    Globals& g = globals();
+    list.clear();
+    g.openHintAnchor.markBytePos = markPosition(beforeUtf8, '.');
+    appendNames(g.jsTypeMemberHints, afterLast(trimBlanks(before), '.'), list);
+    g.hintMode = hint_mode::backspaceAttribute();
+}
+
+TextReplacement chooseJsHint(const std::string& item, const std::string& editorUtf8, int caret,
+                             HintListModel& list) {
+    Globals& g = globals();
+    HintAnchor& a = g.openHintAnchor;
+    TextReplacement r{caret, caret, item};
+    if (g.hintMode == hint_mode::objects() || g.hintMode == hint_mode::backspaceAttribute()) {
+        r.start = a.lineStart + a.markBytePos;
+        r.end = a.caret;
+        if (g.hintMode == hint_mode::objects()) a.lastSpacePos = 0;
+    } else {
+        if (typedRunStandsAt(g.jsTypedLetters, g.jsReplaceStart, editorUtf8)) {
+            r.start = g.jsReplaceStart;
+            r.end = g.jsReplaceStart + static_cast<int>(joinedLetters(g.jsTypedLetters).size());
+        }
+        a.lastSpacePos = 0;
+    }
+    list.visible = false;
+    clearTypedLetters(jsPinyinFilterSet());
+    list.clear();
+    return r;
+}
+
+}  // namespace tarvel
