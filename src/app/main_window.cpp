@@ -153,7 +153,9 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     emit closeRequested();
-    event->accept();
+    const auto& request = shellServices().mainWindowCloseRequested;
+    if (request && !request()) event->ignore();
+    else event->accept();
 }
 
 MainLayout MainWindow::captureLayout() const {

@@ -54,6 +54,9 @@ public:
     QWidget* surface() const { return surface_; }
     // Toolbars, tabs and mode switches (connectSubsystems, project tab change).
     void connectShellHandlers();
+    // Places the designer over the HTML page, sizes its canvas and loads the
+    // page's properties (page switch and the HTML start page).
+    void dockDesignerOverHtmlPage();
 
     // Toolbars
     NumberedToolBar* 工具条2 = nullptr;  // 17 buttons
@@ -185,7 +188,6 @@ private:
     QWebEngineView* makeBrowser(int page, const char* name, const QRect& geometry);
     void selectProjectPage0();
     void selectTextProjectPage(int page);
-    void dockDesignerOverHtmlPage();
     void styleHtmlEditors();
     void placeEditorsAtStart();
 

@@ -31,6 +31,8 @@ struct ShellServices {
     // Toolbar 2's tool windows
     std::function<void()> loadColourToolWindow;
     std::function<void()> loadSettingsWindow;
+    // The close request; false keeps the window open.
+    std::function<bool()> mainWindowCloseRequested;
 };
 
 ShellServices& shellServices();

@@ -1,7 +1,10 @@
 // The one place where subsystems hook into the main window: connect your
 // controls' signals and fill your ShellServices slots here, one call each.
+#include "app/close_request.h"
+#include "app/edit_commands.h"
 #include "app/main_window.h"
 #include "app/shell_services.h"
+#include "app/toolbar1.h"
 #include "codegen/preview_hook.h"
 #include "designer/code_mode.h"
 #include "designer/component_box.h"
@@ -10,6 +13,8 @@
 #include "editors/dialect_hints_hook.h"
 #include "editors/editor_handlers.h"
 #include "editors/html_hints_hook.h"
+#include "project/canvas_reset.h"
+#include "project/start_page.h"
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
 #include "translate/toolbar2.h"
@@ -43,6 +48,16 @@ void connectSubsystems(MainWindow& window) {
     connectLivePreview(window);
     // Compile, conversion view and toolbar 2
     connectToolbar2(window);
+    // Toolbar 1, the edit menu, the close request, the start page
+    connectToolbar1(window);
+    connectEditCommands(window);
+    connectCloseRequest(window);
+    s.clearDesignCanvas = clearDesignCanvas;
+    static const bool startPageHooked = [&s] {
+        s.designerWindowLoaded.push_back(buildStartPage);
+        return true;
+    }();
+    (void)startPageHooked;
 }
 
 }  // namespace tarvel

@@ -1,0 +1,83 @@
+// The close request and exit.
+#include "app/close_request.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/project_pages.h"
+#include "app/shell_services.h"
+#include "platform/code_editor.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "project/project_design_texts.h"
+#include "project/project_file_layout.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+namespace tarvel {
+namespace {
+
+bool exiting = false;
+
+ActiveProject activeProject(MainWindow& w, int page) {
+    ActiveProject p;
+    p.dialect = dialectOfPage(page);
+    p.caption = toGb(w.项目_高级选择夹->tabText(page));
+    p.editorText = projectEditor(w, page)->gbText();
+    if (page == kHtmlPage) p.designText = buildProjectDesignTexts(p.sideText);
+    return p;
+}
+
+bool runWrites(const std::vector<ProjectFileWrite>& writes) {
+    bool allWritten = true;
+    for (const ProjectFileWrite& write : writes) {
+        if (writeFileBytes(write.path, write.bytes)) continue;
+        showMessage(write.failureMessage);
+        allWritten = false;
+    }
+    return allWritten;
+}
+
+}  // namespace
+
+std::vector<ProjectFileWrite> projectWritesOnClose(const ActiveProject& p, const std::string& runDir) {
+    const std::string folder = dialectFolder(p.dialect);
+    if (folder.empty()) return {};
+    const std::string saveFailed = gb("保存失败！");
+    if (p.dialect != "HTML") return {{runDir + folder + p.caption, dialectFileBytes(p.editorText), saveFailed}};
+    return {{runDir + folder + p.caption, projectFileBytes(p.designText, p.editorText), saveFailed},
+            {runDir + folder + sideFileName(p.caption), p.sideText, gb("写出界面失败！")}};
+}
+
+bool onMainWindowCloseRequested(MainWindow& w) {
+    if (exiting) return true;
+    const int page = pageOfDialect(globals().activeDialect);
+    CodeEditor* editor = projectEditor(w, page);
+    if (!editor || editor->byteLength() == 0) return true;
+    if (showMessage(gb("是否保存当前项目！"), {}, MessageButtons::YesNo, MessageIcon::Question) != DialogAnswer::Yes)
+        return true;
+    const ActiveProject project = activeProject(w, page);
+    if (!isBaseName(project.caption)) {
+        showMessage(notBaseNameMessage());
+        return false;
+    }
+    return runWrites(projectWritesOnClose(project, runDirectory()));
+}
+
+void onExitMenuSelected(MainWindow& w) {
+    exiting = true;
+    w.close();
+    exiting = false;
+}
+
+void connectCloseRequest(MainWindow& w) {
+    shellServices().mainWindowCloseRequested = [] {
+        MainWindow* window = mainWindow();
+        return !window || onMainWindowCloseRequested(*window);
+    };
+    if (QAction* item = w.menuItem(QString::fromUtf8("退出")))
+        QObject::connect(item, &QAction::triggered, &w, [&w] { onExitMenuSelected(w); });
+}
+
+}  // namespace tarvel

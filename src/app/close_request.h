@@ -1,0 +1,39 @@
+// Ending the program: the close request with its save question, and "退出".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvel {
+
+class MainWindow;
+
+// One file the close request writes, with the message shown if it fails.
+struct ProjectFileWrite {
+    std::string path;             // GB2312
+    std::string bytes;
+    std::string failureMessage;   // GB2312
+};
+
+struct ActiveProject {
+    std::string dialect;     // activeDialect
+    std::string caption;     // GB2312 caption of the dialect's project page
+    std::string editorText;  // GB2312
+    std::string designText;  // HTML: design lines, page line, mode line
+    std::string sideText;    // HTML: the content blocks
+};
+
+// The project file and, for HTML, its side file, under the run directory's
+// dialect folder; nothing for a dialect outside the six.
+std::vector<ProjectFileWrite> projectWritesOnClose(const ActiveProject& project, const std::string& runDir);
+
+// The main window's close request. Asks "是否保存当前项目！" when the active
+// dialect's editor holds text and saves on Yes; false keeps the window open
+// because a save failed, so nothing typed is lost.
+bool onMainWindowCloseRequested(MainWindow& window);
+// "退出": closes the main window without a question and without saving.
+void onExitMenuSelected(MainWindow& window);
+
+void connectCloseRequest(MainWindow& window);
+
+}  // namespace tarvel

@@ -1,0 +1,26 @@
+// Emptying the designer's page of its live components before another page
+// takes its place.
+#pragma once
+
+#include "designer/component_kind.h"
+
+namespace tarvel {
+
+// Hides the eight grips, destroys every live component of the eleven kinds
+// and empties their control lists, titles the page "无标题" and clears the
+// group-selection outlines. Records, counters, item lists, the event
+// registry, the canvas itself and the editors stay as they are.
+void clearDesignCanvas();
+
+// Destroys the kind's live controls and empties its control list
+// (destroyAllLabels, destroyAllButtons ... in one).
+void destroyAllComponents(ComponentKind kind);
+
+// Destroys the group-selection outline shapes, empties their lists and the
+// selected-component boxes.
+void clearGroupSelectionOutlines();
+
+// True while any of the eleven control lists holds an element.
+bool canvasHasComponents();
+
+}  // namespace tarvel

@@ -1,0 +1,78 @@
+// Project, side and dialect file layouts and names.
+#include "project/project_file_layout.h"
+
+#include "platform/crypto.h"
+#include "platform/text.h"
+
+#include <array>
+
+namespace tarvel {
+namespace {
+
+struct DialectFiles {
+    const char* dialect;
+    const char* folder;
+    const char* extension;
+};
+
+constexpr std::array<DialectFiles, 6> kDialectFiles{{
+    {"HTML", "/HTML/", ".ZivHTML"},
+    {"CSS", "/CSS/", ".ZivCSS"},
+    {"JS", "/Javascript/", ".ZivJS"},
+    {"ASP", "/ASP/", ".ZivASP"},
+    {"VS", "/VBscript/", ".ZivVS"},
+    {"PHP", "/PHP/", ".ZivPHP"},
+}};
+
+const DialectFiles* filesOf(const std::string& dialect) {
+    for (const DialectFiles& d : kDialectFiles)
+        if (dialect == d.dialect) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::string& codeMarker() {
+    static const std::string marker = gb("@#￥代码开始%&*");
+    return marker;
+}
+
+std::string projectFileText(const std::string& designText, const std::string& codeGb) {
+    return designText + codeMarker() + "\r\n" + codeGb;
+}
+
+std::string projectFileBytes(const std::string& designText, const std::string& codeGb) {
+    return encryptData(projectFileText(designText, codeGb), filePassword());
+}
+
+std::string dialectFileBytes(const std::string& textGb) { return encryptData(textGb, filePassword()); }
+
+std::string projectStem(const std::string& projectName) {
+    size_t end = projectName.rfind(".ZivHTML");
+    if (end == std::string::npos) end = projectName.rfind('.');
+    return end == std::string::npos ? projectName : projectName.substr(0, end);
+}
+
+std::string sideFileName(const std::string& projectName) { return projectStem(projectName) + ".JM"; }
+
+bool isBaseName(const std::string& gbName) {
+    if (gbName == "." || gbName == "..") return false;
+    return gbName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+const std::string& notBaseNameMessage() {
+    static const std::string text = gb("文件名称不能含有“/”、“\\”，也不能是“.”或“..”！");
+    return text;
+}
+
+std::string dialectFolder(const std::string& dialect) {
+    const DialectFiles* d = filesOf(dialect);
+    return d ? d->folder : "";
+}
+
+std::string dialectExtension(const std::string& dialect) {
+    const DialectFiles* d = filesOf(dialect);
+    return d ? d->extension : "";
+}
+
+}  // namespace tarvel

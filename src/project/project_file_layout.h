@@ -1,0 +1,37 @@
+// The bytes of the project file, its side file and the dialect files, and
+// the names and folders they are written under.
+#pragma once
+
+#include <string>
+
+namespace tarvel {
+
+// "@#￥代码开始%&*", the line between a project's design text and its code (GB2312).
+const std::string& codeMarker();
+
+// Design text (design lines, page line, mode line, each with CRLF), the
+// marker line, then the HTML code as it stands.
+std::string projectFileText(const std::string& designText, const std::string& codeGb);
+// The project text encrypted whole with the file password.
+std::string projectFileBytes(const std::string& designText, const std::string& codeGb);
+// A text dialect's editor text encrypted whole with the file password.
+std::string dialectFileBytes(const std::string& textGb);
+
+// A project and its side file share their stem: the name up to its last
+// ".ZivHTML", or up to its last "." when it has none.
+std::string projectStem(const std::string& projectName);
+std::string sideFileName(const std::string& projectName);
+
+// A file name without folders: no "/" or "\", no NUL, not "." or "..", so
+// nothing built from it leaves the folder it is put in.
+bool isBaseName(const std::string& gbName);
+// The message for a name that is not a base name (GB2312).
+const std::string& notBaseNameMessage();
+
+// The folder under the run directory of a dialect ("HTML" -> "/HTML/",
+// "JS" -> "/Javascript/"); empty for any other text.
+std::string dialectFolder(const std::string& dialect);
+// The extension a dialect's project tab carries (".ZivHTML", ".ZivCSS", ...).
+std::string dialectExtension(const std::string& dialect);
+
+}  // namespace tarvel

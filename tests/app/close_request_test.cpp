@@ -1,0 +1,158 @@
+// The close request's save question and what it writes, and "退出".
+#include "app/close_request.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "designer/designer_window.h"
+#include "platform/code_editor.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "project/project_design_texts.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+namespace tarvel {
+namespace {
+
+using test::DialogScope;
+
+TEST(ProjectWritesOnClose, EachDialectGoesToItsFolder) {
+    struct Row { const char* dialect; const char* folder; };
+    const Row rows[] = {{"CSS", "/CSS/"}, {"JS", "/Javascript/"}, {"ASP", "/ASP/"}, {"VS", "/VBscript/"}, {"PHP", "/PHP/"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dialect);
+        const auto writes = projectWritesOnClose({r.dialect, gb("页面.ZivX"), gb("文本"), "", ""}, "/run");
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].path, "/run" + std::string(r.folder) + gb("页面.ZivX"));
+        EXPECT_EQ(decryptData(writes[0].bytes, "qarnvet"), gb("文本"));
+        EXPECT_EQ(writes[0].failureMessage, gb("保存失败！"));
+    }
+    EXPECT_TRUE(projectWritesOnClose({"", "a", "b", "", ""}, "/run").empty());
+}
+
+TEST(ProjectWritesOnClose, HtmlWritesTheProjectAndItsSideFile) {
+    const std::string design = gb("窗口1$qarnvet& 左边=0\r\nqarnvet|中文模式\r\n");
+    const auto writes = projectWritesOnClose({"HTML", gb("无标题.ZivHTML"), gb("<定义元素>"), design, gb("块\r\n")}, "/r");
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].path, gb("/r/HTML/无标题.ZivHTML"));
+    EXPECT_EQ(decryptData(writes[0].bytes, "qarnvet"), design + gb("@#￥代码开始%&*\r\n<定义元素>"));
+    EXPECT_EQ(writes[1].path, gb("/r/HTML/无标题.JM"));
+    EXPECT_EQ(writes[1].bytes, gb("块\r\n"));  // plain, not encrypted
+    EXPECT_EQ(writes[1].failureMessage, gb("写出界面失败！"));
+}
+
+class CloseRequest : public test::MainWindowTest {
+protected:
+    MainWindow& startWith(const char* dialect, int page, const char* caption, const char* text) {
+        MainWindow& w = start();
+        globals().activeDialect = dialect;
+        w.项目_高级选择夹->setTabText(page, QString::fromUtf8(caption));
+        editorOf(page)->setUtf8Text(text);
+        return w;
+    }
+    CodeEditor* editorOf(int page) {
+        CodeEditor* const e[] = {window().HTML_代码编辑框, window().CSS_代码编辑框, window().JS_代码编辑框,
+                                 window().ASP_代码编辑框, window().VS_代码编辑框, window().PHP_代码编辑框};
+        return e[page];
+    }
+    std::string file(const char* relative) { return world->runDir() + gb(relative); }
+    // The close as the user makes it: true when the window closed.
+    bool closeWindow() {
+        window().show();
+        window().close();
+        return window().isHidden();
+    }
+};
+
+TEST_F(CloseRequest, AnEmptyEditorClosesWithoutAQuestion) {
+    startWith("HTML", 0, "无标题.ZivHTML", "");
+    globals().kind(ComponentKind::Label).controls = {ControlRef{2, 1}};  // components alone are not saved
+    window().CSS_代码编辑框->setUtf8Text("a{}");  // only the active dialect counts
+    DialogScope dialogs;
+    EXPECT_TRUE(closeWindow());
+    EXPECT_FALSE(fileExists(file("/HTML/无标题.ZivHTML")));
+    EXPECT_FALSE(fileExists(file("/CSS/ZivCSS")));
+    globals().kind(ComponentKind::Label).controls = {};
+}
+
+TEST_F(CloseRequest, WithoutAnActiveDialectNothingIsAsked) {
+    startWith("", 0, "无标题.ZivHTML", "<p>");
+    DialogScope dialogs;
+    EXPECT_TRUE(closeWindow());
+}
+
+TEST_F(CloseRequest, NoClosesWithoutSaving) {
+    startWith("JS", 2, "脚本.ZivJS", "var a;");
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::No);
+    EXPECT_TRUE(closeWindow());
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, gb("是否保存当前项目！"));
+    EXPECT_EQ(dialogs->messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::Question);
+    EXPECT_FALSE(fileExists(file("/Javascript/脚本.ZivJS")));
+}
+
+TEST_F(CloseRequest, YesWritesTheEncryptedHtmlProjectAndItsSideFile) {
+    startWith("HTML", 0, "无标题.ZivHTML", "<定义元素>\r\n中文");
+    ASSERT_TRUE(writeFileBytes(file("/HTML/无标题.ZivHTML"), "old"));  // replaced without asking
+    std::string side;
+    const std::string design = buildProjectDesignTexts(side);
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Yes);
+    EXPECT_TRUE(closeWindow());
+    const std::string bytes = readFileBytes(file("/HTML/无标题.ZivHTML")).value_or("");
+    EXPECT_EQ(decryptData(bytes, "qarnvet"), design + gb("@#￥代码开始%&*\r\n<定义元素>\r\n中文"));
+    EXPECT_EQ(readFileBytes(file("/HTML/无标题.JM")), side);
+}
+
+TEST_F(CloseRequest, YesWritesTheActiveTextDialect) {
+    startWith("PHP", 5, "服务.ZivPHP", "<?php echo 1; ?>");
+    window().CSS_代码编辑框->setUtf8Text("a{}");
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Yes);
+    EXPECT_TRUE(closeWindow());
+    EXPECT_EQ(decryptData(readFileBytes(file("/PHP/服务.ZivPHP")).value_or(""), "qarnvet"), "<?php echo 1; ?>");
+    EXPECT_TRUE(listFiles(world->runDir() + "/CSS").empty());
+}
+
+TEST_F(CloseRequest, AFailedWriteKeepsTheWindowOpen) {
+    startWith("HTML", 0, "无标题.ZivHTML", "<p>");
+    ASSERT_TRUE(removeDirectoryRecursively(world->runDir() + "/HTML"));
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Yes);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    EXPECT_FALSE(closeWindow());
+    ASSERT_EQ(dialogs->messages.size(), 3u);
+    EXPECT_EQ(dialogs->messages[1].text, gb("保存失败！"));
+    EXPECT_EQ(dialogs->messages[2].text, gb("写出界面失败！"));
+    EXPECT_EQ(window().HTML_代码编辑框->utf8Text(), "<p>");
+}
+
+TEST_F(CloseRequest, ACaptionWithFoldersIsRefused) {
+    startWith("CSS", 1, "../外面.ZivCSS", "a{}");
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Yes);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    EXPECT_FALSE(closeWindow());
+    EXPECT_FALSE(fileExists(world->runDir() + gb("/外面.ZivCSS")));
+}
+
+TEST_F(CloseRequest, ExitClosesWithoutAQuestion) {
+    startWith("HTML", 0, "无标题.ZivHTML", "<p>");
+    window().show();
+    DialogScope dialogs;
+    window().menuItem(QString::fromUtf8("退出"))->trigger();
+    EXPECT_TRUE(window().isHidden());
+    EXPECT_FALSE(fileExists(file("/HTML/无标题.ZivHTML")));
+    dialogs->expectMessage(DialogAnswer::No);  // a later close asks again
+    EXPECT_TRUE(closeWindow());
+}
+
+}  // namespace
+}  // namespace tarvel
