@@ -5,7 +5,6 @@
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
-#include "app/startup_files.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"

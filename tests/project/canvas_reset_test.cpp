@@ -1,0 +1,80 @@
+// Canvas reset on a started main window: live components go, the model stays.
+#include "project/canvas_reset.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "designer/component_factory.h"
+#include "designer/designer_window.h"
+#include "platform/controls.h"
+#include "support/main_window_fixture.h"
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+using CanvasReset = test::MainWindowTest;
+
+ControlRef draw(K kind) {
+    const ControlRef ref = copyComponentTemplate(kind);
+    globals().kind(kind).controls.push_back(ref);
+    return ref;
+}
+
+TEST_F(CanvasReset, DestroysEveryKindsComponentsAndKeepsTheModel) {
+    MainWindow& w = start();
+    DesignerWindow* d = w.designerWindow();
+    std::vector<ControlRef> drawn;
+    for (const KindInfo& k : kindTable()) {
+        drawn.push_back(draw(k.kind));
+        drawn.push_back(draw(k.kind));
+        globals().kind(k.kind).counter = 2;
+        globals().kind(k.kind).records = {"r"};
+    }
+    globals().comboBoxItemLists = {"组合框1|a"};
+    for (QWidget* grip : d->画板) grip->show();
+    d->setCaption("我的主页");
+    ASSERT_TRUE(canvasHasComponents());
+    clearDesignCanvas();
+    for (const ControlRef ref : drawn) EXPECT_FALSE(isLive(ref));
+    for (const KindInfo& k : kindTable()) {
+        EXPECT_TRUE(globals().kind(k.kind).controls.empty());
+        EXPECT_EQ(globals().kind(k.kind).counter, 2);
+        EXPECT_EQ(globals().kind(k.kind).records.size(), 1u);
+    }
+    EXPECT_EQ(globals().comboBoxItemLists.size(), 1u);
+    for (QWidget* grip : d->画板) EXPECT_TRUE(grip->isHidden());
+    EXPECT_EQ(d->caption(), "无标题");
+    EXPECT_FALSE(canvasHasComponents());
+    for (const KindInfo& k : kindTable()) EXPECT_NE(d->templateOf(k.kind), nullptr);  // templates stay
+}
+
+TEST_F(CanvasReset, ControlsAlreadyGoneAndASecondRunAreHarmless) {
+    start();
+    const ControlRef editBox = draw(K::EditBox);
+    const ControlRef label = draw(K::Label);
+    delete controlWidget(editBox);
+    delete controlWidget(label);
+    clearDesignCanvas();
+    clearDesignCanvas();
+    EXPECT_TRUE(globals().kind(K::EditBox).controls.empty());
+    EXPECT_EQ(window().designerWindow()->caption(), "无标题");
+}
+
+TEST_F(CanvasReset, ClearsTheGroupSelectionOutlines) {
+    start();
+    Globals& g = globals();
+    QWidget* canvas = window().designerWindow()->窗口画板;
+    auto outline = [canvas] { return registerControl(new QWidget(canvas), 2); };
+    g.selectionOutlines[0] = {outline(), outline()};
+    g.outlineShapeCopies[3] = outline();
+    const ControlRef first = g.selectionOutlines[0][0];
+    g.selectedComponentBoxes = {{"按钮1", 1, 2, 3, 4}};
+    clearDesignCanvas();
+    EXPECT_FALSE(isLive(first));
+    EXPECT_TRUE(g.selectionOutlines[0].empty());
+    EXPECT_TRUE(g.outlineShapeCopies[3].isNull());
+    EXPECT_TRUE(g.selectedComponentBoxes.empty());
+}
+
+}  // namespace
+}  // namespace tarvel
