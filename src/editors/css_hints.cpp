@@ -6,6 +6,7 @@
 #include "editors/hint_modes.h"
 #include "editors/hint_text.h"
 #include "editors/pinyin_filter.h"
+#include "editors/typed_run.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -33,10 +34,7 @@ void appendValues(const std::vector<std::string>& values, const std::string& pre
 
 void runBackspace(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& palette) {
     Globals& g = globals();
-    const PinyinFilterSet set = cssPinyinFilterSet();
-    dropLastTypedLetter(set);
-    if (!typedRunStandsBefore(g.cssTypedLetters, g.cssReplaceStart, ctx.caret, ctx.beforeUtf8))
-        clearTypedLetters(set);
+    dropTypedLetterOnBackspace(cssPinyinFilterSet(), g.cssReplaceStart, ctx);
     if (ctx.before.empty() || ctx.before.back() == ' ') {
         list.visible = false;
         return;
@@ -59,22 +57,9 @@ void runBackspace(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& 
 
 void runLetter(int code, const HtmlKeyContext& ctx, HintListModel& list) {
     Globals& g = globals();
-    const PinyinFilterSet set = cssPinyinFilterSet();
     list.pos = cssLetterHintPlace(ctx.caretPoint);
-    // Letters count as one word only while they stand together before the caret.
-    if (!typedRunStandsBefore(g.cssTypedLetters, g.cssReplaceStart, ctx.caret, ctx.beforeUtf8))
-        clearTypedLetters(set);
-    if (g.cssTypedLetters.empty()) g.cssReplaceStart = ctx.caret;
-    g.cssTypedCount += 1;
-    list.clear();
-    g.hintMode.clear();
     g.cssValuesAfterColon = false;
-    g.hintLineStart = ctx.lineStart;
-    g.openHintAnchor.lineStart = ctx.lineStart;
-    g.openHintAnchor.markBytePos = ctx.caret;
-    const std::string letter(1, static_cast<char>(code));
-    for (std::string& m : filterHintsByPinyinInitials(set, g.cssPropertyHints, letter)) list.append(std::move(m), 1);
-    if (list.items.empty()) list.visible = false;
+    runDialectLetter(cssPinyinFilterSet(), g.cssReplaceStart, g.cssPropertyHints, code, ctx, list);
 }
 
 std::optional<TextInsertion> runColon(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& palette) {
@@ -176,7 +161,7 @@ TextReplacement chooseCssHint(const std::string& item, const std::string& editor
                               HintListModel& list) {
     Globals& g = globals();
     HintAnchor& a = g.openHintAnchor;
-    TextReplacement r{caret, caret, item};
+    TextReplacement r = typedRunReplacement(g.cssTypedLetters, g.cssReplaceStart, caret, editorUtf8, item);
     if (g.cssValuesAfterColon) {
         r.start = r.end = a.markBytePos;
     } else if (g.hintMode == hint_mode::backspaceAttribute() || g.hintMode == hint_mode::backspaceValue()) {
@@ -184,11 +169,6 @@ TextReplacement chooseCssHint(const std::string& item, const std::string& editor
         r.end = a.caret;
         if (g.hintMode == hint_mode::backspaceAttribute()) a.lastSpacePos = 0;
     } else {
-        // Exactly the typed letters, where they still stand; else at the caret.
-        if (typedRunStandsAt(g.cssTypedLetters, g.cssReplaceStart, editorUtf8)) {
-            r.start = g.cssReplaceStart;
-            r.end = g.cssReplaceStart + static_cast<int>(joinedLetters(g.cssTypedLetters).size());
-        }
         a.lastSpacePos = 0;
     }
     list.visible = false;

@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "editors/css_hints.h"
+#include "editors/hint_editor_io.h"
 #include "editors/hint_list_widget.h"
 #include "editors/js_hints.h"
 #include "platform/code_editor.h"
@@ -10,17 +11,8 @@
 
 #include <QListWidget>
 
-#include <algorithm>
-
 namespace tarvel {
 
-namespace {
-
-int characterCode(const QString& text) {
-    return text.size() == 1 && text.at(0).unicode() < 128 ? text.at(0).unicode() : 0;
-}
-
-}  // namespace
 
 DialectHintRules cssHintRules() { return {runCssHintKey, chooseCssHint}; }
 DialectHintRules jsHintRules() { return {runJsHintKey, chooseJsHint}; }
@@ -35,7 +27,7 @@ DialectHintController::DialectHintController(CodeEditor* editor, QListWidget* li
       rules_(rules),
       setUndoRedoEnabled_(std::move(setUndoRedoEnabled)) {
     connect(editor, &CodeEditor::characterTyping, this,
-            [this](const QString& text) { onEditorCharInput(characterCode(text)); });
+            [this](const QString& text) { onEditorCharInput(characterCodeOf(text)); });
     connect(editor, &CodeEditor::keyApplied, this, [this](int key) {
         if (key == Qt::Key_Backspace) onEditorCharInput(kKeyBackspace);
     });
@@ -56,7 +48,7 @@ void DialectHintController::onEditorCharInput(int code) {
     const std::optional<TextInsertion> insertion = rules_.runKey(code, ctx, list, palette);
     if (list_) writeHintList(*list_, list);
     if (palette_) writePalette(*palette_, palette);
-    if (insertion) editor_->insertGbAt(characterStartIn(editor_->utf8Text(), insertion->pos), insertion->gb);
+    if (insertion) insertInEditor(*editor_, *insertion);
 }
 
 void DialectHintController::onHintListItemChosen() {
@@ -66,35 +58,6 @@ void DialectHintController::onHintListItemChosen() {
     const TextReplacement r = rules_.choose(item, editor_->utf8Text(), editor_->caretPos(), list);
     writeHintList(*list_, list);
     replaceRangeInEditor(*editor_, r, true);
-}
-
-HtmlKeyContext readHintKeyContext(const CodeEditor& editor, const QWidget* placed) {
-    HtmlKeyContext ctx;
-    ctx.caret = editor.caretPos();
-    const int line = editor.lineOfPosition(ctx.caret);
-    ctx.lineStart = editor.lineStartPos(line);
-    ctx.lineText = utf8ToGb(editor.lineUtf8(line));
-    ctx.beforeUtf8 = editor.rangeUtf8(ctx.lineStart, ctx.caret);
-    ctx.before = utf8ToGb(ctx.beforeUtf8);
-    if (placed) ctx.caretPoint = caretPointFor(editor, *placed);
-    return ctx;
-}
-
-int characterStartIn(const std::string& utf8, int pos) {
-    pos = std::clamp(pos, 0, static_cast<int>(utf8.size()));
-    while (pos > 0 && pos < static_cast<int>(utf8.size()) &&
-           (static_cast<unsigned char>(utf8[static_cast<size_t>(pos)]) & 0xC0) == 0x80)
-        --pos;
-    return pos;
-}
-
-void replaceRangeInEditor(CodeEditor& editor, const TextReplacement& r, bool giveFocus) {
-    const std::string text = editor.utf8Text();
-    const int start = characterStartIn(text, r.start);
-    const int end = std::max(start, characterStartIn(text, r.end));
-    if (giveFocus) editor.setFocus();
-    editor.selectRange(start, end);
-    editor.replaceSelectionGb(r.gb);
 }
 
 }  // namespace tarvel

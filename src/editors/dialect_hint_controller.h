@@ -49,12 +49,4 @@ private:
     UndoRedoHook setUndoRedoEnabled_;
 };
 
-// What a character event reads from the editor; the caret point is in the
-// coordinates of placed's parent.
-HtmlKeyContext readHintKeyContext(const CodeEditor& editor, const QWidget* placed);
-// Moves an offset back to the start of the UTF-8 character it falls in.
-int characterStartIn(const std::string& utf8, int pos);
-// Selects the range (kept on character starts) and replaces it.
-void replaceRangeInEditor(CodeEditor& editor, const TextReplacement& r, bool giveFocus);
-
 }  // namespace tarvel

@@ -6,6 +6,7 @@
 #include "editors/colour_palette.h"
 #include "editors/dialect_hint_controller.h"
 #include "editors/editor_handlers.h"
+#include "editors/hint_editor_io.h"
 #include "platform/code_editor.h"
 #include "properties/swatch_picker.h"
 

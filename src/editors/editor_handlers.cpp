@@ -88,7 +88,8 @@ std::string lineEndPositionMessage(const CodeEditor& editor) {
 }
 
 void connectEditorHandlers(MainWindow& w) {
-    for (CodeEditor* e : {w.CSS_代码编辑框, w.JS_代码编辑框, w.ASP_代码编辑框, w.VS_代码编辑框, w.PHP_代码编辑框})
+    for (CodeEditor* e : {w.HTML_代码编辑框, w.CSS_代码编辑框, w.JS_代码编辑框, w.ASP_代码编辑框, w.VS_代码编辑框,
+                          w.PHP_代码编辑框})
         followUndoRedo(w, e);
     closeAidsOnLeftPress(w, w.HTML_代码编辑框, w.HTML_语法提示_超级列表框, w.配色版_HTML_分组框);
     closeAidsOnLeftPress(w, w.CSS_代码编辑框, w.CSS_语法提示_超级列表框, w.配色版_CSS_分组框);

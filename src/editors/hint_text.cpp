@@ -1,8 +1,6 @@
 // Text steps shared by the hint handlers.
 #include "editors/hint_text.h"
 
-#include "editors/pinyin_filter.h"
-
 namespace tarvel {
 
 int lastIndex(const std::string& s, char c) {
@@ -26,22 +24,6 @@ std::string trimBlanks(const std::string& s) {
 std::string afterLast(const std::string& s, char c) {
     const int at = lastIndex(s, c);
     return at < 0 ? s : s.substr(static_cast<size_t>(at) + 1);
-}
-
-bool typedRunStandsBefore(const std::vector<std::string>& letters, int replaceStart, int caret,
-                          const std::string& beforeUtf8) {
-    if (letters.empty()) return false;
-    const std::string run = joinedLetters(letters);
-    const std::string& b = beforeUtf8;
-    return caret - static_cast<int>(run.size()) == replaceStart && b.size() >= run.size() &&
-           b.compare(b.size() - run.size(), run.size(), run) == 0;
-}
-
-bool typedRunStandsAt(const std::vector<std::string>& letters, int replaceStart, const std::string& editorUtf8) {
-    const std::string run = joinedLetters(letters);
-    if (run.empty() || replaceStart < 0) return false;
-    const size_t start = static_cast<size_t>(replaceStart);
-    return start + run.size() <= editorUtf8.size() && editorUtf8.compare(start, run.size(), run) == 0;
 }
 
 std::string quotedPath(const std::string& path) {

@@ -3,8 +3,10 @@
 
 #include "app/globals.h"
 #include "editors/hint_modes.h"
+#include "editors/hint_text.h"
 #include "editors/html_hint_tables.h"
 #include "editors/pinyin_filter.h"
+#include "editors/typed_run.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -15,44 +17,9 @@ namespace {
 // Where a list opened at the caret sits: a little right of the caret, under its line.
 constexpr QPoint kHtmlHintOffset{13, 2};
 
-int lastIndex(const std::string& s, char c) {
-    const size_t at = s.rfind(c);
-    return at == std::string::npos ? -1 : static_cast<int>(at);
-}
-
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
-std::string trimLeft(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first);
-}
-
-std::string trimBlanks(const std::string& s) {
-    const std::string left = trimLeft(s);
-    const size_t last = left.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : left.substr(0, last + 1);
-}
-
-std::string afterLast(const std::string& s, char c) {
-    const int at = lastIndex(s, c);
-    return at < 0 ? s : s.substr(static_cast<size_t>(at) + 1);
-}
-
-// The typed letters still stand right before the caret where they were typed.
-// Anything else typed, deleted or a caret move in between starts them afresh.
-bool typedLettersStand(const HtmlKeyContext& ctx) {
-    const Globals& g = globals();
-    if (g.htmlTypedLetters.empty()) return false;
-    const std::string run = joinedLetters(g.htmlTypedLetters);
-    const std::string& b = ctx.beforeUtf8;
-    return ctx.caret - static_cast<int>(run.size()) == g.htmlReplaceStart && b.size() >= run.size() &&
-           b.compare(b.size() - run.size(), run.size(), run) == 0;
-}
-
 void runBackspace(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& palette) {
     Globals& g = globals();
-    dropLastTypedLetter(htmlPinyinFilterSet());
-    if (!g.htmlTypedLetters.empty() && !typedLettersStand(ctx)) clearTypedLetters(htmlPinyinFilterSet());
+    dropTypedLetterOnBackspace(htmlPinyinFilterSet(), g.htmlReplaceStart, ctx);
     if (ctx.before.empty() || ctx.before.back() == ' ') {
         list.visible = false;
         return;
@@ -81,13 +48,6 @@ void runBlank(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& pale
     palette.pos.setY(htmlHintPlace(ctx.caretPoint).y());
 }
 
-// A quote inside the path would end the attribute value early.
-std::string quotedPath(const std::string& path) {
-    std::string out = "\"";
-    for (char c : path) out += c == '"' ? std::string("%22") : std::string(1, c);
-    return out + "\"";
-}
-
 std::optional<TextInsertion> runEquals(const HtmlKeyContext& ctx, PaletteModel& palette) {
     Globals& g = globals();
     const std::string name = afterLast(ctx.before, ' ');
@@ -108,7 +68,8 @@ std::optional<TextInsertion> runEquals(const HtmlKeyContext& ctx, PaletteModel& 
 void runLetter(int code, const HtmlKeyContext& ctx, HintListModel& list) {
     Globals& g = globals();
     const PinyinFilterSet set = htmlPinyinFilterSet();
-    if (!typedLettersStand(ctx)) clearTypedLetters(set);
+    if (!typedRunStandsBefore(g.htmlTypedLetters, g.htmlReplaceStart, ctx.caret, ctx.beforeUtf8))
+        clearTypedLetters(set);
     g.htmlTypedCount += 1;
     list.clear();
     g.hintMode.clear();
@@ -233,12 +194,7 @@ TextReplacement chooseHtmlHint(const std::string& item, const std::string& edito
         g.hintMode.clear();
     } else {
         // Exactly the typed letters, where they still stand; else at the caret.
-        const std::string run = joinedLetters(g.htmlTypedLetters);
-        const size_t start = static_cast<size_t>(std::max(0, g.htmlReplaceStart));
-        const bool stand = !run.empty() && start + run.size() <= editorUtf8.size() &&
-                           editorUtf8.compare(start, run.size(), run) == 0;
-        r.start = stand ? g.htmlReplaceStart : caret;
-        r.end = stand ? g.htmlReplaceStart + static_cast<int>(run.size()) : caret;
+        r = typedRunReplacement(g.htmlTypedLetters, g.htmlReplaceStart, caret, editorUtf8, item);
         g.htmlTypedCount = 0;
     }
     list.visible = false;

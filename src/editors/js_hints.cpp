@@ -6,6 +6,7 @@
 #include "editors/hint_modes.h"
 #include "editors/hint_text.h"
 #include "editors/pinyin_filter.h"
+#include "editors/typed_run.h"
 #include "platform/text.h"
 
 
@@ -24,9 +25,7 @@ void appendNames(const std::vector<std::string>& names, const std::string& prefi
 
 void runBackspace(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& palette) {
     Globals& g = globals();
-    const PinyinFilterSet set = jsPinyinFilterSet();
-    dropLastTypedLetter(set);
-    if (!typedRunStandsBefore(g.jsTypedLetters, g.jsReplaceStart, ctx.caret, ctx.beforeUtf8)) clearTypedLetters(set);
+    dropTypedLetterOnBackspace(jsPinyinFilterSet(), g.jsReplaceStart, ctx);
     if (ctx.before.empty() || ctx.before.back() == ' ') {
         list.visible = false;
         return;
@@ -45,19 +44,8 @@ void runBackspace(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& 
 
 void runLetter(int code, const HtmlKeyContext& ctx, HintListModel& list) {
     Globals& g = globals();
-    const PinyinFilterSet set = jsPinyinFilterSet();
     list.pos = jsLetterHintPlace(ctx.caretPoint);
-    if (!typedRunStandsBefore(g.jsTypedLetters, g.jsReplaceStart, ctx.caret, ctx.beforeUtf8)) clearTypedLetters(set);
-    if (g.jsTypedLetters.empty()) g.jsReplaceStart = ctx.caret;
-    g.jsTypedCount += 1;
-    list.clear();
-    g.hintMode.clear();
-    g.hintLineStart = ctx.lineStart;
-    g.openHintAnchor.lineStart = ctx.lineStart;
-    g.openHintAnchor.markBytePos = ctx.caret;
-    const std::string letter(1, static_cast<char>(code));
-    for (std::string& m : filterHintsByPinyinInitials(set, g.jsMemberHints, letter)) list.append(std::move(m), 1);
-    if (list.items.empty()) list.visible = false;
+    runDialectLetter(jsPinyinFilterSet(), g.jsReplaceStart, g.jsMemberHints, code, ctx, list);
 }
 
 std::optional<TextInsertion> runColon(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& palette) {
@@ -111,16 +99,12 @@ TextReplacement chooseJsHint(const std::string& item, const std::string& editorU
                              HintListModel& list) {
     Globals& g = globals();
     HintAnchor& a = g.openHintAnchor;
-    TextReplacement r{caret, caret, item};
+    TextReplacement r = typedRunReplacement(g.jsTypedLetters, g.jsReplaceStart, caret, editorUtf8, item);
     if (g.hintMode == hint_mode::objects() || g.hintMode == hint_mode::backspaceAttribute()) {
         r.start = a.lineStart + a.markBytePos;
         r.end = a.caret;
         if (g.hintMode == hint_mode::objects()) a.lastSpacePos = 0;
     } else {
-        if (typedRunStandsAt(g.jsTypedLetters, g.jsReplaceStart, editorUtf8)) {
-            r.start = g.jsReplaceStart;
-            r.end = g.jsReplaceStart + static_cast<int>(joinedLetters(g.jsTypedLetters).size());
-        }
         a.lastSpacePos = 0;
     }
     list.visible = false;

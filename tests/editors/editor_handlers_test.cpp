@@ -18,7 +18,7 @@ namespace {
 class EditorHandlers : public test::EditorWindowTest {};
 
 TEST_F(EditorHandlers, UndoAndRedoButtonsFollowTheEditorAfterKeys) {
-    for (CodeEditor* MainWindow::*editor : {&MainWindow::CSS_代码编辑框, &MainWindow::JS_代码编辑框,
+    for (CodeEditor* MainWindow::*editor : {&MainWindow::HTML_代码编辑框, &MainWindow::CSS_代码编辑框, &MainWindow::JS_代码编辑框,
                                             &MainWindow::ASP_代码编辑框, &MainWindow::VS_代码编辑框,
                                             &MainWindow::PHP_代码编辑框}) {
         CodeEditor& e = openEditor(editor);
