@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
-#include "app/toolbar1.h"
+#include "editors/editor_handlers.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 
@@ -142,7 +142,7 @@ void onEditMenuSelected(MainWindow& w, const std::string& item) {
     else if (item == "删除") e->deleteForward();
     else if (item == "撤销" || item == "重复") {
         if (item == "撤销") e->undo(); else e->redo();
-        showUndoRedoState(*e, *w.工具条1);
+        setUndoRedoButtons(*w.工具条1, *e);
     } else if (item == "屏蔽") {
         if (html) commentOutHtmlLines(*e);
         else if (script) commentOutScriptLines(*e);
@@ -161,9 +161,6 @@ void connectEditCommands(MainWindow& w) {
         const std::string item = action->text().toStdString();
         QObject::connect(action, &QAction::triggered, &w, [&w, item] { onEditMenuSelected(w, item); });
     }
-    QObject::connect(w.HTML_代码编辑框, &CodeEditor::mouseReleasedInEditor, &w, [](Qt::MouseButton button) {
-        if (button == Qt::LeftButton) globals().htmlEditorMouseReleased = true;
-    });
 }
 
 }  // namespace tarvel

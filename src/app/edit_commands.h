@@ -31,7 +31,7 @@ void uncommentScriptLines(CodeEditor& editor);
 // "删除", "撤销", "重复", "屏蔽", "解除屏蔽", "到首行", "到尾行".
 void onEditMenuSelected(MainWindow& window, const std::string& item);
 
-// Connects the menu's items and the HTML editor's left release.
+// Connects the menu's items.
 void connectEditCommands(MainWindow& window);
 
 }  // namespace tarvel

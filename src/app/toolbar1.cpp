@@ -91,11 +91,6 @@ void onRedoButtonClicked(CodeEditor& e, NumberedToolBar& t) {
     }
 }
 
-void showUndoRedoState(const CodeEditor& e, NumberedToolBar& t) {
-    t.setButtonEnabled(kUndoButton, e.canUndo());
-    t.setButtonEnabled(kRedoButton, e.canRedo());
-}
-
 void onToolbar1ButtonClicked(MainWindow& w, int button) {
     if (button == 0) onNewMenuSelected(w);
     else if (button == 1) popUp(w.打开菜单);

@@ -42,8 +42,6 @@ void resetDesignModel(Globals& g);
 // other on; one that acts keeps its own button on.
 void onUndoButtonClicked(CodeEditor& editor, NumberedToolBar& toolbar);
 void onRedoButtonClicked(CodeEditor& editor, NumberedToolBar& toolbar);
-// Buttons 8 and 9 enabled exactly when the editor can undo and redo.
-void showUndoRedoState(const CodeEditor& editor, NumberedToolBar& toolbar);
 
 void connectToolbar1(MainWindow& window);
 

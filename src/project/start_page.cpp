@@ -6,6 +6,7 @@
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "designer/designer_window.h"
+#include "editors/css_js_hint_tables.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -69,8 +70,6 @@ QLabel* label(QWidget* parent, const QString& text, QRect r) {
     return l;
 }
 
-std::vector<std::string> hintArray(const std::function<std::string()>& list) { return splitLines(list()); }
-
 void hideTypingAids(MainWindow& w) {
     for (QWidget* aid : {static_cast<QWidget*>(w.HTML_语法提示_超级列表框), static_cast<QWidget*>(w.配色版_HTML_分组框),
                          static_cast<QWidget*>(w.CSS_语法提示_超级列表框), static_cast<QWidget*>(w.配色版_CSS_分组框)})
@@ -82,22 +81,6 @@ DialogAnswer askWarning(const char* question) {
 }
 
 }  // namespace
-
-DialectHintLists& dialectHintLists() {
-    static DialectHintLists lists;
-    return lists;
-}
-
-void fillCssPropertyHints() {
-    const DialectHintLists& l = dialectHintLists();
-    if (l.cssProperties) globals().cssPropertyHints = hintArray(l.cssProperties);
-}
-
-void fillJsMemberHints() {
-    const DialectHintLists& l = dialectHintLists();
-    if (l.jsMembers) globals().jsMemberHints = hintArray(l.jsMembers);
-    if (l.jsTypeMembers) globals().jsTypeMemberHints = hintArray(l.jsTypeMembers);
-}
 
 void buildStartPage(DesignerWindow& d) {
     QWidget* page = d.新建窗口_画板;
@@ -162,9 +145,9 @@ void onNewTextProjectPictureLeftPressed(MainWindow& w, int page) {
     w.组件箱_分组框->move(boxLeft, w.组件箱_分组框->y());
     if (page == kCssPage) {
         hideTypingAids(w);
-        fillCssPropertyHints();
+        loadCssPropertyHints();
     } else if (page == kJsPage) {
-        fillJsMemberHints();
+        loadJsHintLists();
     }
 }
 

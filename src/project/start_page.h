@@ -2,7 +2,6 @@
 // its dialect under a name the user enters.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,18 +9,6 @@ namespace tarvel {
 
 class DesignerWindow;
 class MainWindow;
-
-// The hint lists the CSS and Javascript pictures split into the editors'
-// hint arrays (GB2312, CRLF lines); an empty slot leaves the array alone.
-struct DialectHintLists {
-    std::function<std::string()> cssProperties;  // cssPropertyHintList
-    std::function<std::string()> jsMembers;      // jsMemberHintList
-    std::function<std::string()> jsTypeMembers;  // jsTypeMemberHintList
-};
-DialectHintLists& dialectHintLists();
-// cssPropertyHints, and jsMemberHints with jsTypeMemberHints, from their lists.
-void fillCssPropertyHints();
-void fillJsMemberHints();
 
 // Titles, the group box "开发从这里开始" and the pictures 图片框1 to 图片框6
 // with their captions on 新建窗口_画板; a left press on a picture runs its

@@ -9,6 +9,7 @@
 #include "app/toolbar1.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
+#include "editors/css_js_hint_tables.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"
@@ -32,10 +33,6 @@ using test::DialogScope;
 
 class StartPage : public test::MainWindowTest {
 protected:
-    void TearDown() override {
-        dialectHintLists() = {};
-        test::MainWindowTest::TearDown();
-    }
     MainWindow& startAtTheStartPage() {
         MainWindow& w = start();
         w.resize(1280, 900);
@@ -168,26 +165,33 @@ TEST_F(StartPage, TextDialectAsksOnlyWhenItsEditorHoldsText) {
 
 TEST_F(StartPage, CssAndJavascriptFillTheirHintArrays) {
     startAtTheStartPage();
-    dialectHintLists().cssProperties = [] { return gb("动画\r\n动画名称\r\n\r\n宽度\r\n"); };
-    dialectHintLists().jsMembers = [] { return gb("取对象数据\r\n设置数值"); };
-    dialectHintLists().jsTypeMembers = [] { return gb("数组型"); };
-    globals().jsMemberHints = {"old"};
+    Globals& g = globals();
+    g.cssPropertyHints = {"old"};
+    g.jsMemberHints = {"old"};
     {
         DialogScope dialogs;
         dialogs->expectInput(std::nullopt);
         dialogs->expectMessage(DialogAnswer::Ok);
         press(3);
-        EXPECT_EQ(globals().jsMemberHints, std::vector<std::string>{"old"});  // kept on cancel
+        dialogs->expectInput(std::nullopt);
+        dialogs->expectMessage(DialogAnswer::Ok);
+        press(2);
+        EXPECT_EQ(g.jsMemberHints, std::vector<std::string>{"old"});  // kept on cancel
+        EXPECT_EQ(g.cssPropertyHints, std::vector<std::string>{"old"});
     }
     DialogScope dialogs;
     dialogs->expectInput(gb("样式"));
     press(2);
-    EXPECT_EQ(globals().cssPropertyHints, (std::vector<std::string>{gb("动画"), gb("动画名称"), "", gb("宽度")}));
+    EXPECT_EQ(g.cssPropertyHints, splitLines(cssPropertyHintText()));
+    ASSERT_FALSE(g.cssPropertyHints.empty());
+    EXPECT_EQ(g.cssPropertyHints.front(), gb("动画"));
     onNewMenuSelected(window());
     dialogs->expectInput(gb("脚本"));
     press(3);
-    EXPECT_EQ(globals().jsMemberHints, (std::vector<std::string>{gb("取对象数据"), gb("设置数值")}));
-    EXPECT_EQ(globals().jsTypeMemberHints, std::vector<std::string>{gb("数组型")});
+    EXPECT_EQ(g.jsMemberHints, splitLines(jsMemberHintText()));
+    EXPECT_EQ(g.jsTypeMemberHints, splitLines(jsTypeMemberHintText()));
+    ASSERT_FALSE(g.jsTypeMemberHints.empty());
+    EXPECT_EQ(g.jsTypeMemberHints.front(), gb("数组型"));
 }
 
 TEST_F(StartPage, HtmlOnAnEmptyPageAsksNothing) {
