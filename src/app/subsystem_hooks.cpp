@@ -9,10 +9,12 @@
 #include "designer/code_mode.h"
 #include "designer/component_box.h"
 #include "designer/designer_window.h"
+#include "designer/rubber_band.h"
 #include "editors/html_hint_tables.h"
 #include "editors/dialect_hints_hook.h"
 #include "editors/editor_handlers.h"
 #include "editors/html_hints_hook.h"
+#include "events/event_lists.h"
 #include "project/canvas_reset.h"
 #include "project/start_page.h"
 #include "properties/property_grid.h"
@@ -46,6 +48,14 @@ void connectSubsystems(MainWindow& window) {
     connectEditorHandlers(window);
     // Live preview
     connectLivePreview(window);
+    // Drawing on the canvas and the events list; the hook list outlives
+    // main windows, so the band's hook goes in once.
+    s.fillPageEventList = fillPageEventList;
+    static const bool bandHooked = [&s] {
+        s.designerWindowLoaded.push_back([](DesignerWindow& d) { connectRubberBand(d); });
+        return true;
+    }();
+    (void)bandHooked;
     // Compile, conversion view and toolbar 2
     connectToolbar2(window);
     // Toolbar 1, the edit menu, the close request, the start page

@@ -39,6 +39,7 @@ QWidget* newOfSameClass(const QWidget* source) {
         {&QPlainTextEdit::staticMetaObject, [] { return new QPlainTextEdit; }},
         {&QTableWidget::staticMetaObject, [] { return new QTableWidget; }},
         {&QComboBox::staticMetaObject, [] { return new QComboBox; }},
+        {&QFrame::staticMetaObject, [] { return new QFrame; }},
         {&QWidget::staticMetaObject, [] { return new QWidget; }},
     };
     for (const auto& [meta, make] : makers)

@@ -10,6 +10,7 @@
 #include "designer/designer_layout.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
+#include "designer/rubber_band.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -99,8 +100,7 @@ void DesignerWindow::buildCanvas() {
         registerControl(t, kDesignerWindowNumber);
         templates_[kindIndex(k.kind)] = t;
     }
-    画组件_画板 = new QWidget(窗口画板);
-    画组件_画板->setObjectName("画组件_画板");
+    画组件_画板 = new DrawingOverlay(窗口画板);
     画组件_画板->setGeometry(600, 88, 48, 48);
     画组件_画板->hide();
     for (int i = 0; i < 8; ++i) {

@@ -1,0 +1,145 @@
+// One component created from its kind's template.
+#include "designer/component_creation.h"
+
+#include "app/globals.h"
+#include "codegen/live_page.h"
+#include "codegen/new_component_emitters.h"
+#include "codegen/preview.h"
+#include "designer/code_mode.h"
+#include "designer/component_box.h"
+#include "designer/component_factory.h"
+#include "designer/component_record.h"
+#include "designer/designer_window.h"
+#include "designer/host_controls.h"
+#include "designer/live_component.h"
+#include "platform/code_editor.h"
+#include "platform/text.h"
+#include "properties/property_grid.h"
+#include "properties/property_loaders.h"
+#include "properties/property_panel.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+using ByName = void (*)(std::string_view);
+using ByControl = void (*)(ControlRef);
+
+// The loader and the two emitters of each kind; radio buttons and check
+// boxes share captions, so their emitters take the control itself.
+struct CreationRow {
+    K kind;
+    void (*loader)();
+    ByName chinese = nullptr;
+    ByName english = nullptr;
+    ByControl chineseOf = nullptr;
+    ByControl englishOf = nullptr;
+    bool captionFirst = false;  // the caption starts as the name
+};
+
+const CreationRow kRows[] = {
+    {K::Label, loadLabelProperties, emitNewLabelCodeChinese, emitNewLabelCodeEnglish, nullptr, nullptr, true},
+    {K::Button, loadButtonProperties, emitNewButtonCodeChinese, emitNewButtonCodeEnglish, nullptr, nullptr, true},
+    {K::EditBox, loadEditBoxProperties, emitNewEditBoxCodeChinese, emitNewEditBoxCodeEnglish},
+    {K::PictureBox, loadPictureBoxProperties, emitNewPictureBoxCodeChinese, emitNewPictureBoxCodeEnglish},
+    {K::Table, loadTableProperties, emitNewTableCodeChinese, emitNewTableCodeEnglish},
+    {K::RadioButton, loadRadioButtonProperties, nullptr, nullptr, emitNewRadioButtonCodeChinese,
+     emitNewRadioButtonCodeEnglish, true},
+    {K::CheckBox, loadCheckBoxProperties, nullptr, nullptr, emitNewCheckBoxCodeChinese, emitNewCheckBoxCodeEnglish,
+     true},
+    {K::ComboBox, loadComboBoxProperties, emitNewComboBoxCodeChinese, emitNewComboBoxCodeEnglish},
+    {K::Player, loadPlayerProperties, emitNewPlayerCodeChinese, emitNewPlayerCodeEnglish},
+    {K::TextBlock, loadTextBlockProperties, emitNewTextBlockCodeChinese, emitNewTextBlockCodeEnglish},
+    {K::RectBar, loadRectBarProperties, emitNewRectBarCodeChinese, emitNewRectBarCodeEnglish},
+};
+
+const CreationRow& rowOf(K kind) { return kRows[kindIndex(kind)]; }
+
+std::string nameCell() {
+    const QTableWidget* grid = propertyWidgets().grid;
+    const QTableWidgetItem* item = grid ? grid->item(1, 1) : nullptr;
+    return item ? toGb(item->text()) : std::string();
+}
+
+std::string inputModeText() {
+    const PropertyPanel* panel = propertyWidgets().panel.get();
+    return panel ? panel->text(PanelEditor::InputModeCombo) : std::string();
+}
+
+bool dynamicGenerationOn(const QWidget* from) {
+    auto* box = hostControl<QAbstractButton>(from, "动态代码生成_选择框");
+    return box && box->isChecked();
+}
+
+void emitCode(const CreationRow& row, ControlRef ref, const std::string& name) {
+    const bool chinese = currentCodeMode() == CodeMode::Chinese;
+    if (row.chineseOf) (chinese ? row.chineseOf : row.englishOf)(ref);
+    else (chinese ? row.chinese : row.english)(name);
+}
+
+// The page code of the new component: the whole page while there is none,
+// else its own lines while dynamic generation is on.
+void writeCode(const CreationRow& row, ControlRef ref, const std::string& name, const QWidget* from) {
+    const CodeEditor* editor = htmlCodeEditor();
+    if (!editor || editor->byteLength() == 0) {
+        regeneratePageAndPreview();
+        return;
+    }
+    if (!dynamicGenerationOn(from)) return;
+    emitCode(row, ref, name);
+    writePreviewPage();
+}
+
+void finishTool(DesignerWindow* designer, K kind) {
+    if (ComponentBox* box = ComponentBox::instance()) setPressedLook(box->entry(kind), false);
+    if (designer) designer->窗口画板->unsetCursor();
+    Globals& g = globals();
+    g.rubberBandStartX = 0;
+    g.rubberBandStartY = 0;
+    g.canvasPressPending = false;
+}
+
+}  // namespace
+
+std::optional<CanvasRect> drawnGeometry(QPoint s, QPoint e) {
+    if (s.x() == e.x() || s.y() == e.y()) return std::nullopt;
+    return CanvasRect{std::min(s.x(), e.x()), std::min(s.y(), e.y()), std::abs(e.x() - s.x()),
+                      std::abs(e.y() - s.y())};
+}
+
+std::optional<ComponentKind> kindToCreate() {
+    const ComponentBox* box = ComponentBox::instance();
+    const std::string& chosen = globals().chosenComponentKind;
+    for (const K kind : boxOrder())
+        if ((box && box->isPressed(kind)) || kindWord(kind) == chosen) return kind;
+    return std::nullopt;
+}
+
+void createComponent(ComponentKind kind, QPoint start, QPoint end) {
+    const CreationRow& row = rowOf(kind);
+    KindModel& m = globals().kind(kind);
+    DesignerWindow* designer = DesignerWindow::instance();
+    const ControlRef ref = copyComponentTemplate(kind);
+    QWidget* w = controlWidget(ref);
+    if (!w) return;
+    const std::string number = std::to_string(++m.counter);
+    m.current = ref;
+    m.controls.push_back(ref);
+    if (const std::optional<CanvasRect> r = drawnGeometry(start, end)) w->setGeometry(r->left, r->top, r->width, r->height);
+    w->show();
+    setTag(w, number);
+    const std::string name = kindWord(kind) + number;
+    if (row.captionFirst) setControlText(w, name);
+    if (kind == K::ComboBox && designer) designer->窗口画板->repaint();
+    finishTool(designer, kind);
+    row.loader();
+    if (kind == K::ComboBox) globals().comboBoxItemLists.push_back(gb("组合框") + number + gb("|项目"));
+    m.records.push_back(buildNewRecord(kind, readComponentState(kind, w), nameCell(), inputModeText()));
+    writeCode(row, ref, name, designer ? static_cast<const QWidget*>(designer) : w);
+}
+
+}  // namespace tarvel

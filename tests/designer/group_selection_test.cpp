@@ -1,0 +1,148 @@
+// Group selection by the rubber band: the inside test, outline places, and
+// bands dragged over the real designer, locked and scrolled cases included.
+#include "designer/group_selection.h"
+
+#include "designer/component_lock.h"
+#include "designer/live_component.h"
+#include "drawing_fixture.h"
+
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace tarvel::test {
+namespace {
+
+using K = ComponentKind;
+
+TEST(RubberBandInside, StrictOnEverySide) {
+    const RubberBandRect band{10, 20, 110, 120};
+    struct Case {
+        const char* name;
+        RubberBandRect band;
+        QRect component;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"one pixel to spare", band, {11, 21, 98, 98}, true},
+        {"left on the border", band, {10, 30, 20, 20}, false},
+        {"top on the border", band, {30, 20, 20, 20}, false},
+        {"right on the border", band, {30, 30, 80, 20}, false},
+        {"bottom on the border", band, {30, 30, 20, 90}, false},
+        {"wider than the band", band, {0, 30, 200, 20}, false},
+        {"zeroed band", {0, 0, 0, 0}, {1, 1, 0, 0}, false},
+        {"zero width band", {10, 20, 10, 120}, {11, 21, 0, 10}, false},
+        {"left right of right", {110, 20, 10, 120}, {30, 30, 10, 10}, false},
+        {"negative band", {-50, -50, -10, -10}, {-40, -40, 10, 10}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(insideRubberBand(c.band, c.component), c.inside) << c.name;
+}
+
+TEST(OutlinePlaces, AroundTheComponentWithTruncatedHalves) {
+    const auto p = outlinePlaces({40, 50, 31, 21});
+    const QPoint expected[] = {{32, 42}, {51, 42}, {71, 42}, {71, 56}, {71, 71}, {51, 71}, {32, 71}, {32, 56}};
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(p[n], expected[n]) << n + 1;
+    // Negative sums truncate toward zero, not down.
+    EXPECT_EQ(outlinePlaces({-10, -10, 3, 3})[1], QPoint(-12, -18));
+}
+
+class GroupSelection : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        setModes(true, false);
+        label = draw(K::Label, {20, 20}, {80, 44});
+        table = draw(K::Table, {100, 20}, {228, 116});
+        radio = draw(K::RadioButton, {20, 60}, {80, 84});
+        locked = draw(K::Button, {20, 100}, {80, 130});
+        setMousePointer(locked, kLockedMousePointer);
+        outside = draw(K::EditBox, {400, 20}, {500, 80});
+    }
+    std::vector<QWidget*> outlineWidgets(int n) {
+        std::vector<QWidget*> out;
+        for (const ControlRef r : globals().selectionOutlines[n]) out.push_back(controlWidget(r));
+        return out;
+    }
+    QWidget *label = nullptr, *table = nullptr, *radio = nullptr, *locked = nullptr, *outside = nullptr;
+};
+
+TEST_F(GroupSelection, ABandOverThreeSelectsThemAndSkipsTheLockedOne) {
+    drag({10, 10}, {300, 150});
+    const Globals& g = globals();
+    EXPECT_EQ(g.kind(K::Label).selected, std::vector<ControlRef>{controlRefOf(label)});
+    EXPECT_EQ(g.kind(K::Table).selected, std::vector<ControlRef>{controlRefOf(table)});
+    EXPECT_EQ(g.kind(K::RadioButton).selected, std::vector<ControlRef>{controlRefOf(radio)});
+    EXPECT_TRUE(g.kind(K::Button).selected.empty());
+    EXPECT_TRUE(g.kind(K::EditBox).selected.empty());
+    // List order: label, radio button, then the table.
+    ASSERT_EQ(g.selectedComponentBoxes.size(), 3u);
+    EXPECT_EQ(g.selectedComponentBoxes[0].name, gb("标签1"));
+    EXPECT_EQ(g.selectedComponentBoxes[1].name, gb("单选框1"));
+    EXPECT_EQ(g.selectedComponentBoxes[2].name, gb("高级表格1"));
+    const SelectedComponentBox& t = g.selectedComponentBoxes[2];
+    EXPECT_EQ(QRect(t.left, t.top, t.width, t.height), QRect(100, 20, 128, 96));
+    for (int n = 0; n < 8; ++n) {
+        const std::vector<QWidget*> shapes = outlineWidgets(n);
+        ASSERT_EQ(shapes.size(), 3u);
+        for (QWidget* s : shapes) {
+            ASSERT_NE(s, nullptr);
+            EXPECT_FALSE(s->isHidden());
+            EXPECT_EQ(s->size(), QSize(8, 8));
+        }
+        EXPECT_EQ(shapes[2]->pos(), outlinePlaces(table->geometry())[n]);
+        EXPECT_EQ(shapes[0]->pos(), outlinePlaces(label->geometry())[n]);
+    }
+    EXPECT_EQ(g.outlineShapeCopies[7], g.selectionOutlines[7].back());
+    for (QWidget* grip : designer->画板) EXPECT_TRUE(grip->isHidden());
+}
+
+TEST_F(GroupSelection, ThePressClearsOutlinesAndTheNextBandKeepsThePreviousSelection) {
+    drag({10, 10}, {300, 150});
+    std::vector<ControlRef> shapes;
+    for (const auto& list : globals().selectionOutlines) shapes.insert(shapes.end(), list.begin(), list.end());
+    ASSERT_EQ(shapes.size(), 24u);
+    QTest::mousePress(designer->窗口画板, Qt::LeftButton, {}, QPoint(600, 300));
+    for (const ControlRef r : shapes) EXPECT_FALSE(isLive(r));
+    EXPECT_TRUE(globals().selectedComponentBoxes.empty());
+    EXPECT_EQ(globals().kind(K::Label).selected.size(), 1u);  // the lists stay until the release
+    QTest::mouseMove(overlay(), {610, 310});
+    QTest::mouseRelease(overlay(), Qt::LeftButton, {}, {610, 310});
+    EXPECT_TRUE(globals().kind(K::Label).selected.empty());
+    EXPECT_EQ(globals().kind(K::Label).previousSelected, std::vector<ControlRef>{controlRefOf(label)});
+    EXPECT_EQ(globals().kind(K::Table).previousSelected, std::vector<ControlRef>{controlRefOf(table)});
+    clearGroupSelectionOutlines();  // twice in a row: nothing left to destroy
+    clearGroupSelectionOutlines();
+    for (const auto& list : globals().selectionOutlines) EXPECT_TRUE(list.empty());
+}
+
+TEST_F(GroupSelection, ACaptionEditedAfterCreationNamesTheBox) {
+    setControlText(radio, gb("选项甲"));
+    drag({10, 50}, {100, 90});
+    ASSERT_EQ(globals().selectedComponentBoxes.size(), 1u);
+    EXPECT_EQ(globals().selectedComponentBoxes[0].name, gb("选项甲"));
+}
+
+TEST_F(GroupSelection, AScrolledCanvasSelectsWhatTheBandCovers) {
+    designer->纵向滚动条1->setValue(40);
+    designer->横向滚动条1->setValue(15);
+    ASSERT_EQ(designer->窗口画板->pos(), QPoint(-15, -40));
+    drag({90, 10}, {240, 125});  // canvas points: only the table lies inside
+    EXPECT_EQ(overlay()->geometry(), designer->窗口画板->rect());
+    const RubberBandRect b = globals().rubberBandBounds;
+    EXPECT_EQ(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)), QRect(QPoint(90, 10), QPoint(240, 125)));
+    ASSERT_EQ(globals().selectedComponentBoxes.size(), 1u);
+    EXPECT_EQ(globals().selectedComponentBoxes[0].name, gb("高级表格1"));
+    EXPECT_EQ(outlineWidgets(0).front()->pos(), QPoint(92, 12));
+}
+
+TEST_F(GroupSelection, DeadComponentsAreSkippedAndLeaveTheGripsAlone) {
+    for (QWidget* w : {label, table, radio, locked, outside}) delete w;
+    for (QWidget* grip : designer->画板) grip->show();
+    globals().rubberBandBounds = {0, 0, 900, 900};
+    selectAllInRubberBand();
+    EXPECT_TRUE(globals().selectedComponentBoxes.empty());
+    for (QWidget* grip : designer->画板) EXPECT_FALSE(grip->isHidden());
+}
+
+}  // namespace
+}  // namespace tarvel::test
