@@ -100,6 +100,7 @@ void clearGroupSelectionOutlines() {
         // Each shape that still lives goes, even when the last one made was
         // destroyed elsewhere; no shape is left on the canvas untracked.
         for (const ControlRef ref : g.selectionOutlines[n]) delete controlWidget(ref);
+        delete controlWidget(g.outlineShapeCopies[n]);  // the reference stays, dead
         g.selectionOutlines[n].clear();
     }
     g.selectedComponentBoxes.clear();

@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "designer/designer_window.h"
+#include "designer/group_selection.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -27,19 +28,6 @@ void destroyAllComponents(ComponentKind kind) {
     std::vector<ControlRef>& controls = globals().kind(kind).controls;
     for (const ControlRef ref : controls) destroyControl(ref);
     controls = {};
-}
-
-void clearGroupSelectionOutlines() {
-    Globals& g = globals();
-    for (std::vector<ControlRef>& outlines : g.selectionOutlines) {
-        for (const ControlRef ref : outlines) destroyControl(ref);
-        outlines = {};
-    }
-    for (ControlRef& copy : g.outlineShapeCopies) {
-        destroyControl(copy);
-        copy = {};
-    }
-    g.selectedComponentBoxes = {};
 }
 
 void clearDesignCanvas() {

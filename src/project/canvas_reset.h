@@ -16,10 +16,6 @@ void clearDesignCanvas();
 // (destroyAllLabels, destroyAllButtons ... in one).
 void destroyAllComponents(ComponentKind kind);
 
-// Destroys the group-selection outline shapes, empties their lists and the
-// selected-component boxes.
-void clearGroupSelectionOutlines();
-
 // True while any of the eleven control lists holds an element.
 bool canvasHasComponents();
 

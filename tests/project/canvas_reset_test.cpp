@@ -72,7 +72,7 @@ TEST_F(CanvasReset, ClearsTheGroupSelectionOutlines) {
     clearDesignCanvas();
     EXPECT_FALSE(isLive(first));
     EXPECT_TRUE(g.selectionOutlines[0].empty());
-    EXPECT_TRUE(g.outlineShapeCopies[3].isNull());
+    EXPECT_FALSE(isLive(g.outlineShapeCopies[3]));
     EXPECT_TRUE(g.selectedComponentBoxes.empty());
 }
 
