@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "project/project_file_layout.h"
 #include "translate/translator.h"
 
 #include <array>
@@ -53,7 +54,7 @@ bool endsWithIgnoringAsciiCase(const std::string& text, const std::string& tail)
 std::string sourceContent(const CompileRequest& r, const DialectCompileSettings& s) {
     const std::string code = utf8ToGb(r.editorText);
     if (s.translation != T::Html) return code;
-    return r.designText + gb("@#￥代码开始%&*\r\n") + code;
+    return projectFileText(r.designText, code);
 }
 
 std::string outputContent(const CompileRequest& r, const DialectCompileSettings& s) {
