@@ -1,0 +1,258 @@
+// One implementation of the 22 property rewriters, driven by the rewrite table.
+#include "codegen/property_rewriter.h"
+
+#include "app/globals.h"
+#include "codegen/live_page.h"
+#include "codegen/property_rewrite_table.h"
+#include "codegen/rewrite_frame.h"
+#include "platform/code_editor.h"
+#include "platform/text.h"
+#include "properties/grid_cells.h"
+#include "properties/property_grid.h"
+
+namespace tarvel {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Change = RewriteChange;
+
+struct Walk {
+    const RewriterSpec& spec;
+    const RewriteRow& row;
+    const Lines& lines;
+    std::string_view text;  // the property text
+    const GridValues& grid;
+    LineRange rule;
+    ElementScan element;
+    LineRange textArea;  // end may stay 0: an open text area
+    size_t textAreaStart = 0;
+
+    std::string cell(size_t r) const { return r < grid.size() ? grid[r] : std::string(); }
+    bool inRange(size_t k) const {
+        return row.range == RewriteRange::Rule ? rule.holds(k) : element.range.holds(k);
+    }
+    const RewriteWords& words() const { return spec.words; }
+};
+
+const RewriteRow* matchRow(const RewriterSpec& spec, std::string_view text) {
+    for (const RewriteRow& row : spec.rows) {
+        const bool match = row.whole ? text == row.key : text.substr(0, row.key.size()) == row.key;
+        if (match) return &row;
+    }
+    return nullptr;
+}
+
+void changeAt(std::string& line, const std::string& key, std::string_view text, Change change) {
+    switch (change) {
+    case Change::DeclarationToSemicolon: replaceDeclaration(line, key, text, ";"); break;
+    case Change::Attribute: replaceAttribute(line, key, text); break;
+    case Change::QuotedAttribute: replaceQuotedAttribute(line, key, text); break;
+    case Change::EditBoxRowsCols: replaceUpToBlank(line, key, text); break;
+    default: replaceDeclaration(line, key, text); break;
+    }
+}
+
+// The first try whose test the line holds is changed.
+void applyTries(std::string& line, const std::vector<KeyTry>& tries, std::string_view text, Change change) {
+    for (const KeyTry& t : tries) {
+        if (line.find(t.test) == std::string::npos) continue;
+        changeAt(line, t.key, text, change);
+        return;
+    }
+}
+
+Lines plainWalk(const Walk& w) {
+    Lines out;
+    for (size_t k = 1; k <= w.lines.size(); ++k) {
+        std::string line = w.lines[k - 1];
+        if (w.inRange(k) && (w.row.lineMarkers.empty() || holdsAny(line, w.row.lineMarkers)))
+            applyTries(line, w.row.tries, w.text, w.row.change);
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+Lines labelLink(const Walk& w) {
+    const RewriteWords& words = w.words();
+    const LineRange& r = w.element.range;
+    Lines out;
+    for (size_t k = 1; k <= w.lines.size(); ++k) {
+        std::string line = w.lines[k - 1];
+        const bool replace = w.element.recorded != 0 && r.holds(k) && holdsAny(line, words.linkStart);
+        if (replace) applyTries(line, words.linkAttribute, w.text, Change::Attribute);
+        out.push_back(std::move(line));
+        if (w.element.recorded != 0 || !r.holds(k)) continue;
+        if (k == r.start) out.push_back(words.linkOpen + '"' + w.cell(8) + "\">");
+        if (k == r.start + 1) out.push_back(words.linkClose);
+    }
+    return out;
+}
+
+Lines labelCaption(const Walk& w) {
+    const LineRange& r = w.element.range;
+    Lines out;
+    for (size_t k = 1; k <= w.lines.size(); ++k) {
+        const std::string& line = w.lines[k - 1];
+        const bool inside = r.end != 0 && k > r.start && k < r.end;
+        const bool link = holdsAny(line, w.words().linkStart) || holdsAny(line, w.words().linkEnd);
+        out.push_back(inside && !link ? std::string(w.text.substr(5)) : line);
+    }
+    return out;
+}
+
+// The tag head written anew; the rest of the line from tailWord on is kept.
+std::string styleTail(const std::string& line, const std::string& tailWord, const std::string& none) {
+    const size_t pos = line.find(tailWord);
+    return pos == std::string::npos ? none : line.substr(pos);
+}
+
+std::optional<Lines> buttonType(const Walk& w) {
+    const RewriteWords& words = w.words();
+    const bool submit = w.text == words.submitWord;
+    const bool hasForm = w.element.recorded != 0;
+    if (w.element.start == 0 || (submit && hasForm)) return std::nullopt;
+    Lines out;
+    for (size_t k = 1; k <= w.lines.size(); ++k) {
+        const std::string& line = w.lines[k - 1];
+        const bool inside = w.element.range.holds(k);
+        if (inside && holdsAny(line, words.inputLine)) {
+            out.push_back(words.inputHead + std::string(w.text) + words.valueWord + w.cell(6) + " " +
+                          styleTail(line, words.tailWord, ">"));
+        } else if (!(inside && hasForm && line.find(words.formDrop) != std::string::npos)) {
+            out.push_back(line);
+        }
+        if (submit && k == w.element.start) out.push_back(words.formLine);
+    }
+    return out;
+}
+
+// Which lines of an edit box carry its size: the text area's, or the input's.
+bool editBoxSizeLine(const Walk& w, size_t k, const std::string& line) {
+    const RewriteWords& words = w.words();
+    if (w.textAreaStart == 0) return w.element.range.holds(k) && holdsAny(line, words.inputLine);
+    if (w.row.openingLineOnly)
+        return k == w.textAreaStart && w.textArea.end != 0 && holdsAny(line, words.textAreaOpen);
+    return w.element.range.holds(k) && holdsAny(line, words.textAreaOpen);
+}
+
+std::optional<Lines> editBox(const Walk& w) {
+    const RewriteWords& words = w.words();
+    const bool hasTextArea = w.textAreaStart != 0;
+    const Change c = w.row.change;
+    if ((c == Change::EditBoxTextArea && hasTextArea) || (c == Change::EditBoxRowsCols && !hasTextArea))
+        return std::nullopt;
+    Lines out;
+    for (size_t k = 1; k <= w.lines.size(); ++k) {
+        std::string line = w.lines[k - 1];
+        const bool inside = w.element.range.holds(k);
+        const std::string tail = styleTail(line, words.tailWord, line);
+        if (c == Change::EditBoxSize && editBoxSizeLine(w, k, line)) {
+            applyTries(line, w.row.tries, w.text, Change::Declaration);
+        } else if (c == Change::EditBoxRowsCols && inside && holdsAny(line, w.row.lineMarkers)) {
+            applyTries(line, w.row.tries, w.text, c);
+        } else if (c == Change::EditBoxInput && inside) {
+            if (hasTextArea && line.find(words.textAreaDrop) != std::string::npos) continue;
+            if (holdsAny(line, hasTextArea ? words.textAreaOpen : words.inputLine))
+                line = words.inputHead + std::string(w.text) + " " + tail;
+        } else if (c == Change::EditBoxTextArea && inside && line.find(words.textAreaFrom) != std::string::npos) {
+            out.push_back(words.textAreaHead + w.cell(8) + words.colsWord + w.cell(9) + " " + tail);
+            line = words.textAreaCloseLine;
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+// A link target of "XXX" or nothing means no link, as the generators read it.
+bool meansNoLink(std::string_view text) {
+    const size_t eq = text.find('=');
+    std::string_view value = eq == std::string_view::npos ? std::string_view() : text.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return value.empty() || value == "XXX";
+}
+
+Lines pictureLink(const Walk& w) {
+    const RewriteWords& words = w.words();
+    const LineRange& r = w.element.range;
+    bool linked = false;
+    for (size_t k = r.start; r.end != 0 && k <= r.end; ++k) linked = linked || holdsAny(w.lines[k - 1], words.linkTest);
+    const bool remove = meansNoLink(w.text);
+    Lines out;
+    for (size_t k = 1; k <= w.lines.size(); ++k) {
+        std::string line = w.lines[k - 1];
+        if (!r.holds(k) || (remove && !linked)) {
+            out.push_back(std::move(line));
+            continue;
+        }
+        const bool linkLine = holdsAny(line, words.linkStart) || holdsAny(line, words.linkEnd);
+        if (remove && linkLine) continue;
+        if (linked && holdsAny(line, words.linkStart))
+            applyTries(line, words.linkAttribute, w.text, Change::QuotedAttribute);
+        out.push_back(line);
+        if (linked || remove) continue;
+        if (holdsAny(line, words.linkOpenAfter)) out.push_back(words.linkOpen + std::string(w.text) + ">");
+        if (holdsAny(line, words.linkCloseAfter)) out.push_back(words.linkClose);
+    }
+    return out;
+}
+
+void findTextArea(Walk& w) {
+    if (w.words().textAreaOpen.empty()) return;
+    for (size_t k = 1; k <= w.lines.size(); ++k) {
+        const std::string& line = w.lines[k - 1];
+        if (w.element.range.holds(k) && holdsAny(line, w.words().textAreaOpen)) w.textAreaStart = k;
+        if (w.textAreaStart != 0 && holdsAny(line, w.words().textAreaClose)) {
+            w.textArea = {w.textAreaStart, k};
+            return;
+        }
+    }
+}
+
+std::optional<Lines> walk(const Walk& w) {
+    switch (w.row.change) {
+    case Change::LabelLink: return labelLink(w);
+    case Change::LabelCaption: return labelCaption(w);
+    case Change::ButtonType: return buttonType(w);
+    case Change::EditBoxSize:
+    case Change::EditBoxInput:
+    case Change::EditBoxTextArea:
+    case Change::EditBoxRowsCols: return editBox(w);
+    case Change::PictureLink: return pictureLink(w);
+    default: return plainWalk(w);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> rewritePropertyText(ComponentKind kind, CodeMode mode, std::string_view page,
+                                               std::string_view name, std::string_view propertyText,
+                                               const GridValues& grid) {
+    const RewriterSpec& spec = rewriterSpec(kind, mode);
+    const RewriteRow* row = matchRow(spec, propertyText);
+    if (!row) return std::nullopt;
+    const Lines lines = splitLines(page);
+    Walk w{spec, *row, lines, propertyText, grid, {}, {}, {}};
+    size_t selector = 0;
+    w.rule = findRuleRange(lines, name, &selector);
+    if (!spec.elementStart.empty() && (!spec.elementNeedsRule || selector != 0))
+        w.element = findElementRange(lines, name, spec.elementStart, spec.elementEnd, spec.recordMarkers);
+    findTextArea(w);
+    const std::optional<Lines> out = walk(w);
+    if (!out) return std::nullopt;
+    std::string result = joinWithCrlf(*out);
+    if (result.empty() || result == page) return std::nullopt;
+    return result;
+}
+
+void rewriteProperty(ComponentKind kind, CodeMode mode, const std::string& propertyText) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    GridValues grid;
+    if (QTableWidget* table = propertyWidgets().grid)
+        for (int r = 0; r < table->rowCount(); ++r) grid.push_back(cellText(*table, r, 1));
+    const auto text = rewritePropertyText(kind, mode, editor->gbText(), globals().currentComponentName,
+                                          propertyText, grid);
+    if (text) editor->setGbText(*text);
+}
+
+}  // namespace tarvel

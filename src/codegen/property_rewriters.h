@@ -1,0 +1,31 @@
+// The 22 named property rewriters, per kind and mode, over the one rewriter.
+#pragma once
+
+#include <string>
+
+namespace tarvel {
+
+void rewriteLabelPropertyChinese(const std::string& propertyText);
+void rewriteLabelPropertyEnglish(const std::string& propertyText);
+void rewriteButtonPropertyChinese(const std::string& propertyText);
+void rewriteButtonPropertyEnglish(const std::string& propertyText);
+void rewriteEditBoxPropertyChinese(const std::string& propertyText);
+void rewriteEditBoxPropertyEnglish(const std::string& propertyText);
+void rewritePictureBoxPropertyChinese(const std::string& propertyText);
+void rewritePictureBoxPropertyEnglish(const std::string& propertyText);
+void rewriteRadioButtonPropertyChinese(const std::string& propertyText);
+void rewriteRadioButtonPropertyEnglish(const std::string& propertyText);
+void rewriteCheckBoxPropertyChinese(const std::string& propertyText);
+void rewriteCheckBoxPropertyEnglish(const std::string& propertyText);
+void rewriteComboBoxPropertyChinese(const std::string& propertyText);
+void rewriteComboBoxPropertyEnglish(const std::string& propertyText);
+void rewritePlayerPropertyChinese(const std::string& propertyText);
+void rewritePlayerPropertyEnglish(const std::string& propertyText);
+void rewriteTablePropertyChinese(const std::string& propertyText);
+void rewriteTablePropertyEnglish(const std::string& propertyText);
+void rewriteTextBlockPropertyChinese(const std::string& propertyText);
+void rewriteTextBlockPropertyEnglish(const std::string& propertyText);
+void rewriteRectBarPropertyChinese(const std::string& propertyText);
+void rewriteRectBarPropertyEnglish(const std::string& propertyText);
+
+}  // namespace tarvel

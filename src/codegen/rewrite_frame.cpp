@@ -1,0 +1,127 @@
+// Line ranges and in-line replacements of the code rewriters.
+#include "codegen/rewrite_frame.h"
+
+namespace tarvel {
+namespace {
+
+bool endsName(char c) {
+    switch (c) {
+    case ' ': case '\t': case '{': case '>': case '"': case '\'': case ';': case '/': case '<': return true;
+    default: return false;
+    }
+}
+
+bool startsName(char c) {
+    switch (c) {
+    case ' ': case '\t': case '=': case '"': case '\'': case '#': case '>': return true;
+    default: return false;
+    }
+}
+
+// The value's end: the next blank, else the next ">".
+size_t valueEnd(std::string_view line, size_t from) {
+    const size_t blank = line.find(' ', from);
+    return blank != std::string_view::npos ? blank : line.find('>', from);
+}
+
+}  // namespace
+
+bool holdsAny(std::string_view line, const std::vector<std::string>& markers) {
+    for (const std::string& m : markers)
+        if (line.find(m) != std::string_view::npos) return true;
+    return false;
+}
+
+bool holdsWholeName(std::string_view line, std::string_view name, bool checkBefore) {
+    if (name.empty()) return false;
+    for (size_t pos = line.find(name); pos != std::string_view::npos; pos = line.find(name, pos + 1)) {
+        const size_t after = pos + name.size();
+        const bool endOk = after == line.size() || endsName(line[after]);
+        const bool startOk = !checkBefore || pos == 0 || startsName(line[pos - 1]);
+        if (endOk && startOk) return true;
+    }
+    return false;
+}
+
+LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine) {
+    LineRange r;
+    const std::string selector = "#" + std::string(name);
+    for (size_t i = 1; i <= lines.size(); ++i) {
+        const std::string& line = lines[i - 1];
+        if (line.find('{') != std::string::npos && holdsWholeName(line, selector, false)) r.start = i;
+        if (r.start != 0 && line.find('}') != std::string::npos) {
+            r.end = i;
+            break;
+        }
+    }
+    if (selectorLine) *selectorLine = r.start;
+    if (r.end == 0) r.start = 0;
+    return r;
+}
+
+ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name,
+                             const std::vector<std::string>& startMarkers,
+                             const std::vector<std::string>& endMarkers,
+                             const std::vector<std::string>& recordMarkers) {
+    ElementScan scan;
+    for (size_t k = 1; k <= lines.size(); ++k) {
+        const std::string& line = lines[k - 1];
+        if (holdsAny(line, startMarkers) && holdsWholeName(line, name)) scan.start = k;
+        if (scan.start == 0) continue;
+        if (holdsAny(line, recordMarkers)) scan.recorded = k;
+        if (holdsAny(line, endMarkers)) {
+            scan.range = {scan.start, k};
+            break;
+        }
+    }
+    return scan;
+}
+
+bool replaceDeclaration(std::string& line, std::string_view key, std::string_view propertyText,
+                        std::string_view endMarker) {
+    const size_t pos = line.find(key);
+    if (pos == std::string::npos) return false;
+    const size_t end = line.find(endMarker, pos);
+    if (end == std::string::npos) return false;
+    line.replace(pos, end - pos, propertyText);
+    return true;
+}
+
+bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText) {
+    const size_t pos = line.find(key);
+    if (pos == std::string::npos) return false;
+    const size_t end = valueEnd(line, pos);
+    if (end == std::string::npos) return false;
+    line.replace(pos, end - pos, propertyText);
+    return true;
+}
+
+bool replaceQuotedAttribute(std::string& line, std::string_view key, std::string_view propertyText) {
+    const size_t start = line.find(std::string(key) + '"');
+    if (start == std::string::npos) return replaceAttribute(line, key, propertyText);
+    const size_t close = line.find('"', start + key.size() + 1);
+    const size_t end = close != std::string::npos ? close + 1 : valueEnd(line, start);
+    if (end == std::string::npos) return false;
+    line.replace(start, end - start, propertyText);
+    return true;
+}
+
+bool replaceUpToBlank(std::string& line, std::string_view key, std::string_view propertyText) {
+    const size_t pos = line.find(key);
+    if (pos == std::string::npos) return false;
+    const size_t end = line.find(' ', pos);
+    if (end == std::string::npos) return false;
+    line.replace(pos, end - pos, propertyText);
+    return true;
+}
+
+std::string joinWithCrlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace tarvel

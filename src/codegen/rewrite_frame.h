@@ -1,0 +1,57 @@
+// The frame the code rewriters share: a component's style-rule and element
+// line ranges found by its whole name, and the in-line replacements of a
+// declaration or an attribute by a property text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvel {
+
+// Lines numbered from 1; empty while end is 0.
+struct LineRange {
+    size_t start = 0;
+    size_t end = 0;
+    bool holds(size_t line) const { return end != 0 && line >= start && line <= end; }
+};
+
+bool holdsAny(std::string_view line, const std::vector<std::string>& markers);
+
+// The name stands whole on the line: not followed (and, when asked, not
+// preceded) by more of a name, so 按钮1 never matches 按钮12.
+bool holdsWholeName(std::string_view line, std::string_view name, bool checkBefore = true);
+
+// The rule's selector line holds "#" and the name and "{"; it ends at the
+// first line from there that holds "}".
+LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine = nullptr);
+
+// An element starts at a line holding a start marker and the name and ends
+// at the first line from there holding an end marker. recorded is the last
+// line of the element, both ends included, that holds a record marker.
+struct ElementScan {
+    LineRange range;
+    size_t start = 0;     // the start line even when no end followed
+    size_t recorded = 0;
+};
+ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name,
+                             const std::vector<std::string>& startMarkers,
+                             const std::vector<std::string>& endMarkers,
+                             const std::vector<std::string>& recordMarkers = {});
+
+// The key up to (not including) the first endMarker after it becomes the
+// property text. False, the line untouched, when either is missing.
+bool replaceDeclaration(std::string& line, std::string_view key, std::string_view propertyText,
+                        std::string_view endMarker = "px");
+// The key and its value up to the next blank (or, with none, the next ">").
+bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText);
+// As replaceAttribute, but a quoted value runs to its closing quote, so a
+// path with blanks goes whole; an unquoted value is replaced as an attribute.
+bool replaceQuotedAttribute(std::string& line, std::string_view key, std::string_view propertyText);
+// The key and its value up to the next blank; false without one.
+bool replaceUpToBlank(std::string& line, std::string_view key, std::string_view propertyText);
+
+// Every line followed by CRLF.
+std::string joinWithCrlf(const std::vector<std::string>& lines);
+
+}  // namespace tarvel
