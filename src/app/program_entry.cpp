@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "platform/dialogs.h"
+#include "reference/js_reference.h"
 
 #include <QApplication>
 
@@ -14,6 +15,8 @@ namespace tarvel {
 int runStartRoutine() {
     // The JavaScript reference is built here once and discarded; the
     // reference tree builds it again when it needs it.
+    std::vector<std::string> jsNames, jsHelpTexts;
+    loadJsReference(jsNames, jsHelpTexts);
     return 0;
 }
 

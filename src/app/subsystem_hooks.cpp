@@ -19,6 +19,7 @@
 #include "project/start_page.h"
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
+#include "reference/reference_tree.h"
 #include "translate/toolbar2.h"
 
 #include <QCheckBox>
@@ -68,6 +69,8 @@ void connectSubsystems(MainWindow& window) {
         return true;
     }();
     (void)startPageHooked;
+    // Reference tree and the designer menu's kind look-up
+    connectReferenceBrowser(window);
 }
 
 }  // namespace tarvel

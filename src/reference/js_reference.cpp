@@ -1,0 +1,28 @@
+// Builds the JavaScript reference lists and finds the entry of a selected item.
+#include "reference/js_reference.h"
+
+#include "reference/reference_data.h"
+#include "platform/text.h"
+
+namespace tarvel {
+
+void loadJsReference(std::vector<std::string>& names, std::vector<std::string>& helpTexts) {
+    for (std::string& line : splitLines(jsNameTable())) names.push_back(std::move(line));
+    helpTexts = jsHelpTexts();
+}
+
+std::optional<std::string> jsReferenceHelp(const std::string& text, const std::string& parent) {
+    std::vector<std::string> names, helpTexts;
+    loadJsReference(names, helpTexts);
+    const std::string exact = text + "_" + parent;
+    for (size_t i = 0; i < names.size() && i < helpTexts.size(); ++i) {
+        const std::string& line = names[i];
+        const size_t bar = line.find('_');
+        if (bar == std::string::npos) continue;
+        // The category never decides between two lines of one name: the first wins.
+        if (line == exact || (bar == text.size() && line.compare(0, bar, text) == 0)) return helpTexts[i];
+    }
+    return std::nullopt;
+}
+
+}  // namespace tarvel
