@@ -5,7 +5,9 @@
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
+#include "designer/component_creation.h"
 #include "designer/designer_window.h"
+#include "designer/live_component.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"
@@ -117,8 +119,6 @@ TEST_F(Toolbar1, ResetDesignModelEmptiesTheModel) {
         EXPECT_TRUE(k.records.empty());
         EXPECT_TRUE(k.eventKey.empty());
     }
-    // The next label drawn takes the counter plus one.
-    EXPECT_EQ(kindWord(ComponentKind::Label) + std::to_string(g.kind(ComponentKind::Label).counter + 1), gb("标签1"));
     EXPECT_TRUE(g.eventRegistryKeys.empty());
     EXPECT_TRUE(g.eventRegistryLabels.empty());
     EXPECT_TRUE(g.comboBoxItemLists.empty());
@@ -209,6 +209,22 @@ TEST_F(Toolbar1, NewEmptiesTheModelButKeepsTheCanvasAndEditors) {
     EXPECT_TRUE(g.eventRegistryKeys.empty());
     EXPECT_EQ(w.CSS_代码编辑框->utf8Text(), "a{}");
     EXPECT_EQ(w.项目_高级选择夹->tabText(1), "a.ZivCSS");
+}
+
+TEST_F(Toolbar1, TheFirstLabelDrawnAfterNewIsLabel1) {
+    MainWindow& w = start();
+    Globals& g = globals();
+    createComponent(ComponentKind::Label, {10, 10}, {80, 30});
+    createComponent(ComponentKind::Label, {10, 40}, {80, 60});
+    ASSERT_EQ(g.kind(ComponentKind::Label).counter, 2);
+    onNewMenuSelected(w);
+    EXPECT_TRUE(g.kind(ComponentKind::Label).records.empty());
+    createComponent(ComponentKind::Label, {10, 70}, {80, 90});
+    const KindModel& labels = g.kind(ComponentKind::Label);
+    ASSERT_EQ(labels.controls.size(), 3u);  // New keeps the live components
+    EXPECT_EQ(liveComponentName(ComponentKind::Label, controlWidget(labels.controls.back())), gb("标签1"));
+    ASSERT_EQ(labels.records.size(), 1u);
+    EXPECT_EQ(labels.records[0].rfind(gb("标签1|"), 0), 0u) << gbToUtf8(labels.records[0]);
 }
 
 TEST_F(Toolbar1, CtrlXCutsInAnEditorAndStartsANewProjectElsewhere) {
