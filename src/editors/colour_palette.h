@@ -78,8 +78,9 @@ struct PaletteTexts {
 PaletteTexts paletteTexts(ScreenColour colour);
 void showPaletteTexts(PaletteControls& controls, const PaletteTexts& texts);
 
-// The colour under the pointer: read from the screen where the platform
-// allows it, else from the chart when the pointer is over it, else fallback.
+// The colour under the pointer pressed on the chart: read from the screen
+// where the platform allows it, else from the chart itself; fallback when
+// the pointer is off the chart and the screen cannot be read.
 ScreenColour colourUnderPointer(const ColourChart& chart, QPoint globalPos, ScreenColour fallback);
 
 // What a pick writes into its editor; updates the hint state.

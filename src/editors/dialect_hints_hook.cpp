@@ -10,7 +10,6 @@
 #include "platform/code_editor.h"
 #include "properties/swatch_picker.h"
 
-#include <QCursor>
 #include <QGroupBox>
 #include <QListWidget>
 
@@ -29,19 +28,24 @@ PaletteWrite cssWrite(const std::string& colourText, const CodeEditor& editor) {
     return cssPaletteWrite(colourText, editor.selectionStartPos(), editor.selectionEndPos());
 }
 
-// Both the chart and the picker take the colour under the pointer.
+// The chart takes the colour under the pointer; the picker its own choice,
+// since by the time it reports it the pointer may rest on its closed pop-up
+// or on a dialog button.
 void connectPick(QGroupBox* box, PaletteControls c, CodeEditor* editor, WriteFunction write) {
-    auto pick = [box, c, editor, write](QPoint globalPos) mutable {
-        const QColor own = swatchColour(c.picker->colour());
-        const ScreenColour colour = colourUnderPointer(*c.chart, globalPos, {own.red(), own.green(), own.blue()});
+    auto pick = [box, c, editor, write](ScreenColour colour) mutable {
         const PaletteTexts texts = paletteTexts(colour);
         showPaletteTexts(c, texts);
         const PaletteWrite w = write(texts.value, *editor);
         replaceRangeInEditor(*editor, w.replacement, w.giveFocus);
         box->hide();
     };
-    QObject::connect(c.chart, &ColourChart::leftPressed, box, pick);
-    QObject::connect(c.picker, &SwatchPicker::colourChanged, box, [pick]() mutable { pick(QCursor::pos()); });
+    QObject::connect(c.chart, &ColourChart::leftPressed, box, [c, pick](QPoint globalPos) mutable {
+        pick(colourUnderPointer(*c.chart, globalPos, {}));
+    });
+    QObject::connect(c.picker, &SwatchPicker::colourChanged, box, [c, pick]() mutable {
+        const QColor own = swatchColour(c.picker->colour());
+        pick({own.red(), own.green(), own.blue()});
+    });
 }
 
 }  // namespace

@@ -48,6 +48,10 @@ protected:
                     break;
                 }
         ASSERT_GE(red.x(), 0) << "the chart shows pure red";
+        // Where the screen is read, the chart must be on it first.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart->window()));
+        chart->repaint();
+        QCoreApplication::processEvents();
         QTest::mouseClick(chart, Qt::LeftButton, {}, red);
     }
     static QString textOf(QGroupBox& box, const char* name) {
@@ -117,7 +121,8 @@ TEST_F(PalettePicks, CssPickAfterBackspaceReplacesTheValue) {
     EXPECT_EQ(e.utf8Text(), "a:b; 字体颜色:#FF0000;");
 }
 
-TEST_F(PalettePicks, ThePickerWritesTheColourTheUserPointedAt) {
+// The picker writes the colour chosen in it, whatever lies under the pointer.
+TEST_F(PalettePicks, ThePickerWritesTheColourChosenInIt) {
     CodeEditor& e = openEditor(&MainWindow::CSS_代码编辑框);
     setText(e, "边框颜色");
     QTest::keyClicks(&e, ":");
