@@ -177,7 +177,7 @@ TEST_F(DrawingTest, StaticGenerationLeavesAnExistingPageAlone) {
     EXPECT_EQ(globals().kind(K::Label).records.size(), 1u);
 }
 
-TEST_F(DrawingTest, EmittedPageMatchesTheRegeneratedOneInEnglishMode) {
+TEST_F(DrawingTest, AnEmptiedEditorGetsTheWholePageAgainInEnglishMode) {
     setModes(false, true);
     draw(K::Button, {10, 10}, {60, 40});
     draw(K::EditBox, {100, 10}, {160, 40});

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,29 @@ TEST_F(DrawingTest, TheOverlayShowsTheSnapshotAndADottedBand) {
     const RubberBandRect b = globals().rubberBandBounds;
     EXPECT_EQ(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)), QRect(QPoint(20, 20), QPoint(120, 90)));
     QTest::mouseRelease(overlay(), Qt::LeftButton, {}, {120, 90});
+}
+
+// Through the window system: the press lands on the canvas, and the held
+// mouse brings the moves and the release to the overlay, even outside it.
+TEST_F(DrawingTest, TheOverlayHoldsTheMouseFromPressToRelease) {
+    setModes(true, false);
+    arm(ComponentKind::Button);
+    QWindow* window = this->window().windowHandle();
+    ASSERT_NE(window, nullptr);
+    QWidget* canvas = designer->窗口画板;
+    const auto at = [&](QPoint canvasPoint) { return window->mapFromGlobal(canvas->mapToGlobal(canvasPoint)); };
+    QTest::mousePress(window, Qt::LeftButton, {}, at({50, 40}));
+    ASSERT_TRUE(globals().rubberBandActive);
+    QTest::mouseMove(window, at({90, 70}));
+    QTest::mouseMove(window, at({150, 5000}));  // far below the canvas
+    const RubberBandRect b = globals().rubberBandBounds;
+    EXPECT_EQ(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)), QRect(QPoint(50, 40), QPoint(150, 5000)));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at({130, 90}));
+    EXPECT_FALSE(globals().rubberBandActive);
+    QWidget* button = controlWidget(globals().kind(ComponentKind::Button).current);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(50, 40, 80, 50));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST_F(DrawingTest, MovesAfterTheReleaseChangeNothing) {
