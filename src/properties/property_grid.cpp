@@ -2,6 +2,7 @@
 #include "properties/property_grid.h"
 
 #include "designer/designer_window.h"
+#include "properties/cell_edit.h"
 #include "properties/property_panel.h"
 #include "properties/read_only_warning.h"
 
@@ -20,6 +21,12 @@ public:
                           const QModelIndex& index) const override {
         onPropertyGridEvent1();
         return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    // Only what the user typed is a cell edit; cells filled from code are not.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const QVariant before = index.data(Qt::EditRole);
+        QStyledItemDelegate::setModelData(editor, model, index);
+        if (index.column() == 1 && index.data(Qt::EditRole) != before) onPropertyGridCellEdited(index.row());
     }
 };
 

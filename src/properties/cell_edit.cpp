@@ -1,0 +1,138 @@
+// The property grid's cell edits: the page branch and the one component
+// branch shared by every kind.
+#include "properties/cell_edit.h"
+
+#include "app/globals.h"
+#include "codegen/live_page.h"
+#include "codegen/preview.h"
+#include "codegen/property_rewriter.h"
+#include "designer/code_mode.h"
+#include "designer/designer_window.h"
+#include "designer/live_component.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "properties/grid_cells.h"
+#include "properties/grid_property_keys.h"
+#include "properties/property_grid.h"
+#include "properties/property_layout.h"
+#include "properties/record_updaters.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <climits>
+
+namespace tarvel {
+namespace {
+
+bool dynamicGenerationOn() {
+    const QAbstractButton* box = livePreviewControls().dynamicCodeGeneration;
+    return box && box->isChecked();
+}
+
+int number(const QTableWidget& grid, int row) { return truncatedNumber(cellText(grid, row, 1)); }
+
+bool hasCaption(ComponentKind kind) {
+    return kind == ComponentKind::Label || kind == ComponentKind::Button || kind == ComponentKind::RadioButton ||
+           kind == ComponentKind::CheckBox;
+}
+
+void applyTableShape(QTableWidget& table, const QTableWidget& grid) {
+    const int rowHeight = number(grid, 6);
+    const int colWidth = number(grid, 7);
+    table.verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int r = 0; r < table.rowCount(); ++r) table.setRowHeight(r, rowHeight);
+    table.horizontalHeader()->setDefaultSectionSize(colWidth);
+    for (int c = 0; c < table.columnCount(); ++c) table.setColumnWidth(c, colWidth);
+    table.setRowCount(std::max(0, number(grid, 8)));
+    table.setColumnCount(std::max(0, number(grid, 9)));
+}
+
+void applyToControl(ComponentKind kind, QWidget& control, const QTableWidget& grid) {
+    control.setGeometry(number(grid, 2), number(grid, 3), number(grid, 4), number(grid, 5));
+    if (hasCaption(kind)) setControlText(&control, cellText(grid, 6, 1));
+    if (kind == ComponentKind::Table)
+        if (auto* table = qobject_cast<QTableWidget*>(&control)) applyTableShape(*table, grid);
+}
+
+// The edited row's property into the code, or the whole page for an empty editor.
+void carryIntoCode(ComponentKind kind, const QTableWidget& grid, int editedRow) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    if (editor->byteLength() == 0) {
+        regeneratePageAndPreview();
+        return;
+    }
+    const CodeMode mode = currentCodeMode();
+    std::vector<std::string> values;
+    for (int r = 0; r < grid.rowCount(); ++r) values.push_back(cellText(grid, r, 1));
+    if (auto text = gridPropertyText(kind, mode, cellText(grid, editedRow, 0), values))
+        rewriteProperty(kind, mode, *text);
+    writePreviewPage();
+}
+
+}  // namespace
+
+int truncatedNumber(const std::string& text) {
+    size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) return 0;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX) return negative ? INT_MIN : INT_MAX;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+void applyPageEdit(const QTableWidget& grid, DesignerWindow& designer) {
+    QWidget* canvas = designer.窗口画板;
+    if (!canvas) return;
+    canvas->setGeometry(number(grid, 2), number(grid, 3), number(grid, 4), number(grid, 5));
+    designer.setCaption(fromGb(cellText(grid, 6, 1)));
+    Globals& g = globals();
+    g.pageBackgroundImageAttr = gb(" 背景图片=") + '"' + cellText(grid, 9, 1) + '"';
+    g.pageBackgroundColourAttr = gb(" 背景颜色=") + cellText(grid, 8, 1);
+    if (designer.纵向滚动条1) designer.纵向滚动条1->setMaximum(canvas->height());
+    if (designer.横向滚动条1) designer.横向滚动条1->setMaximum(canvas->width());
+    g.pageHeight = canvas->height();
+    g.pageWidth = canvas->width();
+    if (designer.画组件_画板) designer.画组件_画板->resize(canvas->width(), canvas->height());
+}
+
+void applyComponentEdit(ComponentKind kind, QTableWidget& grid, int editedRow) {
+    QWidget* control = controlWidget(globals().kind(kind).current);
+    if (!control) return;
+    applyToControl(kind, *control, grid);
+    updateComponentRecord(kind);
+    if (dynamicGenerationOn()) carryIntoCode(kind, grid, editedRow);
+}
+
+void onPropertyGridCellEdited(int editedRow) {
+    QTableWidget* grid = propertyWidgets().grid;
+    if (!grid) return;
+    if (dynamicGenerationOn())
+        if (QTabWidget* tabs = livePreviewControls().informationTabs) tabs->setCurrentIndex(kPreviewInformationPage);
+    // The branches write cells back (an emptied link row, a refused value).
+    const QSignalBlocker blocker(grid);
+    if (cellText(*grid, 10, 1) == gb("窗口")) {
+        DesignerWindow* designer = propertyWidgets().designer ? propertyWidgets().designer.data()
+                                                              : DesignerWindow::instance();
+        if (designer) applyPageEdit(*grid, *designer);
+        return;
+    }
+    if (const auto kind = kindOfNameCell(cellText(*grid, 1, 1))) applyComponentEdit(*kind, *grid, editedRow);
+}
+
+void onPropertyGridCellEdited() {
+    if (QTableWidget* grid = propertyWidgets().grid) onPropertyGridCellEdited(grid->currentRow());
+}
+
+}  // namespace tarvel

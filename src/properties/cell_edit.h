@@ -1,0 +1,30 @@
+// A value typed into the property grid: applied to the page canvas or to the
+// current component, kept in its record and, while dynamic code generation
+// is on, carried into the page code and the live preview.
+#pragma once
+
+#include "designer/component_kind.h"
+
+#include <string>
+
+class QTableWidget;
+
+namespace tarvel {
+
+class DesignerWindow;
+
+// The grid's cell-edited event (a value the user typed and committed); the
+// edited row is the cursor row unless given.
+void onPropertyGridCellEdited();
+void onPropertyGridCellEdited(int editedRow);
+
+// The page rows applied to the designer and the page background state.
+void applyPageEdit(const QTableWidget& grid, DesignerWindow& designer);
+// One component branch: live control, record, code and preview.
+void applyComponentEdit(ComponentKind kind, QTableWidget& grid, int editedRow);
+
+// The platform's text-to-number conversion, truncated toward zero: the
+// leading number of the text, 0 without one.
+int truncatedNumber(const std::string& text);
+
+}  // namespace tarvel

@@ -1,0 +1,31 @@
+// The grid rows whose edits reach the page code, with the key each one gets
+// in the property text, per kind and mode.
+#pragma once
+
+#include "designer/code_mode.h"
+#include "designer/component_kind.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvel {
+
+struct GridPropertyKey {
+    int row;
+    const char* nameUtf8;     // column 0 of the row
+    const char* chineseUtf8;  // key in Chinese mode
+    const char* englishUtf8;  // key in English mode
+    bool quoted = false;      // the value goes between double quotes
+};
+
+// The geometry rows and the kind's own rows.
+std::vector<GridPropertyKey> gridPropertyKeys(ComponentKind kind);
+
+// The property text of the row named propertyName (whole text): its key and
+// the row's value; nothing for a row without an entry. GB2312.
+std::optional<std::string> gridPropertyText(ComponentKind kind, CodeMode mode, std::string_view propertyName,
+                                            const std::vector<std::string>& values);
+
+}  // namespace tarvel

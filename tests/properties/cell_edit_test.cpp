@@ -1,0 +1,219 @@
+// Cell edits of the property grid in the started main window: the page
+// branch, and a component's edit reaching its control, record, code and the
+// live preview as the switches say.
+#include "properties/cell_edit.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "codegen/preview.h"
+#include "designer/component_factory.h"
+#include "designer/designer_window.h"
+#include "designer/live_component.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "properties/grid_cells.h"
+#include "properties/grid_property_keys.h"
+#include "properties/property_grid.h"
+#include "properties/property_loaders.h"
+#include "support/main_window_fixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+
+class CellEdit : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        start();
+        ASSERT_TRUE(createDirectory(runPath(gb("测试程序"))));
+        grid = window().高级表格1;
+        window().show();
+        window().功能高级选择夹->setCurrentIndex(2);
+        grid->setEnabled(true);
+        editor = window().HTML_代码编辑框;
+        window().中文模式_选择框->setChecked(true);
+        window().信息提示高级选择夹->setCurrentIndex(0);
+        LivePreviewControls c = livePreviewControls();
+        c.showPage = [this](const std::string& path) { addresses.push_back(path); };
+        c.translate = [](const CodeEditor& e) { return e.gbText(); };
+        setLivePreviewControls(c);
+    }
+
+    // A live component of the kind, current, loaded into the grid.
+    QWidget* make(K kind, const char* number, void (*load)()) {
+        KindModel& model = globals().kind(kind);
+        model.current = copyComponentTemplate(kind);
+        model.controls.push_back(model.current);
+        QWidget* w = controlWidget(model.current);
+        setTag(w, number);
+        w->setGeometry(10, 20, 80, 24);
+        w->show();
+        load();
+        globals().currentComponentName = liveComponentName(kind, w);
+        return w;
+    }
+    // The user's typing: an editor on the cell, the text, Enter.
+    void type(int row, const char* utf8) {
+        grid->setCurrentCell(row, 1);
+        grid->editItem(grid->item(row, 1));
+        auto* line = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, 1)));
+        ASSERT_NE(line, nullptr) << "no editor on row " << row;
+        line->setText(QString::fromUtf8(utf8));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the closed editor goes
+    }
+    void dynamic(bool on) { window().动态代码生成_选择框->setChecked(on); }
+    std::string code() const { return gbToUtf8(editor->gbText()); }
+    std::string record(K kind) const { return gbToUtf8(globals().kind(kind).records.at(0)); }
+    bool previewWritten() const { return fileExists(previewPagePath()); }
+
+    QTableWidget* grid = nullptr;
+    CodeEditor* editor = nullptr;
+    std::vector<std::string> addresses;
+};
+
+const char* const kLabelPage = "<定义元素 身份=标签1>\r\n标签1\r\n</定义元素>\r\n";
+
+TEST_F(CellEdit, StaticGenerationChangesControlAndRecordOnly) {
+    QWidget* label = make(K::Label, "1", loadLabelProperties);
+    editor->setGbText(gb(kLabelPage));
+    dynamic(false);
+    type(6, "你好");
+    type(4, "120");
+    EXPECT_EQ(gbToUtf8(controlText(label)), "你好");
+    EXPECT_EQ(label->width(), 120);
+    EXPECT_EQ(record(K::Label).substr(0, 8), "标签1|");
+    EXPECT_NE(record(K::Label).find("|120|24|你好|真|XXX"), std::string::npos) << record(K::Label);
+    EXPECT_EQ(code(), kLabelPage);
+    EXPECT_FALSE(previewWritten());
+    EXPECT_EQ(window().信息提示高级选择夹->currentIndex(), 0);
+}
+
+TEST_F(CellEdit, DynamicChineseEditRewritesTheComponentAndWritesThePreview) {
+    make(K::Label, "1", loadLabelProperties);
+    editor->setGbText(gb(kLabelPage));
+    dynamic(true);
+    type(8, "a.html");
+    EXPECT_EQ(code(), "<定义元素 身份=标签1>\r\n<链接 超链接=\"a.html\">\r\n标签1\r\n</链接>\r\n</定义元素>\r\n");
+    ASSERT_TRUE(previewWritten());
+    EXPECT_EQ(gbToUtf8(*readFileBytes(previewPagePath())), code());
+    EXPECT_EQ(addresses.size(), 1u);
+    EXPECT_EQ(window().信息提示高级选择夹->currentIndex(), kPreviewInformationPage);
+}
+
+TEST_F(CellEdit, EnglishModeQuotesAPicturePath) {
+    make(K::PictureBox, "1", loadPictureBoxProperties);
+    window().中文模式_选择框->setChecked(false);
+    editor->setGbText(gb("#图片框1 {\r\n }\r\n<DIV id=图片框1>\r\n<IMG  width=80  alt=XXX  src=\"XXX\" >\r\n</DIV>\r\n"));
+    dynamic(true);
+    type(8, "b.gif");
+    EXPECT_EQ(code(), "#图片框1 {\r\n }\r\n<DIV id=图片框1>\r\n<IMG  width=80  alt=XXX  src=\"b.gif\" >\r\n</DIV>\r\n");
+    type(4, "12.5");
+    EXPECT_EQ(controlWidget(globals().kind(K::PictureBox).current)->width(), 12) << "the control takes the truncated value";
+    EXPECT_NE(code().find("width=12.5 "), std::string::npos) << "the code takes the text as typed";
+}
+
+TEST_F(CellEdit, EmptyEditorRegeneratesThePage) {
+    make(K::Button, "1", loadButtonProperties);
+    editor->setGbText("");
+    dynamic(true);
+    type(6, "确定");
+    EXPECT_NE(code().find("值=确定"), std::string::npos) << code();
+    EXPECT_NE(code().find("<定义元素 身份=按钮1>"), std::string::npos);
+    EXPECT_TRUE(previewWritten());
+}
+
+TEST_F(CellEdit, RowWithoutAKeyLeavesTheCodeButWritesThePreview) {
+    make(K::Label, "1", loadLabelProperties);
+    editor->setGbText(gb(kLabelPage));
+    dynamic(true);
+    type(7, "假");
+    EXPECT_EQ(code(), kLabelPage);
+    EXPECT_TRUE(previewWritten());
+    EXPECT_NE(record(K::Label).find("|真|"), std::string::npos) << "visibility is not applied from the grid";
+}
+
+TEST_F(CellEdit, TableEditReappliesItsShape) {
+    QWidget* w = make(K::Table, "1", loadTableProperties);
+    auto* table = qobject_cast<QTableWidget*>(w);
+    ASSERT_NE(table, nullptr);
+    dynamic(false);
+    type(8, "5");
+    type(10, "2");
+    EXPECT_EQ(table->rowCount(), 5);
+    const std::string r = record(K::Table);
+    EXPECT_NE(r.find("|5|"), std::string::npos) << r;
+    EXPECT_NE(r.find("|2|1|1|#000000"), std::string::npos) << r;
+}
+
+TEST_F(CellEdit, PageEditAppliesTheCanvasAndTheBackgroundAttributes) {
+    DesignerWindow* designer = window().designerWindow();
+    loadPageProperties();
+    dynamic(true);
+    {
+        const QSignalBlocker quiet(grid);
+        setCellText(*grid, 4, 1, "500");
+        setCellText(*grid, 5, 1, "400.9");
+        setCellText(*grid, 8, 1, "#00FF00");
+        setCellText(*grid, 9, 1, gb("a b.jpg"));
+    }
+    type(6, "我的页面");
+    designer->窗口画板->resize(300, 200);
+    type(6, "我的页面");
+    EXPECT_EQ(designer->窗口画板->width(), 300) << "committing the same text is no edit";
+    type(6, "我的页面2");
+    EXPECT_EQ(designer->窗口画板->width(), 500);
+    EXPECT_EQ(designer->窗口画板->height(), 400);
+    EXPECT_EQ(designer->caption().toStdString(), "我的页面2");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundColourAttr), " 背景颜色=#00FF00");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"a b.jpg\"");
+    EXPECT_EQ(globals().pageWidth, 500);
+    EXPECT_EQ(globals().pageHeight, 400);
+    EXPECT_EQ(designer->横向滚动条1->maximum(), 500);
+    EXPECT_EQ(designer->画组件_画板->size(), QSize(500, 400));
+    EXPECT_EQ(window().信息提示高级选择夹->currentIndex(), kPreviewInformationPage);
+    EXPECT_FALSE(previewWritten()) << "page edits write no preview";
+}
+
+TEST(TruncatedNumber, LeadingNumberTowardZero) {
+    const std::pair<const char*, int> cases[] = {{"12", 12},   {"12.5", 12}, {"-3.7", -3}, {" 7px", 7},
+                                                 {"abc", 0},   {"", 0},      {"+4", 4},    {"99999999999", INT_MAX}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(truncatedNumber(text), value) << text;
+}
+
+TEST(GridPropertyText, KeysPerKindAndMode) {
+    std::vector<std::string> values(17);
+    values[4] = "90";
+    values[7] = gb("#112233");
+    values[8] = "";
+    values[9] = "";
+    const auto text = [&](K kind, CodeMode mode, const char* name) {
+        return gbToUtf8(gridPropertyText(kind, mode, gb(name), values).value_or("(none)"));
+    };
+    EXPECT_EQ(text(K::RectBar, CodeMode::Chinese, "颜色"), "背景颜色:#112233");
+    EXPECT_EQ(text(K::RectBar, CodeMode::English, "颜色"), "background-color:#112233");
+    EXPECT_EQ(text(K::Table, CodeMode::English, "宽度"), "width=90");
+    EXPECT_EQ(text(K::Label, CodeMode::English, "宽度"), "width:90");
+    EXPECT_EQ(text(K::PictureBox, CodeMode::English, "路径"), "src=\"\"");
+    EXPECT_EQ(text(K::Player, CodeMode::Chinese, "路径"), "路径=\"#112233\"");
+    EXPECT_EQ(text(K::RadioButton, CodeMode::Chinese, "标题"), "(none)");
+    EXPECT_EQ(text(K::Table, CodeMode::Chinese, "行数"), "(none)");
+    EXPECT_EQ(text(K::EditBox, CodeMode::English, "列数"), "cols=");
+}
+
+}  // namespace
+}  // namespace tarvel
