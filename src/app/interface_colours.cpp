@@ -25,48 +25,68 @@ namespace {
 
 using Apply = void (*)(MainWindow&, uint32_t);
 
-struct AreaColour {
-    const char* section;  // UTF-8
-    const char* key;
-    Apply apply;
-};
-
 void copyBack(QWidget* to, const QWidget* from) { setBackgroundColour(to, backgroundColour(from)); }
 
-const AreaColour kAreas[] = {
-    {"工具条2的颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.工具条2, c); }},
-    {"工具条1的颜色", "背景颜色",
-     [](MainWindow& w, uint32_t c) {
-         setBackgroundColour(w.工具条1, c);
-         for (QWidget* box : {w.动态代码生成_选择框, w.中文模式_选择框, w.英文模式_选择框}) copyBack(box, w.工具条1);
-     }},
-    {"工具条1的文本颜色", "标题颜色",
-     [](MainWindow& w, uint32_t c) {
-         setTextColour(w.中文模式_选择框, c);
-         setTextColour(w.英文模式_选择框, textColour(w.中文模式_选择框));
-     }},
-    {"信息提示框的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.信息_编辑框, c); }},
-    {"信息提示框的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.信息_编辑框, c); }},
-    {"监视器编辑框的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.监视器_编辑框, c); }},
-    {"监视器编辑框的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.监视器_编辑框, c); }},
-    {"属性区的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.高级表格1, c); }},
-    {"属性区的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.高级表格1, c); }},
-    {"属性区的表头背景颜色", "表头背景颜色", [](MainWindow& w, uint32_t c) { setHeaderBackgroundColour(w.高级表格1, c); }},
-    {"分隔条的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.分隔条1, c); }},
-    {"组件箱的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.组件箱_分组框, c); }},
-    {"组件箱的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.组件箱_分组框, c); }},
-    {"例程区的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.例程_列表框, c); }},
-    {"例程区的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.例程_列表框, c); }},
-    {"支持库区的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.支持库_树型框, c); }},
-    {"支持库区的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.支持库_树型框, c); }},
-    {"主界面的背景颜色", "背景颜色",
-     [](MainWindow& w, uint32_t c) {
-         setBackgroundColour(w.surface(), c);
-         copyBack(w.项目_高级选择夹, w.surface());
-     }},
-    {"目录框的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.目录框1, c); }},
-    {"文件框的背景颜色", "背景颜色", [](MainWindow& w, uint32_t c) { setBackgroundColour(w.文件框1, c); }},
-    {"文件框的文本颜色", "文本颜色", [](MainWindow& w, uint32_t c) { setTextColour(w.文件框1, c); }},
+const std::array<ColourAreaKeys, kColourAreaCount> kAreaKeys = {{
+    {"工具条2的颜色", "背景颜色"},
+    {"工具条1的颜色", "背景颜色"},
+    {"工具条1的文本颜色", "标题颜色"},
+    {"信息提示框的背景颜色", "背景颜色"},
+    {"信息提示框的文本颜色", "文本颜色"},
+    {"监视器编辑框的背景颜色", "背景颜色"},
+    {"监视器编辑框的文本颜色", "文本颜色"},
+    {"属性区的背景颜色", "背景颜色"},
+    {"属性区的文本颜色", "文本颜色"},
+    {"属性区的表头背景颜色", "表头背景颜色"},
+    {"分隔条的背景颜色", "背景颜色"},
+    {"组件箱的背景颜色", "背景颜色"},
+    {"组件箱的文本颜色", "文本颜色"},
+    {"例程区的背景颜色", "背景颜色"},
+    {"例程区的文本颜色", "文本颜色"},
+    {"事件区的背景颜色", "背景颜色"},
+    {"事件区的文本颜色", "文本颜色"},
+    {"支持库区的背景颜色", "背景颜色"},
+    {"支持库区的文本颜色", "文本颜色"},
+    {"主界面的背景颜色", "背景颜色"},
+    {"目录框的背景颜色", "背景颜色"},
+    {"文件框的背景颜色", "背景颜色"},
+    {"文件框的文本颜色", "文本颜色"},
+}};
+
+// How start-up colours each area, by area number less one.
+const Apply kStartupApply[kColourAreaCount] = {
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.工具条2, c); },
+    [](MainWindow& w, uint32_t c) {
+        setBackgroundColour(w.工具条1, c);
+        for (QWidget* box : {w.动态代码生成_选择框, w.中文模式_选择框, w.英文模式_选择框}) copyBack(box, w.工具条1);
+    },
+    [](MainWindow& w, uint32_t c) {
+        setTextColour(w.中文模式_选择框, c);
+        setTextColour(w.英文模式_选择框, textColour(w.中文模式_选择框));
+    },
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.信息_编辑框, c); },
+    [](MainWindow& w, uint32_t c) { setTextColour(w.信息_编辑框, c); },
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.监视器_编辑框, c); },
+    [](MainWindow& w, uint32_t c) { setTextColour(w.监视器_编辑框, c); },
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.高级表格1, c); },
+    [](MainWindow& w, uint32_t c) { setTextColour(w.高级表格1, c); },
+    [](MainWindow& w, uint32_t c) { setHeaderBackgroundColour(w.高级表格1, c); },
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.分隔条1, c); },
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.组件箱_分组框, c); },
+    [](MainWindow& w, uint32_t c) { setTextColour(w.组件箱_分组框, c); },
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.例程_列表框, c); },
+    [](MainWindow& w, uint32_t c) { setTextColour(w.例程_列表框, c); },
+    nullptr,  // 16 and 17: the event area, applied nowhere
+    nullptr,
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.支持库_树型框, c); },
+    [](MainWindow& w, uint32_t c) { setTextColour(w.支持库_树型框, c); },
+    [](MainWindow& w, uint32_t c) {
+        setBackgroundColour(w.surface(), c);
+        copyBack(w.项目_高级选择夹, w.surface());
+    },
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.目录框1, c); },
+    [](MainWindow& w, uint32_t c) { setBackgroundColour(w.文件框1, c); },
+    [](MainWindow& w, uint32_t c) { setTextColour(w.文件框1, c); },
 };
 
 uint32_t readColour(const std::string& path, const char* section, const char* key) {
@@ -74,6 +94,8 @@ uint32_t readColour(const std::string& path, const char* section, const char* ke
 }
 
 }  // namespace
+
+const std::array<ColourAreaKeys, kColourAreaCount>& colourAreaKeys() { return kAreaKeys; }
 
 std::string interfaceColourSettingsPath() { return runDirectory() + gb("/界面颜色.ini"); }
 
@@ -87,7 +109,8 @@ void setHintListColours(QListWidget* list, uint32_t back, uint32_t text, uint32_
 void applyInterfaceColours(MainWindow& window) {
     const std::string path = interfaceColourSettingsPath();
     if (readIniValue(path, gb("当前的窗口是否配置了"), gb("是否配置")) != gb("真")) return;
-    for (const AreaColour& area : kAreas) area.apply(window, readColour(path, area.section, area.key));
+    for (int i = 0; i < kColourAreaCount; ++i)
+        if (kStartupApply[i]) kStartupApply[i](window, readColour(path, kAreaKeys[i].section, kAreaKeys[i].key));
     Globals& g = globals();
     g.hintsEnabled = readIniValue(path, gb("语法提示"), gb("语法提示_选择框")) == gb("真");
     g.hintListBackColour = readColour(path, "语法提示_背景颜色", "语法提示_背景颜色_颜色选择器");

@@ -20,6 +20,7 @@
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
 #include "reference/reference_tree.h"
+#include "settings/tools_menu.h"
 #include "translate/toolbar2.h"
 
 #include <QCheckBox>
@@ -71,6 +72,8 @@ void connectSubsystems(MainWindow& window) {
     (void)startPageHooked;
     // Reference tree and the designer menu's kind look-up
     connectReferenceBrowser(window);
+    // Settings, tool windows and the tools menu
+    connectSettingsAndTools(window);
 }
 
 }  // namespace tarvel
