@@ -10,12 +10,16 @@
 #include "reference/reference_finders.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,24 @@ namespace tarvel {
 namespace {
 
 std::string itemText(const QTreeWidgetItem* item) { return item ? toGb(item->text(0)) : std::string(); }
+
+// The tree's picture list: a page for picture 0, a coloured book for the others.
+QIcon referencePicture(int number) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = number == 0 ? QColor(250, 250, 250) : QColor::fromHsv((number * 37) % 360, 150, 210);
+    p.setPen(QColor(90, 90, 90));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(2.5, 1.5, 11, 13), 2, 2);
+    if (number == 0)
+        for (int y = 5; y <= 11; y += 3) p.drawLine(5, y, 11, y);
+    else
+        p.drawLine(QPointF(5.5, 2), QPointF(5.5, 14));
+    p.end();
+    return QIcon(pixmap);
+}
 
 void writeInfoBox(MainWindow& w, const std::string& text) {
     w.信息_编辑框->setPlainText(fromGb(crlfToLf(text)));
@@ -35,11 +57,15 @@ void fillReferenceTree(QTreeWidget& tree) {
     const QSignalBlocker quiet(tree);
     tree.clear();
     std::vector<QTreeWidgetItem*> open;  // the last item of each level above
+    std::map<int, QIcon> pictures;
     for (const ReferenceTreeItem& r : referenceTreeItems()) {
         while (static_cast<int>(open.size()) >= r.level) open.pop_back();
         auto* item = open.empty() ? new QTreeWidgetItem(&tree) : new QTreeWidgetItem(open.back());
         item->setText(0, fromGb(r.text));
         item->setData(0, Qt::UserRole, r.picture);
+        auto [picture, added] = pictures.try_emplace(r.picture);
+        if (added) picture->second = referencePicture(r.picture);
+        item->setIcon(0, picture->second);
         open.push_back(item);
     }
 }
