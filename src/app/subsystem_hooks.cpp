@@ -16,6 +16,7 @@
 #include "editors/html_hints_hook.h"
 #include "events/event_lists.h"
 #include "project/canvas_reset.h"
+#include "project/dialect_files.h"
 #include "project/start_page.h"
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
@@ -70,6 +71,8 @@ void connectSubsystems(MainWindow& window) {
         return true;
     }();
     (void)startPageHooked;
+    // Project files
+    connectDialectFiles(window);
     // Reference tree and the designer menu's kind look-up
     connectReferenceBrowser(window);
     // Settings, tool windows and the tools menu

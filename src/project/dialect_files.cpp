@@ -1,0 +1,186 @@
+// Text-dialect files: loaders and the open, save and save-as commands.
+#include "project/dialect_files.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/numbered_toolbar.h"
+#include "app/project_pages.h"
+#include "app/shell_services.h"
+#include "designer/designer_window.h"
+#include "editors/css_js_hint_tables.h"
+#include "platform/code_editor.h"
+#include "platform/crypto.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "project/dialect_styling.h"
+#include "project/project_file_layout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTabWidget>
+
+#include <array>
+
+namespace tarvel {
+namespace {
+
+struct DialectFileRow {
+    const char* menuWord;     // "打开" + menuWord ...
+    const char* openFilter;
+    const char* saveFilter;
+};
+
+// Indexed by project page; row 0 (HTML) is the project file's own.
+constexpr std::array<DialectFileRow, kProjectPageCount> kRows{{
+    {".ZivHTML", "", ""},
+    {".ZivCSS", "Tarvel(*.ZivCSS)|*.ZivCSS|样式语言(*.CSS)|*.CSS", "Tarvel(*.ZivCSS)|*.ZivCSS"},
+    {".ZivJavascript", "Tarvel(*.ZivJS)|*.ZivJS|脚本语言(*.JS)|*.JS", "Tarvel(*.ZivJS)|*.ZivJS"},
+    {".ZivASP", "Tarvel(*.ZivASP)|*.ZivASP|服务语言(*.ASP)|*.ASP", "Tarvel(*.ZivASP)|*.ZivASP"},
+    {".ZivVBscript", "Tarvel(*.ZivVS)|*.ZivVS|脚本语言(*.VS)|*.VS", "Tarvel(*.ZivVS)|*.ZivVS"},
+    {".ZivPHP", "Tarvel(*.ZivPHP)|*.ZivPHP|服务语言(*.PHP)|*.PHP", "Tarvel(*.ZivPHP)|*.ZivPHP"},
+}};
+
+bool isTextPage(int page) { return page > kHtmlPage && page < kProjectPageCount; }
+
+void setMode(MainWindow& w, bool chinese) {
+    w.中文模式_选择框->setChecked(chinese);
+    w.英文模式_选择框->setChecked(!chinese);
+}
+
+void dialectExtras(MainWindow& w, int page, CodeEditor& editor) {
+    if (page == kCssPage) {
+        editor.resize(w.项目_高级选择夹->width(), editor.height());
+        loadCssPropertyHints();
+    } else if (page == kJsPage) {
+        loadJsHintLists();
+    }
+}
+
+std::string dialectFolderPath(int page) { return runDirectory() + dialectFolder(dialectOfPage(page)); }
+
+// The working name on the dialect's tab, or nothing (after the refusal) when
+// it would lead out of the dialect's folder.
+std::optional<std::string> workingName(MainWindow& w, int page) {
+    const std::string name = toGb(w.项目_高级选择夹->tabText(page));
+    if (isBaseName(name)) return name;
+    showMessage(notBaseNameMessage());
+    return std::nullopt;
+}
+
+void refreshFileBrowser() {
+    if (shellServices().refreshFileBrowser) shellServices().refreshFileBrowser();
+}
+
+}  // namespace
+
+bool confirmReplacingEditorText() {
+    return showMessage(gb("当前编辑区 ：已有内容！打开 后会将其清除！  你要执行吗？"), gb("警告"),
+                       MessageButtons::YesNo, MessageIcon::Warning) == DialogAnswer::Yes;
+}
+
+DialectFileContent readDialectFileContent(const std::string& fileBytes) {
+    std::string text = decryptData(fileBytes, filePassword());
+    if (!text.empty()) return {std::move(text), true};
+    return {fileBytes, false};
+}
+
+void loadDialectFile(MainWindow& w, int page, const std::string& path) {
+    CodeEditor* editor = projectEditor(w, page);
+    if (!isTextPage(page) || !editor) return;
+    if (editor->byteLength() > 0) {
+        if (!confirmReplacingEditorText()) return;
+        editor->clear();
+    }
+    const DialectFileContent content = readDialectFileContent(readFileBytes(path).value_or(std::string()));
+    editor->setGbText(content.textGb);
+    setMode(w, content.chinese);
+    QTabWidget* tabs = w.项目_高级选择夹;
+    tabs->setTabText(page, fromGb(fileNameOf(path)));
+    const std::string dialect = dialectOfPage(page);
+    globals().activeDialect = dialect;
+    w.工具条2->setButtonEnabled(4, true);
+    styleDialectEditor(*editor, dialect);
+    tabs->setTabVisible(page, true);
+    tabs->setCurrentIndex(page);
+    w.工具条1->setButtonEnabled(7, editor->canUndo());
+    w.工具条1->setButtonEnabled(8, editor->canUndo());
+    dialectExtras(w, page, *editor);
+}
+
+namespace {
+void loadOnMainWindow(int page, const std::string& path) {
+    if (MainWindow* w = mainWindow()) loadDialectFile(*w, page, path);
+}
+}  // namespace
+
+void loadCssDialectFile(const std::string& path) { loadOnMainWindow(1, path); }
+void loadJsDialectFile(const std::string& path) { loadOnMainWindow(2, path); }
+void loadAspDialectFile(const std::string& path) { loadOnMainWindow(3, path); }
+void loadVbscriptDialectFile(const std::string& path) { loadOnMainWindow(4, path); }
+void loadPhpDialectFile(const std::string& path) { loadOnMainWindow(5, path); }
+
+void onOpenDialectMenuSelected(MainWindow& w, int page) {
+    if (!isTextPage(page)) return;
+    const std::optional<std::string> path =
+        askOpenFile(gb("请选择您要打开的文件！"), utf8ToGb(kRows[static_cast<size_t>(page)].openFilter));
+    if (path) {
+        DesignerWindow* d = w.designerWindow();
+        if (d && d->新建窗口_画板->isVisible()) {
+            d->新建窗口_画板->hide();
+            d->hide();
+            projectEditor(w, page)->show();
+        }
+        loadDialectFile(w, page, *path);
+    } else {
+        showMessage(gb("您已取消了打开此文件！"));
+    }
+    if (page == kCssPage) {
+        const bool undo = w.CSS_代码编辑框->canUndo();
+        w.工具条1->setButtonEnabled(7, undo);
+        w.工具条1->setButtonEnabled(8, undo);
+    }
+    w.项目_高级选择夹->show();
+}
+
+void onSaveDialectMenuSelected(MainWindow& w, int page) {
+    if (!isTextPage(page)) return;
+    if (const std::optional<std::string> name = workingName(w, page)) {
+        const std::string bytes = dialectFileBytes(projectEditor(w, page)->gbText());
+        if (!writeFileBytes(dialectFolderPath(page) + *name, bytes)) showMessage(gb("保存失败！"));
+    }
+    refreshFileBrowser();
+}
+
+void onSaveAsDialectMenuSelected(MainWindow& w, int page) {
+    if (!isTextPage(page)) return;
+    const std::string filter = utf8ToGb(kRows[static_cast<size_t>(page)].saveFilter);
+    const std::optional<std::string> path =
+        askSaveFile(gb("请选择要保存的路径"), filter, dialectExtension(dialectOfPage(page)));
+    if (!path) {
+        showMessage(gb("你已经取消了保存文件！"));
+    } else {
+        CodeEditor* editor = projectEditor(w, page);
+        const bool written = writeFileBytes(*path, dialectFileBytes(editor->gbText()));
+        showMessage(gb(written ? "保存成功！" : "保存失败！"));
+        const std::string name = toGb(w.项目_高级选择夹->tabText(page));
+        if (isBaseName(name)) writeFileBytes(dialectFolderPath(page) + name, dialectFileBytes(editor->gbText()));
+    }
+    refreshFileBrowser();
+}
+
+void connectDialectFiles(MainWindow& w) {
+    ShellServices& s = shellServices();
+    s.loadDialectFile = {nullptr, loadCssDialectFile, loadJsDialectFile, loadAspDialectFile,
+                         loadVbscriptDialectFile, loadPhpDialectFile};
+    using Command = void (*)(MainWindow&, int);
+    const std::pair<const char*, Command> menus[] = {{"打开", onOpenDialectMenuSelected},
+                                                     {"保存", onSaveDialectMenuSelected},
+                                                     {"另存为", onSaveAsDialectMenuSelected}};
+    for (int page = kCssPage; page < kProjectPageCount; ++page)
+        for (const auto& [word, command] : menus)
+            if (QAction* item = w.menuItem(QString::fromUtf8(word) + kRows[static_cast<size_t>(page)].menuWord))
+                QObject::connect(item, &QAction::triggered, &w, [&w, page, command = command] { command(w, page); });
+}
+
+}  // namespace tarvel

@@ -1,0 +1,39 @@
+// The five text dialects' files: their loaders and their open, save and
+// save-as commands, one family driven by a table of the dialects.
+#pragma once
+
+#include <string>
+
+namespace tarvel {
+
+class MainWindow;
+
+// What a dialect file reads as: the decrypted text in Chinese mode, or, when
+// nothing decrypts, the file itself as plain text in English mode.
+struct DialectFileContent {
+    std::string textGb;
+    bool chinese = false;
+};
+DialectFileContent readDialectFileContent(const std::string& fileBytes);
+
+// Loads a file into the editor of project page 1 to 5 (CSS .. PHP), after
+// asking when the editor holds text.
+void loadDialectFile(MainWindow& w, int page, const std::string& path);
+void loadCssDialectFile(const std::string& path);
+void loadJsDialectFile(const std::string& path);
+void loadAspDialectFile(const std::string& path);
+void loadVbscriptDialectFile(const std::string& path);
+void loadPhpDialectFile(const std::string& path);
+
+// The menu commands of project page 1 to 5.
+void onOpenDialectMenuSelected(MainWindow& w, int page);
+void onSaveDialectMenuSelected(MainWindow& w, int page);
+void onSaveAsDialectMenuSelected(MainWindow& w, int page);
+
+// Connects the fifteen menu items and fills the shell's five loader slots.
+void connectDialectFiles(MainWindow& w);
+
+// The question every open asks before it clears an editor; true on Yes.
+bool confirmReplacingEditorText();
+
+}  // namespace tarvel
