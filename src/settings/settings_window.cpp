@@ -139,14 +139,14 @@ void SettingsWindow::buildColourPage(QWidget* page) {
     颜色选择器1 = make<SwatchPicker>(page, "颜色选择器1", {560, 30, 176, 28});
     确定设置_按钮 = make<QPushButton>(page, "确定设置_按钮", {560, 70, 176, 30}, u("确定所有设置"));
     取消设置_按钮 = make<QPushButton>(page, "取消设置_按钮", {560, 106, 176, 30}, u("取消所有设置"));
-    编辑框1 = make<QPlainTextEdit>(page, "编辑框1", {560, 146, 176, 120});
+    编辑框1 = make<QPlainTextEdit>(page, "编辑框1", {560, 146, 176, 150});
     编辑框1->setReadOnly(true);
     编辑框1->setPlainText(u("    颜色设置说明：\n点击您要设置的选择框，然后点击颜色\n"
                             "选择器进行设置完成后（确定所有设置）\n如果设置不理想，可以选择取消。"));
 }
 
 void SettingsWindow::buildHintPage(QWidget* page) {
-    auto* group = make<QGroupBox>(page, QString(), {8, 8, 500, 370});
+    auto* group = make<QGroupBox>(page, QString(), {8, 8, 500, 290});
     make<QLabel>(group, QString(), {16, 24, 300, 20}, u("语法提示框，颜色板，地址对话框"));
     语法提示_选择框 = make<QCheckBox>(group, u("语法提示_选择框"), {16, 48, 200, 24}, u("语法提示已取消"));
     auto* colours = make<QGroupBox>(group, QString(), {16, 84, 468, 140});

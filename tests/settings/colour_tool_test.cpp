@@ -119,6 +119,17 @@ TEST_F(ColourTool, ScreenPickingFromPressToRelease) {
     EXPECT_EQ(t.编辑框7->text(), sample);
 }
 
+TEST_F(ColourTool, ClosingWhilePickingEndsThePicking) {
+    ColourToolWindow& t = open();
+    QTimer* timer = t.时钟1;
+    t.onScreenPickBoxLeftPressed();
+    ASSERT_TRUE(timer->isActive());
+    t.close();
+    EXPECT_FALSE(globals().screenPicking);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(colourToolWindow(), nullptr);
+}
+
 TEST_F(ColourTool, SampledDisplayFillsTheReadoutsOnly) {
     ColourToolWindow& t = open();
     t.showSampledColour(255, 0, 0);

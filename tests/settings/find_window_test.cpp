@@ -45,14 +45,14 @@ TEST_F(FindWindow, CountsTheEditorsUtf8Bytes) {
 }
 
 TEST_F(FindWindow, UnknownDialectLeavesTheRangeEmpty) {
-    TextFindWindow& f = open("HTML", "abc");
-    delete textFindWindow();
+    start();
+    window().HTML_代码编辑框->setUtf8Text("abc");
     globals().activeDialect = "XYZ";
     TextFindWindow& again = *loadTextFindWindow();
-    (void)f;
     EXPECT_TRUE(again.字节数_标签->text().isEmpty());
     again.要查找的_编辑框->setPlainText("a");
     again.查找下一个_按钮->click();  // nothing to search: no crash
+    EXPECT_EQ(window().HTML_代码编辑框->selectionEndPos(), window().HTML_代码编辑框->selectionStartPos());
 }
 
 TEST(FindFlags, ModesMapToOneFlagEach) {
