@@ -3,6 +3,7 @@
 
 #include "designer/designer_window.h"
 #include "properties/cell_edit.h"
+#include "properties/panel_edit.h"
 #include "properties/property_panel.h"
 #include "properties/read_only_warning.h"
 
@@ -66,6 +67,7 @@ void bindPropertyWidgets(QTableWidget* grid, DesignerWindow* designer) {
     installReadOnlyWarning(*grid);
     w.panel = std::make_unique<PropertyPanel>(grid->parentWidget());
     w.panel->placeOver(*grid);
+    connectPanelEditors(*w.panel);
 }
 
 }  // namespace tarvel

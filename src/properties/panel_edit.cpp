@@ -1,0 +1,233 @@
+// The panel editors: one table row per component editor, one handler shape,
+// and the page's two background editors.
+#include "properties/panel_edit.h"
+
+#include "app/globals.h"
+#include "codegen/element_markup_english.h"
+#include "codegen/live_page.h"
+#include "codegen/preview.h"
+#include "codegen/property_rewriter.h"
+#include "designer/designer_window.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "properties/add_label.h"
+#include "properties/colour_text.h"
+#include "properties/grid_cells.h"
+#include "properties/property_grid.h"
+#include "properties/property_panel.h"
+#include "properties/record_updaters.h"
+#include "properties/swatch_picker.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <array>
+
+namespace tarvel {
+namespace {
+
+using E = PanelEditor;
+using K = ComponentKind;
+using V = PanelValue;
+using M = PanelMapping;
+
+const std::array<PanelEdit, 16> kPanelEdits{{
+    {E::AutoPlayCombo, K::Player, V::ComboText, 0, "自动播放=", "autostart=", M::TrueFalse},
+    {E::HideVideoCombo, K::Player, V::ComboText, 0, "隐藏画面=", "hidden=", M::TrueFalse},
+    {E::LoopCombo, K::Player, V::ComboText, 0, "循环播放=", "loop=", M::TrueFalse},
+    {E::StyleCombo, K::Player, V::ComboText, 0, "风格=", "controls=", M::PlayerStyle},
+    {E::MediaPathLabel, K::Player, V::PathRow, 7, "路径=", "src="},
+    {E::BorderColourPicker, K::Table, V::ColourRow, 13, "边框颜色=", "bordercolor="},
+    {E::LightBorderPicker, K::Table, V::ColourRow, 14, "左上颜色=", "bordercolorlight="},
+    {E::DarkBorderPicker, K::Table, V::ColourRow, 15, "右下颜色=", "bordercolordark="},
+    {E::BackgroundPicker, K::Table, V::ColourRow, 16, "背景颜色=", "bgcolor="},
+    {E::InputModeCombo, K::EditBox, V::ComboText, 0, "", "", M::InputMode},
+    {E::ButtonTypeCombo, K::Button, V::ComboText, 0, "", "", M::ButtonType},
+    {E::FontSizeCombo, K::TextBlock, V::ComboText, 0, "大小=", "size="},
+    {E::TextColourPicker, K::TextBlock, V::ColourRow, 7, "颜色=", "color="},
+    {E::FontFaceCombo, K::TextBlock, V::ComboText, 0, "字体=", "face="},
+    {E::RectBarColourPicker, K::RectBar, V::ColourRow, 7, "背景颜色:", "background-color:"},
+    {E::PictureLabel, K::PictureBox, V::PathRow, 8, "路径=", "src="},
+}};
+
+// Chinese words and their English bare words, in the combo's terms.
+struct WordPair {
+    const char* chinese;
+    const char* english;
+};
+constexpr WordPair kInputModes[] = {{"单行输入", "Text"}, {"多行输入", "TEXTAREA"}, {"密码方式", "Password"}};
+constexpr WordPair kButtonTypes[] = {{"普通按钮", "Button"}, {"提交按钮", "Submit"}, {"撤销按钮", "Reset"}};
+constexpr WordPair kTrueFalse[] = {{"真", "true"}, {"假", "false"}};
+constexpr const char* kStyleWords[] = {"正常面板", "较小面板", "播放按钮", "暂停按钮", "停止按钮", "音量按钮"};
+
+template <size_t N>
+std::optional<std::string> mapped(const WordPair (&pairs)[N], const std::string& value, bool english) {
+    for (const WordPair& p : pairs)
+        if (value == gb(p.chinese)) return gb(english ? p.english : p.chinese);
+    return std::nullopt;
+}
+
+std::optional<std::string> styleText(const std::string& value) {
+    for (const char* word : kStyleWords)
+        if (value == gb(word)) return gb("controls=") + playerControlsValue(value);
+    return std::nullopt;
+}
+
+bool dynamicGenerationOn() {
+    const QAbstractButton* box = livePreviewControls().dynamicCodeGeneration;
+    return box && box->isChecked();
+}
+
+// A path chosen in the label's dialog goes into the kind's row.
+bool choosePath(const PanelEdit& edit, QTableWidget& grid) {
+    const char* title = edit.kind == K::Player ? "请添加影片的地址" : "请添加图片的地址";
+    const std::optional<std::string> path = askOpenFile(gb(title), "");
+    if (!path || path->empty()) return false;
+    setCellText(grid, edit.row, 1, *path);
+    if (edit.kind == K::PictureBox)
+        if (auto* box = qobject_cast<QLabel*>(controlWidget(globals().kind(K::PictureBox).current))) {
+            QPixmap picture;
+            picture.loadFromData(QByteArray::fromStdString(readFileBytes(*path).value_or("")));
+            box->setPixmap(picture);
+        }
+    return true;
+}
+
+void storeColour(const PanelEdit& edit, QTableWidget& grid, uint32_t colour) {
+    setCellText(grid, edit.row, 1, colourToHtmlHex(colour));
+    if (edit.kind != K::RectBar) return;
+    if (QWidget* bar = controlWidget(globals().kind(K::RectBar).current))
+        bar->setStyleSheet(QStringLiteral("background:%1; border:1px solid #c0c0c0;").arg(swatchColour(colour).name()));
+}
+
+// The code step shared by every editor.
+void carryIntoCode(const PanelEdit& edit, const std::string& value) {
+    if (!dynamicGenerationOn()) return;
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    if (editor->byteLength() == 0) {
+        regeneratePageAndPreview();
+        return;
+    }
+    const CodeMode mode = currentCodeMode();
+    if (auto text = panelPropertyText(edit, mode, value)) rewriteProperty(edit.kind, mode, *text);
+    writePreviewPage();
+}
+
+void setCanvasBackground(QWidget& canvas, const QColor& colour, const QPixmap* picture) {
+    QPalette pal = canvas.palette();
+    const QBrush old = pal.brush(QPalette::Window);
+    const QPixmap texture = picture ? *picture : old.texture();
+    pal.setBrush(QPalette::Window, texture.isNull() ? QBrush(colour) : QBrush(colour, texture));
+    canvas.setPalette(pal);
+}
+
+DesignerWindow* designerWindow() {
+    return propertyWidgets().designer ? propertyWidgets().designer.data() : DesignerWindow::instance();
+}
+
+}  // namespace
+
+const PanelEdit* panelEdit(PanelEditor editor) {
+    for (const PanelEdit& e : kPanelEdits)
+        if (e.editor == editor) return &e;
+    return nullptr;
+}
+
+std::optional<std::string> panelPropertyText(const PanelEdit& edit, CodeMode mode, const std::string& value) {
+    const bool english = mode == CodeMode::English;
+    const std::string key = gb(english ? edit.englishKeyUtf8 : edit.chineseKeyUtf8);
+    switch (edit.mapping) {
+    case M::InputMode: return mapped(kInputModes, value, english);
+    case M::ButtonType: return mapped(kButtonTypes, value, english);
+    case M::TrueFalse:
+        if (!english) return key + value;
+        if (auto word = mapped(kTrueFalse, value, true)) return key + *word;
+        return std::nullopt;
+    case M::PlayerStyle: return english ? styleText(value) : std::optional<std::string>(key + value);
+    case M::None: break;
+    }
+    return edit.value == V::PathRow ? key + '"' + value + '"' : key + value;
+}
+
+void onPanelEditorChanged(PanelEditor which) {
+    const PanelEdit* edit = panelEdit(which);
+    PropertyWidgets& w = propertyWidgets();
+    if (!edit || !w.grid || !w.panel) return;
+    QTableWidget& grid = *w.grid;
+    bool update = true;
+    {
+        const QSignalBlocker quiet(&grid);
+        if (edit->value == V::ColourRow) storeColour(*edit, grid, w.panel->colour(which));
+        if (edit->value == V::PathRow) update = choosePath(*edit, grid);
+        if (update) updateComponentRecord(edit->kind);
+    }
+    const std::string value = edit->value == V::ComboText ? w.panel->text(which) : cellText(grid, edit->row, 1);
+    carryIntoCode(*edit, value);
+}
+
+void onPageBackgroundColourPickerChanged() {
+    PropertyWidgets& w = propertyWidgets();
+    DesignerWindow* designer = designerWindow();
+    if (!w.grid || !w.panel || !designer || !designer->窗口画板) return;
+    const uint32_t colour = w.panel->colour(E::PageColourPicker);
+    const std::string text = colourToHtmlHex(colour);
+    {
+        const QSignalBlocker quiet(w.grid.data());
+        setCellText(*w.grid, 8, 1, text);
+    }
+    QWidget& canvas = *designer->窗口画板;
+    setCanvasBackground(canvas, swatchColour(colour), nullptr);
+    const uint32_t shown = swatchBgr(canvas.palette().color(canvas.backgroundRole()));
+    globals().pageBackgroundColourText = text + std::to_string(shown);
+    globals().pageBackgroundColourAttr = gb(" 背景颜色=") + cellText(*w.grid, 8, 1);
+    regeneratePageAndPreview();
+}
+
+void onPageBackgroundPictureLabelLeftPressed() {
+    PropertyWidgets& w = propertyWidgets();
+    DesignerWindow* designer = designerWindow();
+    const std::optional<std::string> path = askOpenFile(gb("请选择背景图片的路径"), "");
+    if (path && !path->empty() && w.grid && designer && designer->窗口画板) {
+        {
+            const QSignalBlocker quiet(w.grid.data());
+            setCellText(*w.grid, 9, 1, *path);
+        }
+        globals().pageBackgroundImageAttr = gb(" 背景图片=") + '"' + cellText(*w.grid, 9, 1) + '"';
+        globals().pageBackgroundImagePath = *path;
+        QPixmap picture;
+        picture.loadFromData(QByteArray::fromStdString(readFileBytes(*path).value_or("")));
+        QWidget& canvas = *designer->窗口画板;
+        setCanvasBackground(canvas, canvas.palette().color(canvas.backgroundRole()), &picture);
+    }
+    regeneratePageAndPreview();
+}
+
+void connectPanelEditors(PropertyPanel& panel) {
+    for (const PanelEditorInfo& info : panelEditorTable()) {
+        QWidget* editor = panel.editor(info.editor);
+        if (!editor || editor->property("panelEditConnected").toBool()) continue;
+        editor->setProperty("panelEditConnected", true);
+        const PanelEditor which = info.editor;
+        const auto handler = [which] {
+            if (which == E::PageColourPicker) onPageBackgroundColourPickerChanged();
+            else if (which == E::PageBackgroundLabel) onPageBackgroundPictureLabelLeftPressed();
+            else onPanelEditorChanged(which);
+        };
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            QObject::connect(combo, &QComboBox::activated, combo, handler);
+        else if (auto* picker = qobject_cast<SwatchPicker*>(editor))
+            QObject::connect(picker, &SwatchPicker::colourChanged, picker, handler);
+        else if (auto* label = qobject_cast<AddLabel*>(editor); label && which != E::ComboItemsLabel)
+            QObject::connect(label, &AddLabel::leftPressed, label, handler);
+    }
+}
+
+}  // namespace tarvel

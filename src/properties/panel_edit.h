@@ -1,0 +1,46 @@
+// The property panel's editors at work: a picked value stored where the
+// record updater reads it, the record replaced, and, while dynamic code
+// generation is on, the page code and the live preview brought up to date.
+#pragma once
+
+#include "designer/code_mode.h"
+#include "designer/component_kind.h"
+#include "properties/panel_editors.h"
+
+#include <optional>
+#include <string>
+
+namespace tarvel {
+
+class PropertyPanel;
+
+// Where an editor's value lives and how it becomes a property text.
+enum class PanelValue { ComboText, ColourRow, PathRow };
+enum class PanelMapping { None, TrueFalse, PlayerStyle, InputMode, ButtonType };
+
+struct PanelEdit {
+    PanelEditor editor;
+    ComponentKind kind;
+    PanelValue value;
+    int row;  // grid row of a colour or a path
+    const char* chineseKeyUtf8;
+    const char* englishKeyUtf8;
+    PanelMapping mapping = PanelMapping::None;
+};
+
+// The component editors' table; nothing for the page's and the item label.
+const PanelEdit* panelEdit(PanelEditor editor);
+
+// The property text for a value (the combo's text, or the row's text for a
+// colour or a path); nothing where a mapped text matches no entry. GB2312.
+std::optional<std::string> panelPropertyText(const PanelEdit& edit, CodeMode mode, const std::string& value);
+
+// The user changed the editor (a pick, a colour, a press on "添加").
+void onPanelEditorChanged(PanelEditor editor);
+void onPageBackgroundColourPickerChanged();
+void onPageBackgroundPictureLabelLeftPressed();
+
+// Hooks the panel's editors to their handlers: user picks only.
+void connectPanelEditors(PropertyPanel& panel);
+
+}  // namespace tarvel

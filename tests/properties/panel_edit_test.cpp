@@ -1,0 +1,220 @@
+// The panel's editors in the started main window: a pick stored where the
+// record reads it, the record replaced, the code and preview as the switches
+// say; and the property texts each editor builds.
+#include "properties/panel_edit.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "codegen/preview.h"
+#include "designer/component_factory.h"
+#include "designer/designer_window.h"
+#include "designer/live_component.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "properties/add_label.h"
+#include "properties/grid_cells.h"
+#include "properties/property_loaders.h"
+#include "properties/swatch_picker.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+using E = PanelEditor;
+
+class PanelEdits : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        start();
+        ASSERT_TRUE(createDirectory(runPath(gb("测试程序"))));
+        grid = window().高级表格1;
+        editor = window().HTML_代码编辑框;
+        window().中文模式_选择框->setChecked(true);
+        LivePreviewControls c = livePreviewControls();
+        c.showPage = [](const std::string&) {};
+        c.translate = [](const CodeEditor& e) { return e.gbText(); };
+        setLivePreviewControls(c);
+    }
+    QWidget* make(K kind, void (*load)()) {
+        KindModel& model = globals().kind(kind);
+        model.current = copyComponentTemplate(kind);
+        model.controls.push_back(model.current);
+        QWidget* w = controlWidget(model.current);
+        setTag(w, "1");
+        w->setGeometry(10, 20, 80, 24);
+        load();
+        globals().currentComponentName = liveComponentName(kind, w);
+        return w;
+    }
+    // The user's pick in a combo box: the item, then the activation.
+    void pick(QComboBox* combo, const char* utf8) {
+        const int index = combo->findText(QString::fromUtf8(utf8));
+        ASSERT_GE(index, 0) << utf8;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    void pickColour(SwatchPicker* picker, uint32_t colour) {
+        picker->setColour(colour);
+        emit picker->colourChanged();
+    }
+    std::string code() const { return gbToUtf8(editor->gbText()); }
+    std::string value(int row) const { return gbToUtf8(cellText(*grid, row, 1)); }
+    std::string record(K kind) const { return gbToUtf8(globals().kind(kind).records.at(0)); }
+
+    QTableWidget* grid = nullptr;
+    CodeEditor* editor = nullptr;
+};
+
+TEST_F(PanelEdits, TableColourWithStaticGenerationStoresRowAndRecordOnly) {
+    make(K::Table, loadTableProperties);
+    window().动态代码生成_选择框->setChecked(false);
+    editor->setGbText(gb("#表格1 {\r\n }\r\n<定义元素 身份=表格1>\r\n<表格  边框颜色=#000000 >\r\n</定义元素>\r\n"));
+    const std::string before = code();
+    pickColour(window().边框颜色选择器, 255);
+    EXPECT_EQ(value(13), "#FF0000");
+    EXPECT_EQ(value(14), "#000000");
+    EXPECT_NE(record(K::Table).find("|#FF0000255|#0000000|"), std::string::npos) << record(K::Table);
+    EXPECT_EQ(code(), before);
+    EXPECT_FALSE(fileExists(previewPagePath()));
+}
+
+TEST_F(PanelEdits, DynamicColourRewritesTheTableTag) {
+    make(K::Table, loadTableProperties);
+    window().动态代码生成_选择框->setChecked(true);
+    editor->setGbText(gb("#表格1 {\r\n }\r\n<定义元素 身份=表格1>\r\n<表格  边框=1  背景颜色=#FFFFFF >\r\n</定义元素>\r\n"));
+    pickColour(window().背景颜色选择器, 0x00FF00);
+    EXPECT_EQ(code(), "#表格1 {\r\n }\r\n<定义元素 身份=表格1>\r\n<表格  边框=1  背景颜色=#00FF00 >\r\n</定义元素>\r\n");
+    EXPECT_TRUE(fileExists(previewPagePath()));
+}
+
+TEST_F(PanelEdits, PlayerCombosInBothModes) {
+    make(K::Player, loadPlayerProperties);
+    window().动态代码生成_选择框->setChecked(true);
+    editor->setGbText(gb("#播放器1 {\r\n }\r\n<DIV id=播放器1>\r\n<EMBED  controls=console  loop=true >\r\n</DIV>\r\n"));
+    window().中文模式_选择框->setChecked(false);
+    pick(window().样式组合框, "暂停按钮");
+    pick(window().循环组合框, "假");
+    EXPECT_EQ(code(), "#播放器1 {\r\n }\r\n<DIV id=播放器1>\r\n<EMBED  controls=pausecutton  loop=false >\r\n</DIV>\r\n");
+    EXPECT_NE(record(K::Player).find("|暂停按钮|真|假|假"), std::string::npos) << record(K::Player);
+    window().中文模式_选择框->setChecked(true);
+    pick(window().循环组合框, "真");
+    EXPECT_NE(code().find("循环播放=真 >"), std::string::npos) << "the Chinese text on the html line: " << code();
+}
+
+TEST_F(PanelEdits, InputModeTurnsTheEditBoxIntoATextArea) {
+    make(K::EditBox, loadEditBoxProperties);
+    window().动态代码生成_选择框->setChecked(true);
+    editor->setGbText(gb("#编辑框1 {\r\n }\r\n<定义元素 身份=编辑框1>\r\n<输入域 类型=单行输入 样式=宽度:80px;高度:24px; >\r\n"
+                         "</定义元素>\r\n"));
+    pick(window().输入方式组合框, "多行输入");
+    EXPECT_EQ(code(), "#编辑框1 {\r\n }\r\n<定义元素 身份=编辑框1>\r\n<文字区块 行数=1 列数=10 样式=宽度:80px;高度:24px; >\r\n"
+                      "</文字区块>\r\n</定义元素>\r\n");
+    EXPECT_NE(record(K::EditBox).find("|多行输入|1|10"), std::string::npos);
+}
+
+TEST_F(PanelEdits, PicturePathWithBlanksAndACancelledDialog) {
+    make(K::PictureBox, loadPictureBoxProperties);
+    window().动态代码生成_选择框->setChecked(true);
+    editor->setGbText(gb("#图片框1 {\r\n }\r\n<定义元素 身份=图片框1>\r\n<图片  宽度=80  说明=XXX  路径=\"XXX\" >\r\n"
+                         "</图片>\r\n</定义元素>\r\n"));
+    test::DialogScope dialogs;
+    dialogs->expectFile(gb("/my pics/a b.png"));
+    emit window().添加图片标签->leftPressed();
+    EXPECT_EQ(value(8), "/my pics/a b.png");
+    EXPECT_NE(code().find("路径=\"/my pics/a b.png\" >"), std::string::npos) << code();
+    EXPECT_NE(record(K::PictureBox).find("|/my pics/a b.png|"), std::string::npos);
+    const std::string firstRecord = record(K::PictureBox);
+    dialogs->expectFile(std::nullopt);
+    emit window().添加图片标签->leftPressed();
+    EXPECT_EQ(value(8), "/my pics/a b.png");
+    EXPECT_EQ(record(K::PictureBox), firstRecord);
+    EXPECT_TRUE(dialogs->allAnswered());
+}
+
+TEST_F(PanelEdits, EmptyEditorRegeneratesThePage) {
+    make(K::Button, loadButtonProperties);
+    window().动态代码生成_选择框->setChecked(true);
+    editor->setGbText("");
+    pick(window().按钮方式组合框, "提交按钮");
+    EXPECT_NE(code().find("类型=提交按钮"), std::string::npos) << code();
+}
+
+TEST_F(PanelEdits, PageBackgroundColour) {
+    loadPageProperties();
+    window().动态代码生成_选择框->setChecked(false);
+    pickColour(window().底色颜色选择器, 255);
+    EXPECT_EQ(value(8), "#FF0000");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundColourAttr), " 背景颜色=#FF0000");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundColourText), "#FF0000255");
+    loadPageProperties();
+    EXPECT_EQ(value(8), "#FF0000") << "the canvas shows the colour";
+}
+
+TEST_F(PanelEdits, PageBackgroundPicture) {
+    loadPageProperties();
+    test::DialogScope dialogs;
+    dialogs->expectFile(std::nullopt);
+    emit window().添加背景标签->leftPressed();
+    EXPECT_EQ(globals().pageBackgroundImagePath, "");
+    dialogs->expectFile(gb("/p q/bg.png"));
+    emit window().添加背景标签->leftPressed();
+    EXPECT_EQ(value(9), "/p q/bg.png");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"/p q/bg.png\"");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImagePath), "/p q/bg.png");
+}
+
+TEST(PanelPropertyText, EveryMapping) {
+    struct Case {
+        E editor;
+        CodeMode mode;
+        const char* value;
+        const char* expected;  // nullptr: no rewriter call
+    };
+    const Case cases[] = {
+        {E::StyleCombo, CodeMode::English, "暂停按钮", "controls=pausecutton"},
+        {E::StyleCombo, CodeMode::Chinese, "暂停按钮", "风格=暂停按钮"},
+        {E::StyleCombo, CodeMode::English, "别的", nullptr},
+        {E::LoopCombo, CodeMode::English, "假", "loop=false"},
+        {E::LoopCombo, CodeMode::Chinese, "假", "循环播放=假"},
+        {E::AutoPlayCombo, CodeMode::English, "是", nullptr},
+        {E::HideVideoCombo, CodeMode::English, "真", "hidden=true"},
+        {E::InputModeCombo, CodeMode::Chinese, "多行输入", "多行输入"},
+        {E::InputModeCombo, CodeMode::English, "多行输入", "TEXTAREA"},
+        {E::ButtonTypeCombo, CodeMode::English, "撤销按钮", "Reset"},
+        {E::ButtonTypeCombo, CodeMode::Chinese, "x", nullptr},
+        {E::FontSizeCombo, CodeMode::Chinese, "默认", "大小=默认"},
+        {E::FontFaceCombo, CodeMode::English, "楷体", "face=楷体"},
+        {E::RectBarColourPicker, CodeMode::Chinese, "#00FF00", "背景颜色:#00FF00"},
+        {E::DarkBorderPicker, CodeMode::English, "#00FF00", "bordercolordark=#00FF00"},
+        {E::MediaPathLabel, CodeMode::English, "a b.avi", "src=\"a b.avi\""},
+        {E::PictureLabel, CodeMode::Chinese, "", "路径=\"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected ? c.expected : c.value);
+        const PanelEdit* edit = panelEdit(c.editor);
+        ASSERT_NE(edit, nullptr);
+        const auto text = panelPropertyText(*edit, c.mode, gb(c.value));
+        if (!c.expected) {
+            EXPECT_FALSE(text.has_value());
+            continue;
+        }
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(gbToUtf8(*text), c.expected);
+    }
+    EXPECT_EQ(panelEdit(E::PageColourPicker), nullptr);
+    EXPECT_EQ(panelEdit(E::ComboItemsLabel), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvel
