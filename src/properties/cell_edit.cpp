@@ -3,22 +3,18 @@
 #include "properties/cell_edit.h"
 
 #include "app/globals.h"
-#include "codegen/live_page.h"
 #include "codegen/preview.h"
-#include "codegen/property_rewriter.h"
-#include "designer/code_mode.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
-#include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/text.h"
+#include "properties/code_step.h"
 #include "properties/grid_cells.h"
 #include "properties/grid_property_keys.h"
 #include "properties/property_grid.h"
 #include "properties/property_layout.h"
 #include "properties/record_updaters.h"
 
-#include <QAbstractButton>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -30,11 +26,6 @@
 
 namespace tarvel {
 namespace {
-
-bool dynamicGenerationOn() {
-    const QAbstractButton* box = livePreviewControls().dynamicCodeGeneration;
-    return box && box->isChecked();
-}
 
 int number(const QTableWidget& grid, int row) { return truncatedNumber(cellText(grid, row, 1)); }
 
@@ -59,22 +50,6 @@ void applyToControl(ComponentKind kind, QWidget& control, const QTableWidget& gr
     if (hasCaption(kind)) setControlText(&control, cellText(grid, 6, 1));
     if (kind == ComponentKind::Table)
         if (auto* table = qobject_cast<QTableWidget*>(&control)) applyTableShape(*table, grid);
-}
-
-// The edited row's property into the code, or the whole page for an empty editor.
-void carryIntoCode(ComponentKind kind, const QTableWidget& grid, int editedRow) {
-    CodeEditor* editor = htmlCodeEditor();
-    if (!editor) return;
-    if (editor->byteLength() == 0) {
-        regeneratePageAndPreview();
-        return;
-    }
-    const CodeMode mode = currentCodeMode();
-    std::vector<std::string> values;
-    for (int r = 0; r < grid.rowCount(); ++r) values.push_back(cellText(grid, r, 1));
-    if (auto text = gridPropertyText(kind, mode, cellText(grid, editedRow, 0), values))
-        rewriteProperty(kind, mode, *text);
-    writePreviewPage();
 }
 
 }  // namespace
@@ -112,7 +87,12 @@ void applyComponentEdit(ComponentKind kind, QTableWidget& grid, int editedRow) {
     if (!control) return;
     applyToControl(kind, *control, grid);
     updateComponentRecord(kind);
-    if (dynamicGenerationOn()) carryIntoCode(kind, grid, editedRow);
+    const std::string name = cellText(grid, editedRow, 0);
+    bringCodeUpToDate(kind, [&](CodeMode mode) {
+        std::vector<std::string> values;
+        for (int r = 0; r < grid.rowCount(); ++r) values.push_back(cellText(grid, r, 1));
+        return gridPropertyText(kind, mode, name, values);
+    });
 }
 
 void onPropertyGridCellEdited(int editedRow) {

@@ -4,16 +4,14 @@
 
 #include "app/globals.h"
 #include "codegen/element_markup_english.h"
-#include "codegen/live_page.h"
 #include "codegen/preview.h"
-#include "codegen/property_rewriter.h"
 #include "designer/designer_window.h"
-#include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "properties/add_label.h"
+#include "properties/code_step.h"
 #include "properties/colour_text.h"
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"
@@ -21,7 +19,6 @@
 #include "properties/record_updaters.h"
 #include "properties/swatch_picker.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
@@ -80,11 +77,6 @@ std::optional<std::string> styleText(const std::string& value) {
     return std::nullopt;
 }
 
-bool dynamicGenerationOn() {
-    const QAbstractButton* box = livePreviewControls().dynamicCodeGeneration;
-    return box && box->isChecked();
-}
-
 // A path chosen in the label's dialog goes into the kind's row.
 bool choosePath(const PanelEdit& edit, QTableWidget& grid) {
     const char* title = edit.kind == K::Player ? "请添加影片的地址" : "请添加图片的地址";
@@ -105,20 +97,6 @@ void storeColour(const PanelEdit& edit, QTableWidget& grid, uint32_t colour) {
     if (edit.kind != K::RectBar) return;
     if (QWidget* bar = controlWidget(globals().kind(K::RectBar).current))
         bar->setStyleSheet(QStringLiteral("background:%1; border:1px solid #c0c0c0;").arg(swatchColour(colour).name()));
-}
-
-// The code step shared by every editor.
-void carryIntoCode(const PanelEdit& edit, const std::string& value) {
-    if (!dynamicGenerationOn()) return;
-    CodeEditor* editor = htmlCodeEditor();
-    if (!editor) return;
-    if (editor->byteLength() == 0) {
-        regeneratePageAndPreview();
-        return;
-    }
-    const CodeMode mode = currentCodeMode();
-    if (auto text = panelPropertyText(edit, mode, value)) rewriteProperty(edit.kind, mode, *text);
-    writePreviewPage();
 }
 
 void setCanvasBackground(QWidget& canvas, const QColor& colour, const QPixmap* picture) {
@@ -170,7 +148,7 @@ void onPanelEditorChanged(PanelEditor which) {
         if (update) updateComponentRecord(edit->kind);
     }
     const std::string value = edit->value == V::ComboText ? w.panel->text(which) : cellText(grid, edit->row, 1);
-    carryIntoCode(*edit, value);
+    bringCodeUpToDate(edit->kind, [&](CodeMode mode) { return panelPropertyText(*edit, mode, value); });
 }
 
 void onPageBackgroundColourPickerChanged() {

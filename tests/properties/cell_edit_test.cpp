@@ -17,7 +17,7 @@
 #include "properties/grid_property_keys.h"
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
-#include "support/main_window_fixture.h"
+#include "live_code_fixture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -34,37 +34,14 @@ namespace {
 
 using K = ComponentKind;
 
-class CellEdit : public test::MainWindowTest {
+class CellEdit : public test::LiveCodeTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        start();
-        ASSERT_TRUE(createDirectory(runPath(gb("测试程序"))));
-        grid = window().高级表格1;
+        LiveCodeTest::SetUp();
         window().show();
         window().功能高级选择夹->setCurrentIndex(2);
         grid->setEnabled(true);
-        editor = window().HTML_代码编辑框;
-        window().中文模式_选择框->setChecked(true);
         window().信息提示高级选择夹->setCurrentIndex(0);
-        LivePreviewControls c = livePreviewControls();
-        c.showPage = [this](const std::string& path) { addresses.push_back(path); };
-        c.translate = [](const CodeEditor& e) { return e.gbText(); };
-        setLivePreviewControls(c);
-    }
-
-    // A live component of the kind, current, loaded into the grid.
-    QWidget* make(K kind, const char* number, void (*load)()) {
-        KindModel& model = globals().kind(kind);
-        model.current = copyComponentTemplate(kind);
-        model.controls.push_back(model.current);
-        QWidget* w = controlWidget(model.current);
-        setTag(w, number);
-        w->setGeometry(10, 20, 80, 24);
-        w->show();
-        load();
-        globals().currentComponentName = liveComponentName(kind, w);
-        return w;
     }
     // The user's typing: an editor on the cell, the text, Enter.
     void type(int row, const char* utf8) {
@@ -76,20 +53,12 @@ protected:
         QTest::keyClick(line, Qt::Key_Return);
         QCoreApplication::processEvents();  // the closed editor goes
     }
-    void dynamic(bool on) { window().动态代码生成_选择框->setChecked(on); }
-    std::string code() const { return gbToUtf8(editor->gbText()); }
-    std::string record(K kind) const { return gbToUtf8(globals().kind(kind).records.at(0)); }
-    bool previewWritten() const { return fileExists(previewPagePath()); }
-
-    QTableWidget* grid = nullptr;
-    CodeEditor* editor = nullptr;
-    std::vector<std::string> addresses;
 };
 
 const char* const kLabelPage = "<定义元素 身份=标签1>\r\n标签1\r\n</定义元素>\r\n";
 
 TEST_F(CellEdit, StaticGenerationChangesControlAndRecordOnly) {
-    QWidget* label = make(K::Label, "1", loadLabelProperties);
+    QWidget* label = make(K::Label, loadLabelProperties);
     editor->setGbText(gb(kLabelPage));
     dynamic(false);
     type(6, "你好");
@@ -104,7 +73,7 @@ TEST_F(CellEdit, StaticGenerationChangesControlAndRecordOnly) {
 }
 
 TEST_F(CellEdit, DynamicChineseEditRewritesTheComponentAndWritesThePreview) {
-    make(K::Label, "1", loadLabelProperties);
+    make(K::Label, loadLabelProperties);
     editor->setGbText(gb(kLabelPage));
     dynamic(true);
     type(8, "a.html");
@@ -116,7 +85,7 @@ TEST_F(CellEdit, DynamicChineseEditRewritesTheComponentAndWritesThePreview) {
 }
 
 TEST_F(CellEdit, EnglishModeQuotesAPicturePath) {
-    make(K::PictureBox, "1", loadPictureBoxProperties);
+    make(K::PictureBox, loadPictureBoxProperties);
     window().中文模式_选择框->setChecked(false);
     editor->setGbText(gb("#图片框1 {\r\n }\r\n<DIV id=图片框1>\r\n<IMG  width=80  alt=XXX  src=\"XXX\" >\r\n</DIV>\r\n"));
     dynamic(true);
@@ -128,7 +97,7 @@ TEST_F(CellEdit, EnglishModeQuotesAPicturePath) {
 }
 
 TEST_F(CellEdit, EmptyEditorRegeneratesThePage) {
-    make(K::Button, "1", loadButtonProperties);
+    make(K::Button, loadButtonProperties);
     editor->setGbText("");
     dynamic(true);
     type(6, "确定");
@@ -138,7 +107,7 @@ TEST_F(CellEdit, EmptyEditorRegeneratesThePage) {
 }
 
 TEST_F(CellEdit, RowWithoutAKeyLeavesTheCodeButWritesThePreview) {
-    make(K::Label, "1", loadLabelProperties);
+    make(K::Label, loadLabelProperties);
     editor->setGbText(gb(kLabelPage));
     dynamic(true);
     type(7, "假");
@@ -148,7 +117,7 @@ TEST_F(CellEdit, RowWithoutAKeyLeavesTheCodeButWritesThePreview) {
 }
 
 TEST_F(CellEdit, TableEditReappliesItsShape) {
-    QWidget* w = make(K::Table, "1", loadTableProperties);
+    QWidget* w = make(K::Table, loadTableProperties);
     auto* table = qobject_cast<QTableWidget*>(w);
     ASSERT_NE(table, nullptr);
     dynamic(false);

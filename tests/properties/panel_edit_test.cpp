@@ -17,7 +17,7 @@
 #include "properties/grid_cells.h"
 #include "properties/property_loaders.h"
 #include "properties/swatch_picker.h"
-#include "support/main_window_fixture.h"
+#include "live_code_fixture.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
@@ -32,31 +32,8 @@ namespace {
 using K = ComponentKind;
 using E = PanelEditor;
 
-class PanelEdits : public test::MainWindowTest {
+class PanelEdits : public test::LiveCodeTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        start();
-        ASSERT_TRUE(createDirectory(runPath(gb("测试程序"))));
-        grid = window().高级表格1;
-        editor = window().HTML_代码编辑框;
-        window().中文模式_选择框->setChecked(true);
-        LivePreviewControls c = livePreviewControls();
-        c.showPage = [](const std::string&) {};
-        c.translate = [](const CodeEditor& e) { return e.gbText(); };
-        setLivePreviewControls(c);
-    }
-    QWidget* make(K kind, void (*load)()) {
-        KindModel& model = globals().kind(kind);
-        model.current = copyComponentTemplate(kind);
-        model.controls.push_back(model.current);
-        QWidget* w = controlWidget(model.current);
-        setTag(w, "1");
-        w->setGeometry(10, 20, 80, 24);
-        load();
-        globals().currentComponentName = liveComponentName(kind, w);
-        return w;
-    }
     // The user's pick in a combo box: the item, then the activation.
     void pick(QComboBox* combo, const char* utf8) {
         const int index = combo->findText(QString::fromUtf8(utf8));
@@ -68,17 +45,11 @@ protected:
         picker->setColour(colour);
         emit picker->colourChanged();
     }
-    std::string code() const { return gbToUtf8(editor->gbText()); }
-    std::string value(int row) const { return gbToUtf8(cellText(*grid, row, 1)); }
-    std::string record(K kind) const { return gbToUtf8(globals().kind(kind).records.at(0)); }
-
-    QTableWidget* grid = nullptr;
-    CodeEditor* editor = nullptr;
 };
 
 TEST_F(PanelEdits, TableColourWithStaticGenerationStoresRowAndRecordOnly) {
     make(K::Table, loadTableProperties);
-    window().动态代码生成_选择框->setChecked(false);
+    dynamic(false);
     editor->setGbText(gb("#表格1 {\r\n }\r\n<定义元素 身份=表格1>\r\n<表格  边框颜色=#000000 >\r\n</定义元素>\r\n"));
     const std::string before = code();
     pickColour(window().边框颜色选择器, 255);
@@ -86,21 +57,21 @@ TEST_F(PanelEdits, TableColourWithStaticGenerationStoresRowAndRecordOnly) {
     EXPECT_EQ(value(14), "#000000");
     EXPECT_NE(record(K::Table).find("|#FF0000255|#0000000|"), std::string::npos) << record(K::Table);
     EXPECT_EQ(code(), before);
-    EXPECT_FALSE(fileExists(previewPagePath()));
+    EXPECT_FALSE(previewWritten());
 }
 
 TEST_F(PanelEdits, DynamicColourRewritesTheTableTag) {
     make(K::Table, loadTableProperties);
-    window().动态代码生成_选择框->setChecked(true);
+    dynamic(true);
     editor->setGbText(gb("#表格1 {\r\n }\r\n<定义元素 身份=表格1>\r\n<表格  边框=1  背景颜色=#FFFFFF >\r\n</定义元素>\r\n"));
     pickColour(window().背景颜色选择器, 0x00FF00);
     EXPECT_EQ(code(), "#表格1 {\r\n }\r\n<定义元素 身份=表格1>\r\n<表格  边框=1  背景颜色=#00FF00 >\r\n</定义元素>\r\n");
-    EXPECT_TRUE(fileExists(previewPagePath()));
+    EXPECT_TRUE(previewWritten());
 }
 
 TEST_F(PanelEdits, PlayerCombosInBothModes) {
     make(K::Player, loadPlayerProperties);
-    window().动态代码生成_选择框->setChecked(true);
+    dynamic(true);
     editor->setGbText(gb("#播放器1 {\r\n }\r\n<DIV id=播放器1>\r\n<EMBED  controls=console  loop=true >\r\n</DIV>\r\n"));
     window().中文模式_选择框->setChecked(false);
     pick(window().样式组合框, "暂停按钮");
@@ -114,7 +85,7 @@ TEST_F(PanelEdits, PlayerCombosInBothModes) {
 
 TEST_F(PanelEdits, InputModeTurnsTheEditBoxIntoATextArea) {
     make(K::EditBox, loadEditBoxProperties);
-    window().动态代码生成_选择框->setChecked(true);
+    dynamic(true);
     editor->setGbText(gb("#编辑框1 {\r\n }\r\n<定义元素 身份=编辑框1>\r\n<输入域 类型=单行输入 样式=宽度:80px;高度:24px; >\r\n"
                          "</定义元素>\r\n"));
     pick(window().输入方式组合框, "多行输入");
@@ -125,7 +96,7 @@ TEST_F(PanelEdits, InputModeTurnsTheEditBoxIntoATextArea) {
 
 TEST_F(PanelEdits, PicturePathWithBlanksAndACancelledDialog) {
     make(K::PictureBox, loadPictureBoxProperties);
-    window().动态代码生成_选择框->setChecked(true);
+    dynamic(true);
     editor->setGbText(gb("#图片框1 {\r\n }\r\n<定义元素 身份=图片框1>\r\n<图片  宽度=80  说明=XXX  路径=\"XXX\" >\r\n"
                          "</图片>\r\n</定义元素>\r\n"));
     test::DialogScope dialogs;
@@ -144,7 +115,7 @@ TEST_F(PanelEdits, PicturePathWithBlanksAndACancelledDialog) {
 
 TEST_F(PanelEdits, EmptyEditorRegeneratesThePage) {
     make(K::Button, loadButtonProperties);
-    window().动态代码生成_选择框->setChecked(true);
+    dynamic(true);
     editor->setGbText("");
     pick(window().按钮方式组合框, "提交按钮");
     EXPECT_NE(code().find("类型=提交按钮"), std::string::npos) << code();
@@ -152,7 +123,7 @@ TEST_F(PanelEdits, EmptyEditorRegeneratesThePage) {
 
 TEST_F(PanelEdits, PageBackgroundColour) {
     loadPageProperties();
-    window().动态代码生成_选择框->setChecked(false);
+    dynamic(false);
     pickColour(window().底色颜色选择器, 255);
     EXPECT_EQ(value(8), "#FF0000");
     EXPECT_EQ(gbToUtf8(globals().pageBackgroundColourAttr), " 背景颜色=#FF0000");
