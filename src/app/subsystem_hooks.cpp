@@ -17,6 +17,7 @@
 #include "events/event_lists.h"
 #include "project/canvas_reset.h"
 #include "project/dialect_files.h"
+#include "project/html_project_files.h"
 #include "project/start_page.h"
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
@@ -73,6 +74,7 @@ void connectSubsystems(MainWindow& window) {
     (void)startPageHooked;
     // Project files
     connectDialectFiles(window);
+    connectHtmlProjectFiles(window);
     // Reference tree and the designer menu's kind look-up
     connectReferenceBrowser(window);
     // Settings, tool windows and the tools menu

@@ -1,0 +1,235 @@
+// Components rebuilt from design lines: the line's values as plain data, then
+// a copy of the kind's template with the saved place, caption and content.
+#include "project/component_rebuild.h"
+
+#include "app/globals.h"
+#include "app/widget_colours.h"
+#include "designer/component_factory.h"
+#include "designer/live_component.h"
+#include "platform/text.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+
+const std::string& nameSeparator() {
+    static const std::string s = gb("|qarnvet名称|");
+    return s;
+}
+const std::string& startMarker() {
+    static const std::string s = gb("qarnvet开始#￥%*");
+    return s;
+}
+const std::string& endMarker() {
+    static const std::string s = gb("qarnvet结束#￥%*");
+    return s;
+}
+
+struct RebuildRow {
+    int fieldCount;
+    int geometryValue;  // the value number of left; top, width and height follow
+};
+
+RebuildRow rowOf(K kind) {
+    switch (kind) {
+    case K::Label:
+    case K::Button: return {10, 4};
+    case K::EditBox:
+    case K::PictureBox:
+    case K::TextBlock: return {10, 3};
+    case K::Player: return {14, 3};
+    case K::Table: return {17, 3};
+    default: return {8, 3};  // radio button, check box, combo box, rectangle bar
+    }
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+int valueNumber(const std::vector<std::string>& values, int k) {
+    return k >= 1 && k <= static_cast<int>(values.size()) ? leadingNumber(values[static_cast<size_t>(k - 1)]) : 0;
+}
+
+}  // namespace
+
+std::optional<ComponentKind> designLineKind(std::string_view line) {
+    for (const K kind : listOrder()) {
+        if (!startsWith(line, kindWord(kind))) continue;
+        if ((kind == K::Label || kind == K::ComboBox) && line.find(nameSeparator()) == std::string_view::npos)
+            return std::nullopt;
+        return kind;
+    }
+    return std::nullopt;
+}
+
+int designFieldCount(ComponentKind kind) { return rowOf(kind).fieldCount; }
+
+std::vector<std::string> designLineValues(const std::vector<std::string>& fields, int count) {
+    std::vector<std::string> values;
+    for (int k = 1; k <= count; ++k) {
+        const std::string field = k <= static_cast<int>(fields.size()) ? fields[static_cast<size_t>(k - 1)] : "";
+        if (k == 1) {
+            const size_t at = field.find(nameSeparator());
+            values.push_back(at == std::string::npos ? std::string() : field.substr(0, at));
+            continue;
+        }
+        const size_t eq = field.find('=');
+        values.push_back(eq == std::string::npos ? field : field.substr(eq + 1));
+    }
+    return values;
+}
+
+std::string componentNumberText(ComponentKind kind, const std::string& field1) {
+    const std::string& word = kindWord(kind);
+    const size_t at = field1.find(nameSeparator());
+    const std::string name = at == std::string::npos ? field1 : field1.substr(0, at);
+    return startsWith(name, word) ? name.substr(word.size()) : std::string();
+}
+
+int leadingNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (negative || (i < text.size() && text[i] == '+')) ++i;
+    long long n = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        n = n * 10 + (text[i] - '0');
+        if (n > 2147483647LL) n = 2147483647LL;
+    }
+    return static_cast<int>(negative ? -n : n);
+}
+
+std::string sideBlockContent(const std::string& sideText, ComponentKind kind, const std::string& tag) {
+    const std::string name = kindWord(kind) + tag;
+    const size_t start = sideText.find(name + startMarker());
+    const size_t end = sideText.find(name + endMarker());
+    if (start == std::string::npos || end == std::string::npos) return {};
+    const size_t from = start + name.size() + startMarker().size();
+    return end < from ? std::string() : sideText.substr(from, end - from);
+}
+
+std::string sideComboItems(const std::string& sideText, const std::string& tag) {
+    const std::string name = kindWord(K::ComboBox) + tag;
+    for (const std::string& line : splitLines(sideText)) {
+        if (!startsWith(line, name)) continue;
+        const std::string startKey = name + startMarker();
+        const size_t start = line.find(startKey);
+        const size_t end = line.find(endMarker() + name);
+        if (start == std::string::npos || end == std::string::npos) return {};
+        const size_t from = start + startKey.size();
+        return end < from ? std::string() : line.substr(from, end - from);
+    }
+    return {};
+}
+
+std::optional<std::vector<std::vector<std::string>>> sideTableCells(const std::string& sideText,
+                                                                    const std::string& tag) {
+    const std::string name = kindWord(K::Table) + tag;
+    const std::string startKey = name + startMarker();
+    const std::string endKey = name + endMarker();
+    const std::vector<std::string> lines = splitLines(sideText);
+    size_t first = 0;
+    while (first < lines.size() && !startsWith(lines[first], startKey)) ++first;
+    if (first == lines.size()) return std::nullopt;
+    std::vector<std::vector<std::string>> rows;
+    for (size_t i = first; i < lines.size(); ++i) {
+        std::string row = i == first ? lines[i].substr(startKey.size()) : lines[i];
+        if (i > first && startsWith(row, endKey)) break;
+        std::vector<std::string> cells;
+        for (size_t from = 0, dash; (dash = row.find('-', from)) != std::string::npos; from = dash + 1)
+            cells.push_back(row.substr(from, dash - from));
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+std::string rebuiltRecord(const std::vector<std::string>& values, int handle) {
+    std::string record;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) record += '|';
+        record += i == 1 ? std::to_string(handle) : values[i];
+    }
+    return record;
+}
+
+namespace {
+
+void shapeTable(QTableWidget& grid, const std::vector<std::string>& values, const std::string& sideText,
+                const std::string& tag) {
+    const int rowHeight = valueNumber(values, 7);
+    const int colWidth = valueNumber(values, 8);
+    grid.setRowCount(std::max(0, valueNumber(values, 9)));
+    grid.setColumnCount(std::max(0, valueNumber(values, 10)));
+    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid.horizontalHeader()->setDefaultSectionSize(colWidth);
+    for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, rowHeight);
+    for (int c = 0; c < grid.columnCount(); ++c) grid.setColumnWidth(c, colWidth);
+    const auto rows = sideTableCells(sideText, tag);
+    if (!rows) return;
+    for (size_t r = 0; r < rows->size() && static_cast<int>(r) < grid.rowCount(); ++r)
+        for (size_t c = 0; c < (*rows)[r].size() && static_cast<int>(c) < grid.columnCount(); ++c)
+            grid.setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(fromGb((*rows)[r][c])));
+}
+
+// Caption, content, cells or colour: what the kind keeps on the control.
+void writeContent(K kind, QWidget* w, const std::vector<std::string>& values, const std::string& sideText,
+                  const std::string& tag) {
+    switch (kind) {
+    case K::Label:
+    case K::Button: setControlText(w, values[7]); break;
+    case K::RadioButton:
+    case K::CheckBox: setControlText(w, values[0]); break;
+    case K::EditBox: setControlText(w, sideBlockContent(sideText, kind, tag)); break;
+    case K::TextBlock: {
+        // The saved text already ends in the line break the load adds when
+        // it was loaded before; adding another would grow it at every save.
+        std::string text = sideBlockContent(sideText, kind, tag);
+        if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
+        setControlText(w, text);
+        break;
+    }
+    case K::Table:
+        if (auto* grid = qobject_cast<QTableWidget*>(w)) shapeTable(*grid, values, sideText, tag);
+        break;
+    case K::RectBar:
+        setBackgroundColour(w, static_cast<uint32_t>(leadingNumber(std::string_view(values[7]).substr(
+                                   std::min<size_t>(7, values[7].size())))));
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void rebuildComponentFromDesignLine(const std::string& line, const std::vector<std::string>& fields,
+                                    const std::string& sideText, LoadedComponentNumbers& numbers) {
+    const std::optional<K> kind = designLineKind(line);
+    if (!kind) return;
+    const RebuildRow row = rowOf(*kind);
+    // Continuation lines of a multi-line edit box may start with a kind
+    // word; without the kind's fields they are no component.
+    if (static_cast<int>(fields.size()) < row.fieldCount) return;
+    const ControlRef ref = copyComponentTemplate(*kind);
+    QWidget* w = controlWidget(ref);
+    if (!w) return;
+    KindModel& m = globals().kind(*kind);
+    m.current = ref;
+    m.controls.push_back(ref);
+    const std::vector<std::string> values = designLineValues(fields, row.fieldCount);
+    const std::string tag = componentNumberText(*kind, fields[0]);
+    numbers[static_cast<size_t>(kindIndex(*kind))].push_back(leadingNumber(tag));
+    const int g = row.geometryValue;
+    w->setGeometry(valueNumber(values, g), valueNumber(values, g + 1), std::max(0, valueNumber(values, g + 2)),
+                   std::max(0, valueNumber(values, g + 3)));
+    setTag(w, tag);
+    writeContent(*kind, w, values, sideText, tag);
+    w->show();
+    if (*kind == K::ComboBox)
+        globals().comboBoxItemLists.push_back(kindWord(*kind) + tag + "|" + sideComboItems(sideText, tag));
+    m.records.push_back(rebuiltRecord(values, handleOf(w)));
+}
+
+}  // namespace tarvel

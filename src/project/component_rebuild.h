@@ -1,0 +1,48 @@
+// Rebuilding the designed page's components from the design lines of an
+// opened project, with their contents from the side text.
+#pragma once
+
+#include "designer/component_kind.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvel {
+
+// Per kind (indexed by kindIndex), the numbers of the components rebuilt.
+using LoadedComponentNumbers = std::array<std::vector<int>, kKindCount>;
+
+// The kind a design line rebuilds, tested in design-text order; labels and
+// combo boxes also need the name separator somewhere in the line.
+std::optional<ComponentKind> designLineKind(std::string_view line);
+// How many fields the kind's line is read by (name first).
+int designFieldCount(ComponentKind kind);
+// Value 1 is the name before "|qarnvet名称|"; value k the text after the first
+// "=" of field k (the whole field without one). Index 0 holds value 1.
+std::vector<std::string> designLineValues(const std::vector<std::string>& fields, int count);
+// The text between the kind word and the name separator of field 1.
+std::string componentNumberText(ComponentKind kind, const std::string& field1);
+// The number a text reads as: leading decimal digits, 0 when there are none.
+int leadingNumber(std::string_view text);
+
+// Content between kind word + tag + start marker and kind word + tag + end
+// marker anywhere in the side text; empty when either is missing.
+std::string sideBlockContent(const std::string& sideText, ComponentKind kind, const std::string& tag);
+// The items text of combo box "组合框" + tag in the side text.
+std::string sideComboItems(const std::string& sideText, const std::string& tag);
+// The rows of table "表格" + tag, each row's cells; nullopt when the table has no block.
+std::optional<std::vector<std::vector<std::string>>> sideTableCells(const std::string& sideText,
+                                                                    const std::string& tag);
+// The record of a rebuilt component: its values joined by "|", with the new
+// window handle in the second place.
+std::string rebuiltRecord(const std::vector<std::string>& values, int handle);
+
+// Rebuilds one live component when the line is a design line of a kind and
+// carries every field the kind reads; any other line is left alone.
+void rebuildComponentFromDesignLine(const std::string& line, const std::vector<std::string>& fields,
+                                    const std::string& sideText, LoadedComponentNumbers& numbers);
+
+}  // namespace tarvel

@@ -1,0 +1,296 @@
+// The HTML project's files: reader, open, save and save-as.
+#include "project/html_project_files.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/numbered_toolbar.h"
+#include "app/project_pages.h"
+#include "app/shell_services.h"
+#include "app/widget_colours.h"
+#include "designer/designer_window.h"
+#include "platform/code_editor.h"
+#include "platform/crypto.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "project/canvas_reset.h"
+#include "project/dialect_files.h"
+#include "project/project_design_texts.h"
+#include "project/project_file_layout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace tarvel {
+namespace {
+
+const std::string& fieldSeparator() {
+    static const std::string s = gb("$qarnvet&");
+    return s;
+}
+
+std::string valueOf(const std::string& field) {
+    const size_t eq = field.find('=');
+    return eq == std::string::npos ? field : field.substr(eq + 1);
+}
+
+void setMode(MainWindow& w, bool chinese) {
+    w.中文模式_选择框->setChecked(chinese);
+    w.英文模式_选择框->setChecked(!chinese);
+}
+
+// The page's picture over its colour; empty or unreadable bytes show none.
+void setCanvasPicture(QWidget* canvas, const std::string& bytes) {
+    QPixmap picture;
+    if (!bytes.empty()) picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+    QPalette p = canvas->palette();
+    const QColor colour = p.color(QPalette::Window);
+    p.setBrush(QPalette::Window, picture.isNull() ? QBrush(colour) : QBrush(colour, picture));
+    canvas->setPalette(p);
+    canvas->setAutoFillBackground(true);
+}
+
+void applyPageLine(DesignerWindow* d, const PageLineValues& page) {
+    globals().pageBackgroundImagePath = page.imagePath;
+    if (!d) return;
+    QWidget* canvas = d->窗口画板;
+    canvas->resize(std::max(0, page.width), std::max(0, page.height));
+    setBackgroundColour(canvas, page.colour);
+    d->setCaption(fromGb(page.caption));
+    setCanvasPicture(canvas, page.imagePath.empty() ? std::string() : readFileBytes(page.imagePath).value_or(""));
+}
+
+void setCountersFromLoad(const LoadedComponentNumbers& numbers) {
+    for (const ComponentKind kind : listOrder())
+        globals().kind(kind).counter = largestNumber(numbers[static_cast<size_t>(kindIndex(kind))]);
+}
+
+// Lines up to the first code marker; a line of a kind rebuilds its component.
+void scanDesignText(MainWindow& w, const std::string& text, const std::string& sideText) {
+    LoadedComponentNumbers numbers;
+    const std::string pageWord = gb("窗口1");
+    const std::string chineseLine = gb("qarnvet|中文模式");
+    const std::string englishLine = gb("qarnvet|英文模式");
+    for (const std::string& line : splitLines(text)) {
+        const std::vector<std::string> fields = designFields(line);
+        rebuildComponentFromDesignLine(line, fields, sideText, numbers);
+        if (line.compare(0, pageWord.size(), pageWord) == 0) {
+            if (const std::optional<PageLineValues> page = readPageLine(line, fields))
+                applyPageLine(w.designerWindow(), *page);
+        } else if (line == chineseLine) {
+            setMode(w, true);
+        } else if (line == englishLine) {
+            setMode(w, false);
+        } else if (line == codeMarker()) {
+            break;
+        }
+    }
+    setCountersFromLoad(numbers);
+}
+
+void layOutDesignerAfterLoad(MainWindow& w) {
+    DesignerWindow* d = w.designerWindow();
+    if (!d) return;
+    d->纵向滚动条1->show();
+    d->横向滚动条1->show();
+    d->setTitleBarButtonsVisible(true);
+    const QRect tab = w.项目_高级选择夹->geometry();
+    d->setGeometry(tab.left() + 10, tab.top() + 32, tab.width() - w.组件箱_分组框->width() - 18, tab.height() - 28);
+    QWidget* canvas = d->窗口画板;
+    canvas->move(0, 0);
+    d->画组件_画板->setGeometry(0, 0, canvas->width(), canvas->height());
+}
+
+void finishLoad(MainWindow& w) {
+    if (shellServices().loadPageProperties) shellServices().loadPageProperties();
+    CodeEditor* html = w.HTML_代码编辑框;
+    w.工具条1->setButtonEnabled(7, html->canUndo());
+    w.工具条1->setButtonEnabled(8, html->canUndo());
+    DesignerWindow* d = w.designerWindow();
+    if (!d) return;
+    QWidget* canvas = d->窗口画板;
+    const QSignalBlocker quietV(d->纵向滚动条1);
+    const QSignalBlocker quietH(d->横向滚动条1);
+    d->纵向滚动条1->setMaximum(canvas->height());
+    d->横向滚动条1->setMaximum(canvas->width());
+}
+
+void refreshFileBrowser() {
+    if (shellServices().refreshFileBrowser) shellServices().refreshFileBrowser();
+}
+
+std::string htmlFolder() { return runDirectory() + dialectFolder("HTML"); }
+
+// Design text, code part and side text of the page as it stands now.
+struct ProjectWrite {
+    std::string projectBytes;
+    std::string sideText;
+};
+ProjectWrite buildProjectWrite(MainWindow& w) {
+    ProjectWrite write;
+    const std::string design = buildProjectDesignTexts(write.sideText);
+    write.projectBytes = projectFileBytes(design, w.HTML_代码编辑框->gbText());
+    return write;
+}
+
+struct WriteResult {
+    bool project = false;
+    bool side = false;
+};
+// Both files are written whether or not the other could be.
+WriteResult writeProject(MainWindow& w, const std::string& folder, const std::string& name) {
+    const ProjectWrite write = buildProjectWrite(w);
+    WriteResult result;
+    result.project = writeFileBytes(folder + name, write.projectBytes);
+    result.side = writeFileBytes(folder + sideFileName(name), write.sideText);
+    return result;
+}
+
+}  // namespace
+
+std::vector<std::string> designFields(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (size_t at; (at = line.find(fieldSeparator(), from)) != std::string::npos; from = at + fieldSeparator().size())
+        fields.push_back(line.substr(from, at - from));
+    fields.push_back(line.substr(from));
+    return fields;
+}
+
+std::optional<PageLineValues> readPageLine(const std::string& line, const std::vector<std::string>& fields) {
+    if (line.compare(0, gb("窗口1").size(), gb("窗口1")) != 0 || fields.size() < 8) return std::nullopt;
+    PageLineValues page;
+    page.width = leadingNumber(valueOf(fields[3]));
+    page.height = leadingNumber(valueOf(fields[4]));
+    const std::string colour = valueOf(fields[5]);
+    page.colourText = colour.substr(0, 7);
+    page.colour = static_cast<unsigned>(leadingNumber(colour.size() > 7 ? colour.substr(7) : std::string()));
+    page.imagePath = valueOf(fields[6]);
+    page.caption = valueOf(fields[7]);
+    return page;
+}
+
+std::string projectCodePart(const std::string& projectText) {
+    const size_t at = projectText.find(codeMarker());
+    if (at == std::string::npos) return {};
+    const size_t from = std::min(projectText.size(), at + codeMarker().size() + 2);
+    return projectText.substr(from);
+}
+
+int largestNumber(const std::vector<int>& numbers) {
+    int largest = 0;
+    for (const int n : numbers) largest = std::max(largest, n);
+    return largest;
+}
+
+void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
+    const std::string fileBytes = readFileBytes(path).value_or(std::string());
+    const std::string text = decryptData(fileBytes, filePassword());
+    QTabWidget* tabs = w.项目_高级选择夹;
+    tabs->setTabText(kHtmlPage, fromGb(fileNameOf(path)));
+    {
+        const QSignalBlocker quiet(tabs);  // the page switch would resize the canvas
+        tabs->setCurrentIndex(kHtmlPage);
+    }
+    const std::string sidePath = folderOf(path) + "/" + sideFileName(fileNameOf(path));
+    const std::string sideText = text.empty() ? std::string() : readFileBytes(sidePath).value_or(std::string());
+    Globals& g = globals();
+    g.comboBoxItemLists.clear();
+    for (KindModel& m : g.kinds) m.records.clear();
+    scanDesignText(w, text, sideText);
+    layOutDesignerAfterLoad(w);
+    CodeEditor* html = w.HTML_代码编辑框;
+    html->clear();
+    html->show();
+    w.组件箱_分组框->hide();
+    html->resize(w.width() - w.功能高级选择夹->width() - 19, html->height());
+    html->setGbText(text.empty() ? fileBytes : projectCodePart(text));
+    setMode(w, !text.empty());
+    finishLoad(w);
+}
+
+void loadHtmlProjectFile(const std::string& path) {
+    if (MainWindow* w = mainWindow()) loadHtmlProjectFile(*w, path);
+}
+
+void layOutOpenedHtmlProject(MainWindow& w) {
+    if (DesignerWindow* d = w.designerWindow()) d->画组件_画板->setGeometry(0, 0, d->窗口画板->width(), d->窗口画板->height());
+    QGroupBox* box = w.组件箱_分组框;
+    box->show();
+    box->move(w.width() - box->width() - w.项目_高级选择夹->x() - 17, box->y());
+    CodeEditor* html = w.HTML_代码编辑框;
+    html->resize(w.width() - w.功能高级选择夹->width() - box->width() - 16, html->height());
+    for (int i = 0; i <= 12; ++i) w.工具条2->setButtonEnabled(i, true);
+    w.项目_高级选择夹->setTabVisible(kHtmlPage, true);
+    w.项目_高级选择夹->setCurrentIndex(kHtmlPage);
+}
+
+void onOpenZivHtmlMenuSelected(MainWindow& w) {
+    const std::optional<std::string> path =
+        askOpenFile(gb("请选择您要打开的文件！"), gb("Tarvel(*.ZivHTML)|*.ZivHTML|网页语言(*.HTML)|*.HTML"));
+    if (!path) return;
+    DesignerWindow* d = w.designerWindow();
+    if (d && d->新建窗口_画板->isVisible()) {
+        d->新建窗口_画板->hide();
+        d->show();
+    }
+    w.HTML_代码编辑框->show();
+    if (d) d->setBorderStyle(1);
+    w.高级表格1->setEnabled(true);
+    if (w.HTML_代码编辑框->byteLength() > 0) {
+        if (!confirmReplacingEditorText()) return;
+        w.HTML_代码编辑框->clear();
+    }
+    clearDesignCanvas();
+    loadHtmlProjectFile(w, *path);
+    layOutOpenedHtmlProject(w);
+    w.项目_高级选择夹->show();
+}
+
+void onSaveZivHtmlMenuSelected(MainWindow& w) {
+    const std::string name = toGb(w.项目_高级选择夹->tabText(kHtmlPage));
+    if (!isBaseName(name)) {
+        showMessage(notBaseNameMessage());
+    } else {
+        const WriteResult result = writeProject(w, htmlFolder(), name);
+        if (!result.project) showMessage(gb("保存失败！"));
+        if (!result.side) showMessage(gb("写出界面失败！"));
+    }
+    refreshFileBrowser();
+}
+
+void onSaveAsZivHtmlMenuSelected(MainWindow& w) {
+    const std::optional<std::string> path =
+        askSaveFile(gb("请选择要保存的路径"), gb("Tarvel(*.ZivHTML)|*.ZivHTML"), gb(".ZivHTML"));
+    if (!path) {
+        showMessage(gb("你已经取消了保存文件！"));
+        refreshFileBrowser();
+        return;
+    }
+    const WriteResult result = writeProject(w, folderOf(*path) + "/", fileNameOf(*path));
+    showMessage(gb(result.project ? "保存成功！" : "保存失败！"));
+    if (!result.side) showMessage(gb("写出界面失败！"));
+    const std::string name = toGb(w.项目_高级选择夹->tabText(kHtmlPage));
+    if (isBaseName(name)) writeProject(w, htmlFolder(), name);
+    refreshFileBrowser();
+}
+
+void connectHtmlProjectFiles(MainWindow& w) {
+    shellServices().loadHtmlProjectFile = [](const std::string& path) { loadHtmlProjectFile(path); };
+    const std::pair<const char*, void (*)(MainWindow&)> menus[] = {{"打开.ZivHTML", onOpenZivHtmlMenuSelected},
+                                                                   {"保存.ZivHTML", onSaveZivHtmlMenuSelected},
+                                                                   {"另存为.ZivHTML", onSaveAsZivHtmlMenuSelected}};
+    for (const auto& [caption, command] : menus)
+        if (QAction* item = w.menuItem(QString::fromUtf8(caption)))
+            QObject::connect(item, &QAction::triggered, &w, [&w, command = command] { command(w); });
+}
+
+}  // namespace tarvel

@@ -1,0 +1,369 @@
+// The HTML project's files: the design line's values, the side text's
+// blocks, and the save, open and save-as of a whole page.
+#include "project/html_project_files.h"
+
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/numbered_toolbar.h"
+#include "app/shell_services.h"
+#include "app/widget_colours.h"
+#include "designer/component_creation.h"
+#include "designer/component_record.h"
+#include "designer/designer_window.h"
+#include "designer/live_component.h"
+#include "platform/code_editor.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "project/canvas_reset.h"
+#include "project/component_rebuild.h"
+#include "project/project_file_layout.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+using test::DialogScope;
+
+std::string sep() { return gb("$qarnvet&"); }
+std::string nameSep() { return gb("|qarnvet名称|"); }
+std::string block(const char* name, const std::string& content) {
+    return gb(name) + gb("qarnvet开始#￥%*") + content + gb(name) + gb("qarnvet结束#￥%*");
+}
+
+TEST(DesignLineKind, RecognisesKindWordsAndNeedsTheSeparatorForLabelsAndComboBoxes) {
+    const struct {
+        const char* line;
+        std::optional<K> kind;
+    } cases[] = {
+        {"标签3|qarnvet名称|$qarnvet& 句柄=1", K::Label},
+        {"标签3$qarnvet& 句柄=1", std::nullopt},
+        {"组合框2$qarnvet& 句柄=1", std::nullopt},
+        {"组合框2|qarnvet名称|$qarnvet& 句柄=1", K::ComboBox},
+        {"按钮12$qarnvet&", K::Button},
+        {"编辑框1", K::EditBox},
+        {"单选框1", K::RadioButton},
+        {"选择框1", K::CheckBox},
+        {"播放器1", K::Player},
+        {"文本框1", K::TextBlock},
+        {"表格3", K::Table},
+        {"矩形条1", K::RectBar},
+        {"图片框1", K::PictureBox},
+        {"窗口1$qarnvet& 左边=0", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(designLineKind(gb(c.line)), c.kind) << c.line;
+}
+
+TEST(DesignLineValues, NameBeforeTheSeparatorAndTextAfterTheFirstEquals) {
+    const std::string line = gb("标签1") + nameSep() + sep() + gb(" 句柄=77") + sep() + gb(" 名称=标签") + sep() +
+                             gb(" 左边=5") + sep() + gb(" 上边=6") + sep() + gb(" 宽度=7") + sep() + gb(" 高度=8") +
+                             sep() + gb(" 值=你好") + sep() + gb(" 可视=真") + sep() + gb(" 网页地址=a.asp?x=1&y=2");
+    const std::vector<std::string> fields = designFields(line);
+    ASSERT_EQ(fields.size(), 10u);
+    const std::vector<std::string> values = designLineValues(fields, 10);
+    EXPECT_EQ(values[0], gb("标签1"));
+    EXPECT_EQ(values[1], "77");
+    EXPECT_EQ(values[7], gb("你好"));
+    EXPECT_EQ(values[9], "a.asp?x=1&y=2");
+    EXPECT_EQ(componentNumberText(K::Label, fields[0]), "1");
+    EXPECT_EQ(rebuiltRecord(values, 500), gb("标签1|500|标签|5|6|7|8|你好|真|a.asp?x=1&y=2"));
+    EXPECT_EQ(designLineValues({"no separator"}, 2), (std::vector<std::string>{"", ""}));
+}
+
+TEST(DesignLineValues, NumbersOfAnyLengthAndTextThatIsNoNumber) {
+    EXPECT_EQ(componentNumberText(K::EditBox, gb("编辑框12") + nameSep()), "12");
+    EXPECT_EQ(componentNumberText(K::Table, gb("表格3") + nameSep()), "3");
+    EXPECT_EQ(leadingNumber("12"), 12);
+    EXPECT_EQ(leadingNumber("abc"), 0);
+    EXPECT_EQ(leadingNumber(""), 0);
+    EXPECT_EQ(leadingNumber("-4"), -4);
+}
+
+TEST(SideText, EditBoxOneDoesNotTakeTheBlockOfEditBoxTwelve) {
+    const std::string side = block("编辑框12", gb("十二\r\n行")) + "\r\n" + block("编辑框1", "one") + "\r\n";
+    EXPECT_EQ(sideBlockContent(side, K::EditBox, "12"), gb("十二\r\n行"));
+    EXPECT_EQ(sideBlockContent(side, K::EditBox, "1"), "one");
+    EXPECT_EQ(sideBlockContent(side, K::EditBox, "2"), "");
+    EXPECT_EQ(sideBlockContent(side, K::TextBlock, "1"), "");
+    EXPECT_EQ(sideBlockContent("", K::EditBox, "1"), "");
+}
+
+TEST(SideText, ComboItemsAndMissingBlocks) {
+    const std::string side = gb("组合框1qarnvet开始#￥%*甲|乙|qarnvet结束#￥%*组合框1") + "\r\n";
+    EXPECT_EQ(sideComboItems(side, "1"), gb("甲|乙|"));
+    EXPECT_EQ(sideComboItems(side, "2"), "");
+}
+
+TEST(SideText, TableTakesExactlyItsOwnRowsAfterOtherBlocks) {
+    const std::string side = block("编辑框1", "e") + "\r\n" + gb("组合框1qarnvet开始#￥%*x|qarnvet结束#￥%*组合框1") +
+                             "\r\n" + block("表格1", "a-b-\r\n") + "\r\n" + gb("表格3qarnvet开始#￥%*") +
+                             gb("甲-乙-\r\n丙-丁-\r\n") + gb("表格3qarnvet结束#￥%*") + "\r\n";
+    const auto cells = sideTableCells(side, "3");
+    ASSERT_TRUE(cells);
+    ASSERT_EQ(cells->size(), 2u);
+    EXPECT_EQ((*cells)[0], (std::vector<std::string>{gb("甲"), gb("乙")}));
+    EXPECT_EQ((*cells)[1], (std::vector<std::string>{gb("丙"), gb("丁")}));
+    EXPECT_FALSE(sideTableCells(side, "2"));
+}
+
+TEST(PageLine, ValuesAndShortLines) {
+    const std::string line = gb("窗口1$qarnvet& 左边=1$qarnvet& 顶边=2$qarnvet& 宽度=640$qarnvet& 高度=480"
+                                "$qarnvet& 颜色=#FF0000255$qarnvet& 背景图地址=$qarnvet& 窗口标题=我的页");
+    const auto page = readPageLine(line, designFields(line));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->width, 640);
+    EXPECT_EQ(page->height, 480);
+    EXPECT_EQ(page->colour, 255u);
+    EXPECT_EQ(page->colourText, "#FF0000");
+    EXPECT_EQ(page->imagePath, "");
+    EXPECT_EQ(page->caption, gb("我的页"));
+    const std::string noDecimal = gb("窗口1$qarnvet&$qarnvet&$qarnvet&$qarnvet&$qarnvet& 颜色=#FFFFFF$qarnvet&$qarnvet&");
+    EXPECT_EQ(readPageLine(noDecimal, designFields(noDecimal))->colour, 0u);
+    EXPECT_FALSE(readPageLine(gb("窗口1 续行"), designFields(gb("窗口1 续行"))));
+}
+
+TEST(ProjectCodePart, StartsAfterTheFirstMarkerAnywhere) {
+    EXPECT_EQ(projectCodePart("design\r\n" + codeMarker() + "\r\n<html>"), "<html>");
+    EXPECT_EQ(projectCodePart("x" + codeMarker() + "\r\nA\r\n" + codeMarker() + "\r\nB"), "A\r\n" + codeMarker() + "\r\nB");
+    EXPECT_EQ(projectCodePart("no marker"), "");
+    EXPECT_EQ(largestNumber({}), 0);
+    EXPECT_EQ(largestNumber({1, 12, 3}), 12);
+}
+
+class HtmlProject : public test::MainWindowTest {
+protected:
+    MainWindow& startWithDesigner() {
+        MainWindow& w = start();
+        w.resize(1280, 900);
+        return w;
+    }
+    QWidget* draw(K kind, int x, int y) {
+        createComponent(kind, QPoint(x, y), QPoint(x + 80, y + 40));
+        return controlWidget(globals().kind(kind).current);
+    }
+    void setCaption0(const char* name) { window().项目_高级选择夹->setTabText(0, QString::fromUtf8(name)); }
+    void trigger(const char* caption) { window().menuItem(QString::fromUtf8(caption))->trigger(); }
+    std::string htmlDir() { return world->runDir() + "/HTML/"; }
+    // Records with their handle fields left out (the load gives new handles).
+    static std::vector<std::vector<std::string>> withoutHandles(const std::vector<std::string>& records) {
+        std::vector<std::vector<std::string>> out;
+        for (const std::string& r : records) {
+            std::vector<std::string> f = recordFields(r);
+            if (f.size() > 1) f.erase(f.begin() + 1);
+            out.push_back(f);
+        }
+        return out;
+    }
+};
+
+TEST_F(HtmlProject, SaveAndOpenGiveBackThePageItsContentsAndItsCode) {
+    MainWindow& w = startWithDesigner();
+    DesignerWindow& d = *w.designerWindow();
+    d.窗口画板->resize(700, 500);
+    d.setCaption(QString::fromUtf8("我的主页"));
+    setBackgroundColour(d.窗口画板, 0x00FF00);
+    globals().pageBackgroundColourText = "#00FF0065280";
+    draw(K::Label, 10, 10);
+    draw(K::Label, 10, 60);
+    setControlText(draw(K::EditBox, 100, 10), gb("第一行\r\n第二行"));
+    draw(K::ComboBox, 200, 10);
+    globals().comboBoxItemLists.back() = gb("组合框1|甲|乙|");
+    QWidget* table = draw(K::Table, 300, 100);
+    auto* grid = qobject_cast<QTableWidget*>(table);
+    ASSERT_NE(grid, nullptr);
+    grid->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8("格子")));
+    setControlText(draw(K::TextBlock, 10, 200), gb("文本"));
+    draw(K::RectBar, 10, 300);
+    draw(K::Button, 400, 10);
+    w.HTML_代码编辑框->setGbText(gb("<html>代码</html>"));
+    w.中文模式_选择框->setChecked(true);
+    w.英文模式_选择框->setChecked(false);
+    Globals& g = globals();
+    std::array<std::vector<std::vector<std::string>>, kKindCount> records;
+    for (const K kind : listOrder()) records[kindIndex(kind)] = withoutHandles(g.kind(kind).records);
+    const std::vector<std::string> items = g.comboBoxItemLists;
+    const std::string cellText = toGb(grid->item(0, 0)->text());
+    const int rows = grid->rowCount();
+
+    setCaption0("测试.ZivHTML");
+    trigger("保存.ZivHTML");
+    ASSERT_TRUE(fileExists(htmlDir() + gb("测试.ZivHTML")));
+    ASSERT_TRUE(fileExists(htmlDir() + gb("测试.JM")));
+
+    // Another page in between.
+    w.HTML_代码编辑框->clear();
+    clearDesignCanvas();
+    g.comboBoxItemLists = {"stale"};
+    for (KindModel& m : g.kinds) {
+        m.records = {"stale"};
+        m.counter = 40;
+    }
+    d.窗口画板->resize(10, 10);
+    w.英文模式_选择框->setChecked(true);
+    w.中文模式_选择框->setChecked(false);
+
+    loadHtmlProjectFile(w, htmlDir() + gb("测试.ZivHTML"));
+    EXPECT_EQ(w.HTML_代码编辑框->gbText(), gb("<html>代码</html>"));
+    EXPECT_TRUE(w.中文模式_选择框->isChecked());
+    EXPECT_FALSE(w.英文模式_选择框->isChecked());
+    EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(0)), gb("测试.ZivHTML"));
+    EXPECT_EQ(d.窗口画板->size(), QSize(700, 500));
+    EXPECT_EQ(d.caption(), QString::fromUtf8("我的主页"));
+    EXPECT_EQ(backgroundColour(d.窗口画板), 0x00FF00u);
+    for (const K kind : listOrder()) {
+        EXPECT_EQ(withoutHandles(g.kind(kind).records), records[kindIndex(kind)]) << kindWord(kind);
+        EXPECT_EQ(g.kind(kind).controls.size(), g.kind(kind).records.size());
+    }
+    EXPECT_EQ(g.kind(K::Label).counter, 2);
+    EXPECT_EQ(g.kind(K::Player).counter, 0);
+    EXPECT_EQ(g.comboBoxItemLists, items);
+    QWidget* second = controlWidget(g.kind(K::Label).controls[1]);
+    EXPECT_EQ(tagOf(second), "2");
+    EXPECT_EQ(second->geometry(), QRect(10, 60, 80, 40));
+    EXPECT_EQ(controlText(controlWidget(g.kind(K::EditBox).current)), gb("第一行\r\n第二行"));
+    EXPECT_EQ(controlText(controlWidget(g.kind(K::TextBlock).current)), gb("文本\r\n"));
+    auto* loadedGrid = qobject_cast<QTableWidget*>(controlWidget(g.kind(K::Table).current));
+    ASSERT_NE(loadedGrid, nullptr);
+    EXPECT_EQ(loadedGrid->rowCount(), rows);
+    ASSERT_NE(loadedGrid->item(0, 0), nullptr);
+    EXPECT_EQ(toGb(loadedGrid->item(0, 0)->text()), cellText);
+    // The next label drawn follows the largest number loaded.
+    draw(K::Label, 500, 400);
+    EXPECT_EQ(tagOf(controlWidget(g.kind(K::Label).current)), "3");
+}
+
+TEST_F(HtmlProject, TextBlockContentDoesNotGrowOverSaveAndOpen) {
+    MainWindow& w = startWithDesigner();
+    setControlText(draw(K::TextBlock, 10, 10), gb("一行"));
+    setCaption0("t.ZivHTML");
+    for (int round = 0; round < 2; ++round) {
+        trigger("保存.ZivHTML");
+        clearDesignCanvas();
+        loadHtmlProjectFile(w, htmlDir() + "t.ZivHTML");
+    }
+    EXPECT_EQ(controlText(controlWidget(globals().kind(K::TextBlock).current)), gb("一行\r\n"));
+}
+
+TEST_F(HtmlProject, CountersFollowTheLargestNumberLoaded) {
+    MainWindow& w = startWithDesigner();
+    std::string design;
+    for (const char* n : {"1", "3", "12"})
+        design += gb("标签") + n + nameSep() + sep() + gb(" 句柄=1") + sep() + gb(" 名称=标签") + sep() + " 左边=1" +
+                  sep() + " 上边=2" + sep() + " 宽度=30" + sep() + " 高度=20" + sep() + gb(" 值=x") + sep() +
+                  gb(" 可视=真") + sep() + gb(" 网页地址=XXX") + "\r\n";
+    design += gb("qarnvet|英文模式") + "\r\n";
+    ASSERT_TRUE(writeFileBytes(world->root() + "/c.ZivHTML", projectFileBytes(design, "code")));
+    globals().kind(K::Label).counter = 50;
+    loadHtmlProjectFile(w, world->root() + "/c.ZivHTML");
+    EXPECT_EQ(globals().kind(K::Label).counter, 12);
+    EXPECT_EQ(globals().kind(K::Label).controls.size(), 3u);
+    EXPECT_TRUE(w.中文模式_选择框->isChecked());  // a project opens in Chinese whatever its mode line says
+    EXPECT_EQ(w.HTML_代码编辑框->gbText(), "code");
+    draw(K::Label, 100, 100);
+    EXPECT_EQ(tagOf(controlWidget(globals().kind(K::Label).current)), "13");
+}
+
+TEST_F(HtmlProject, PlainPageOpensAsTextInEnglishWithAnEmptyCanvas) {
+    MainWindow& w = startWithDesigner();
+    globals().kind(K::Button).counter = 4;
+    ASSERT_TRUE(writeFileBytes(world->root() + "/page.html", "<html><body>hi</body></html>"));
+    loadHtmlProjectFile(w, world->root() + "/page.html");
+    EXPECT_EQ(w.HTML_代码编辑框->gbText(), "<html><body>hi</body></html>");
+    EXPECT_TRUE(w.英文模式_选择框->isChecked());
+    EXPECT_FALSE(w.中文模式_选择框->isChecked());
+    EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(0)), "page.html");
+    for (const K kind : listOrder()) {
+        EXPECT_EQ(globals().kind(kind).counter, 0);
+        EXPECT_TRUE(globals().kind(kind).controls.empty());
+    }
+}
+
+TEST_F(HtmlProject, SaveIntoAMissingFolderReportsBothWrites) {
+    MainWindow& w = startWithDesigner();
+    (void)w;
+    ASSERT_TRUE(removeDirectoryRecursively(world->runDir() + "/HTML"));
+    setCaption0("m.ZivHTML");
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Ok);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    trigger("保存.ZivHTML");
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[0].text, gb("保存失败！"));
+    EXPECT_EQ(dialogs->messages[1].text, gb("写出界面失败！"));
+}
+
+TEST_F(HtmlProject, SaveAsWritesTheChosenPathItsSideFileAndTheFolderCopy) {
+    MainWindow& w = startWithDesigner();
+    int refreshed = 0;
+    shellServices().refreshFileBrowser = [&refreshed] { ++refreshed; };
+    setControlText(draw(K::EditBox, 10, 10), "abc");
+    w.HTML_代码编辑框->setGbText("x");
+    setCaption0("old.ZivHTML");
+    {
+        DialogScope dialogs;
+        dialogs->expectFile(world->root() + "/new.ZivHTML");
+        dialogs->expectMessage(DialogAnswer::Ok);
+        trigger("另存为.ZivHTML");
+        EXPECT_EQ(dialogs->messages.at(0).text, gb("保存成功！"));
+        EXPECT_EQ(dialogs->files.at(0).filter, "Tarvel(*.ZivHTML)|*.ZivHTML");
+    }
+    const std::string text = decryptData(readFileBytes(world->root() + "/new.ZivHTML").value_or(""), filePassword());
+    EXPECT_EQ(projectCodePart(text), "x");
+    EXPECT_NE(readFileBytes(world->root() + "/new.JM").value_or("").find("abc"), std::string::npos);
+    EXPECT_TRUE(fileExists(htmlDir() + "old.ZivHTML"));
+    EXPECT_TRUE(fileExists(htmlDir() + "old.JM"));
+    EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(0)), "old.ZivHTML");
+    {
+        DialogScope dialogs;
+        dialogs->expectFile(std::nullopt);
+        dialogs->expectMessage(DialogAnswer::Ok);
+        trigger("另存为.ZivHTML");
+        EXPECT_EQ(dialogs->messages.at(0).text, gb("你已经取消了保存文件！"));
+    }
+    EXPECT_EQ(refreshed, 2);
+    shellServices().refreshFileBrowser = nullptr;
+}
+
+TEST_F(HtmlProject, OpenCommandAsksBeforeClearingAndNoKeepsEverything) {
+    MainWindow& w = startWithDesigner();
+    draw(K::Button, 10, 10);
+    w.HTML_代码编辑框->setGbText("keep");
+    ASSERT_TRUE(writeFileBytes(world->root() + "/o.html", "other"));
+    {
+        DialogScope dialogs;
+        dialogs->expectFile(world->root() + "/o.html");
+        dialogs->expectMessage(DialogAnswer::No);
+        trigger("打开.ZivHTML");
+        EXPECT_EQ(dialogs->messages.at(0).title, gb("警告"));
+    }
+    EXPECT_EQ(w.HTML_代码编辑框->gbText(), "keep");
+    EXPECT_EQ(globals().kind(K::Button).controls.size(), 1u);
+    DialogScope dialogs;
+    dialogs->expectFile(world->root() + "/o.html");
+    dialogs->expectMessage(DialogAnswer::Yes);
+    trigger("打开.ZivHTML");
+    EXPECT_EQ(w.HTML_代码编辑框->gbText(), "other");
+    EXPECT_TRUE(globals().kind(K::Button).controls.empty());
+    EXPECT_TRUE(w.组件箱_分组框->isVisibleTo(&w));
+    EXPECT_TRUE(w.工具条2->buttonEnabled(12));
+}
+
+TEST_F(HtmlProject, ShellSlotLoadsTheProject) {
+    MainWindow& w = startWithDesigner();
+    ASSERT_TRUE(shellServices().loadHtmlProjectFile);
+    ASSERT_TRUE(writeFileBytes(world->root() + "/s.html", "s"));
+    shellServices().loadHtmlProjectFile(world->root() + "/s.html");
+    EXPECT_EQ(w.HTML_代码编辑框->gbText(), "s");
+}
+
+}  // namespace
+}  // namespace tarvel
