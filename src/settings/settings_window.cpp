@@ -175,9 +175,12 @@ void SettingsWindow::buildHintPage(QWidget* page) {
 void SettingsWindow::buildPasswordPage(QWidget* page) {
     make<QLabel>(page, QString(), {16, 16, 600, 40},
                  u("加密文件的密码。新密码只用于以后保存和打开的文件，\n用旧密码保存的文件需改回旧密码才能打开。留空恢复默认密码。"));
-    文件密码_编辑框 = make<QLineEdit>(page, "文件密码_编辑框", {16, 64, 260, 26});
-    文件密码_编辑框->setEchoMode(QLineEdit::Password);
-    设置密码_按钮 = make<QPushButton>(page, "设置密码_按钮", {288, 62, 100, 30}, u("设置密码"));
+    make<QLabel>(page, QString(), {16, 68, 70, 20}, u("新密码"));
+    文件密码_编辑框 = make<QLineEdit>(page, "文件密码_编辑框", {90, 64, 260, 26});
+    make<QLabel>(page, QString(), {16, 102, 70, 20}, u("再输一次"));
+    确认密码_编辑框 = make<QLineEdit>(page, "确认密码_编辑框", {90, 98, 260, 26});
+    for (QLineEdit* box : {文件密码_编辑框, 确认密码_编辑框}) box->setEchoMode(QLineEdit::Password);
+    设置密码_按钮 = make<QPushButton>(page, "设置密码_按钮", {90, 136, 100, 30}, u("设置密码"));
 }
 
 void SettingsWindow::connectHandlers() {
@@ -309,7 +312,14 @@ void SettingsWindow::onCancelHintSettingsButtonClicked() {
 
 void SettingsWindow::onApplyPasswordButtonClicked() {
     const std::string password = toGb(文件密码_编辑框->text());
+    const bool same = 文件密码_编辑框->text() == 确认密码_编辑框->text();
     文件密码_编辑框->clear();
+    确认密码_编辑框->clear();
+    // A mistyped password would leave every file saved with it unreadable.
+    if (!same) {
+        showMessage(gb("两次输入的密码不一致！"));
+        return;
+    }
     showMessage(gb(setFilePassword(password) ? "密码已设置！" : "密码设置失败！"));
 }
 

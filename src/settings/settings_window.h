@@ -64,6 +64,7 @@ public:
     QPushButton* 按钮1 = nullptr;
     // The file password, never shown: the box starts empty every time.
     QLineEdit* 文件密码_编辑框 = nullptr;
+    QLineEdit* 确认密码_编辑框 = nullptr;
     QPushButton* 设置密码_按钮 = nullptr;
 
 private:

@@ -279,15 +279,22 @@ TEST_F(SettingsWindowTest, HintConfirmStoresThePageAndCloses) {
 
 TEST_F(SettingsWindowTest, PasswordIsNeverShownAndEmptyRestoresTheDefault) {
     test::DialogScope dialogs;
-    dialogs->expectMessage(DialogAnswer::Ok);
-    dialogs->expectMessage(DialogAnswer::Ok);
+    for (int i = 0; i < 3; ++i) dialogs->expectMessage(DialogAnswer::Ok);
     SettingsWindow& s = open();
     EXPECT_EQ(s.文件密码_编辑框->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(s.确认密码_编辑框->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(s.文件密码_编辑框->text().isEmpty());
     s.文件密码_编辑框->setText("secret1");
+    s.确认密码_编辑框->setText("secret2");
+    s.设置密码_按钮->click();
+    EXPECT_EQ(gbToUtf8(dialogs->messages.at(0).text), "两次输入的密码不一致！");
+    EXPECT_EQ(filePassword(), kDefaultFilePassword);
+    s.文件密码_编辑框->setText("secret1");
+    s.确认密码_编辑框->setText("secret1");
     s.设置密码_按钮->click();
     EXPECT_EQ(filePassword(), "secret1");
     EXPECT_TRUE(s.文件密码_编辑框->text().isEmpty());
+    EXPECT_TRUE(s.确认密码_编辑框->text().isEmpty());
     s.设置密码_按钮->click();
     EXPECT_EQ(filePassword(), kDefaultFilePassword);
 }
