@@ -8,6 +8,7 @@
 #include "designer/component_factory.h"
 #include "designer/component_templates.h"
 #include "designer/designer_layout.h"
+#include "designer/grip_handlers.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
 #include "designer/rubber_band.h"
@@ -71,6 +72,7 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QFrame(parent) {
     client_->setGeometry(kFrame, kFrame + kCaptionHeight, 400, 300);
 
     buildCanvas();
+    installResizeGrips(*this);
     buildScrollBars();
     buildMenu();
     新建窗口_画板 = new QWidget(client_);

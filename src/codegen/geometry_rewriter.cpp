@@ -1,0 +1,168 @@
+// One implementation of the geometry rewriters, after a move or a resize, for
+// every kind and mode, driven by the geometry table.
+#include "codegen/geometry_rewriter.h"
+
+#include "app/globals.h"
+#include "codegen/geometry_table.h"
+#include "codegen/live_page.h"
+#include "codegen/rewrite_frame.h"
+#include "platform/code_editor.h"
+#include "platform/text.h"
+#include "properties/grid_cells.h"
+#include "properties/property_grid.h"
+
+#include <QTableWidget>
+
+namespace tarvel {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One dialect's keys: the rule's declarations, the inline style and the size attributes.
+struct KeySet {
+    std::string left, top, width, height;
+    std::string styleMarker, styleWidth, styleHeight;
+    std::string widthAttribute, heightAttribute;
+};
+
+const KeySet& keySet(CodeMode mode) {
+    static const KeySet cn{gb("左边:"), gb("上边:"), gb("宽度:"), gb("高度:"), gb("样式="), gb("宽度:"), gb("高度:"),
+                           gb("宽度="), gb("高度=")};
+    static const KeySet en{"left:", "top:", "width:", "height:", "style=", "width:", "height:", "width=", "height="};
+    return mode == CodeMode::Chinese ? cn : en;
+}
+
+// The key sets a member tests, in order: a Chinese member reads English code too.
+std::vector<CodeMode> testedSets(CodeMode mode) {
+    if (mode == CodeMode::Chinese) return {CodeMode::Chinese, CodeMode::English};
+    return {CodeMode::English};
+}
+
+bool holds(std::string_view line, const std::string& key) { return line.find(key) != std::string_view::npos; }
+
+void rebuildRuleLine(std::string& line, CodeMode mode, const GeometryValues& v, bool sized) {
+    for (CodeMode set : testedSets(mode)) {
+        const KeySet& k = keySet(set);
+        const bool hit = holds(line, k.left) || holds(line, k.top) ||
+                         (sized && (holds(line, k.width) || holds(line, k.height)));
+        if (!hit) continue;
+        line = rebuildGeometryLine(set, v, sized, tailAfterLastPx(line));
+        return;
+    }
+}
+
+// The style from its marker to the last "px;" before the tag's ">" gives way
+// to the new size; a line without the marker or a "px;" stays as it was.
+void rewriteInlineStyle(std::string& line, const KeySet& k, const GeometryValues& v) {
+    const size_t marker = line.find(k.styleMarker);
+    if (marker == std::string::npos) return;
+    const size_t close = line.find('>', marker);
+    const size_t last = line.rfind("px;", close == std::string::npos ? std::string::npos : close);
+    if (last == std::string::npos || last < marker) return;
+    line = line.substr(0, marker) + k.styleMarker + k.styleWidth + v.width + "px;" + k.styleHeight + v.height +
+           "px;" + line.substr(last + 3);
+}
+
+void rewriteTagLine(std::string& line, ComponentKind kind, CodeMode mode, const GeometryValues& v) {
+    const SizePlace place = geometryKind(kind).size;
+    for (CodeMode set : testedSets(mode)) {
+        const KeySet& k = keySet(set);
+        if (place == SizePlace::InlineStyle && (holds(line, k.styleWidth) || holds(line, k.styleHeight))) {
+            rewriteInlineStyle(line, k, v);
+            return;
+        }
+        if (place == SizePlace::Attributes && (holds(line, k.widthAttribute) || holds(line, k.heightAttribute))) {
+            replaceAttribute(line, k.widthAttribute, k.widthAttribute + v.width);
+            replaceAttribute(line, k.heightAttribute, k.heightAttribute + v.height);
+            return;
+        }
+    }
+}
+
+// The element block's lines, from its head up to, not including, its closing
+// line; looked for only when the rule's head line is there.
+LineRange elementLines(const Lines& lines, std::string_view name, CodeMode mode, size_t ruleHead) {
+    static const std::vector<std::string> startCn{gb("<定义元素 "), "<DIV "}, endCn{gb("</定义元素>"), "</DIV>"};
+    static const std::vector<std::string> startEn{"<DIV "}, endEn{"</DIV>"};
+    if (ruleHead == 0) return {};
+    const bool cn = mode == CodeMode::Chinese;
+    const LineRange r = findElementRange(lines, name, cn ? startCn : startEn, cn ? endCn : endEn).range;
+    if (r.end <= r.start) return {};
+    return {r.start, r.end - 1};
+}
+
+std::string rewritePage(ComponentKind kind, CodeMode mode, std::string_view page, std::string_view name,
+                        const GeometryValues& v, bool resize) {
+    Lines lines = splitLines(page);
+    const bool sizedRule = geometryKind(kind).size == SizePlace::Rule;
+    size_t head = 0;
+    const LineRange rule = findRuleRange(lines, name, &head);
+    const bool inElement = resize && !sizedRule;
+    const LineRange element = inElement ? elementLines(lines, name, mode, head) : LineRange{};
+    const std::vector<std::string> openers = tagOpeners(kind, mode);
+    for (size_t k = 1; k <= lines.size(); ++k) {
+        std::string& line = lines[k - 1];
+        if (rule.holds(k)) rebuildRuleLine(line, mode, v, sizedRule);
+        else if (element.holds(k) && holdsAny(line, openers)) rewriteTagLine(line, kind, mode, v);
+    }
+    return joinWithCrlf(lines);
+}
+
+}  // namespace
+
+std::string tailAfterLastPx(std::string_view line) {
+    const size_t last = line.rfind("px;");
+    return last == std::string_view::npos ? std::string() : std::string(line.substr(last + 3));
+}
+
+std::string rebuildGeometryLine(CodeMode keys, const GeometryValues& v, bool sized, std::string_view tail) {
+    const KeySet& k = keySet(keys);
+    std::string line = k.left + v.left + "px; " + k.top + v.top + "px;";
+    if (sized) line += " " + k.width + v.width + "px; " + k.height + v.height + "px;";
+    return line + std::string(tail);
+}
+
+std::string resizedPageText(ComponentKind kind, CodeMode mode, std::string_view page, std::string_view name,
+                            const GeometryValues& v) {
+    return rewritePage(kind, mode, page, name, v, true);
+}
+
+std::string movedPageText(ComponentKind kind, CodeMode mode, std::string_view page, std::string_view name,
+                          const GeometryValues& v) {
+    return rewritePage(kind, mode, page, name, v, false);
+}
+
+std::vector<std::string> readHtmlEditorLines() {
+    CodeEditor* editor = htmlCodeEditor();
+    return editor ? splitLines(editor->gbText()) : Lines{};
+}
+
+void writeHtmlEditorLines(const std::vector<std::string>& lines) {
+    CodeEditor* editor = htmlCodeEditor();
+    const std::string text = joinWithCrlf(lines);
+    // An unchanged text is not set again, so the caret and the scroll stay.
+    if (editor && !text.empty() && text != editor->gbText()) editor->setGbText(text);
+}
+
+void rewriteGeometry(ComponentKind kind, CodeMode mode, const GeometryValues& v) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    const std::string page = resizedPageText(kind, mode, editor->gbText(), globals().currentComponentName, v);
+    writeHtmlEditorLines(splitLines(page));
+}
+
+void rewritePosition(ComponentKind kind, CodeMode mode) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    const std::string page = movedPageText(kind, mode, editor->gbText(), globals().currentComponentName,
+                                           gridGeometry());
+    writeHtmlEditorLines(splitLines(page));
+}
+
+GeometryValues gridGeometry() {
+    QTableWidget* grid = propertyWidgets().grid;
+    if (!grid) return {};
+    return {cellText(*grid, 2, 1), cellText(*grid, 3, 1), cellText(*grid, 4, 1), cellText(*grid, 5, 1)};
+}
+
+}  // namespace tarvel

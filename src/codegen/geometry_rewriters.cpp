@@ -1,0 +1,120 @@
+// The named geometry rewriters: each passes its kind and mode on.
+#include "codegen/geometry_rewriters.h"
+
+#include "codegen/geometry_rewriter.h"
+
+namespace tarvel {
+
+void rewriteLabelGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Label, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteLabelGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Label, CodeMode::English, {left, top, width, height});
+}
+void rewriteButtonGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Button, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteButtonGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Button, CodeMode::English, {left, top, width, height});
+}
+void rewriteEditBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::EditBox, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteEditBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::EditBox, CodeMode::English, {left, top, width, height});
+}
+void rewritePictureBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::PictureBox, CodeMode::Chinese, {left, top, width, height});
+}
+void rewritePictureBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::PictureBox, CodeMode::English, {left, top, width, height});
+}
+void rewriteTableGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Table, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteTableGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Table, CodeMode::English, {left, top, width, height});
+}
+void rewriteRadioButtonGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::RadioButton, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteRadioButtonGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::RadioButton, CodeMode::English, {left, top, width, height});
+}
+void rewriteCheckBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::CheckBox, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteCheckBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::CheckBox, CodeMode::English, {left, top, width, height});
+}
+void rewriteComboBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::ComboBox, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteComboBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::ComboBox, CodeMode::English, {left, top, width, height});
+}
+void rewritePlayerGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Player, CodeMode::Chinese, {left, top, width, height});
+}
+void rewritePlayerGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Player, CodeMode::English, {left, top, width, height});
+}
+void rewriteTextBlockGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::TextBlock, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteTextBlockGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::TextBlock, CodeMode::English, {left, top, width, height});
+}
+void rewriteRectBarGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::RectBar, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteRectBarGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::RectBar, CodeMode::English, {left, top, width, height});
+}
+
+void rewriteLabelPositionChinese() { rewritePosition(ComponentKind::Label, CodeMode::Chinese); }
+void rewriteLabelPositionEnglish() { rewritePosition(ComponentKind::Label, CodeMode::English); }
+void rewriteButtonPositionChinese() { rewritePosition(ComponentKind::Button, CodeMode::Chinese); }
+void rewriteButtonPositionEnglish() { rewritePosition(ComponentKind::Button, CodeMode::English); }
+void rewriteEditBoxPositionChinese() { rewritePosition(ComponentKind::EditBox, CodeMode::Chinese); }
+void rewriteEditBoxPositionEnglish() { rewritePosition(ComponentKind::EditBox, CodeMode::English); }
+void rewritePictureBoxPositionChinese() { rewritePosition(ComponentKind::PictureBox, CodeMode::Chinese); }
+void rewritePictureBoxPositionEnglish() { rewritePosition(ComponentKind::PictureBox, CodeMode::English); }
+void rewriteTablePositionChinese() { rewritePosition(ComponentKind::Table, CodeMode::Chinese); }
+void rewriteTablePositionEnglish() { rewritePosition(ComponentKind::Table, CodeMode::English); }
+void rewriteRadioButtonPositionChinese() { rewritePosition(ComponentKind::RadioButton, CodeMode::Chinese); }
+void rewriteRadioButtonPositionEnglish() { rewritePosition(ComponentKind::RadioButton, CodeMode::English); }
+void rewriteCheckBoxPositionChinese() { rewritePosition(ComponentKind::CheckBox, CodeMode::Chinese); }
+void rewriteCheckBoxPositionEnglish() { rewritePosition(ComponentKind::CheckBox, CodeMode::English); }
+void rewriteComboBoxPositionChinese() { rewritePosition(ComponentKind::ComboBox, CodeMode::Chinese); }
+void rewriteComboBoxPositionEnglish() { rewritePosition(ComponentKind::ComboBox, CodeMode::English); }
+void rewritePlayerPositionChinese() { rewritePosition(ComponentKind::Player, CodeMode::Chinese); }
+void rewritePlayerPositionEnglish() { rewritePosition(ComponentKind::Player, CodeMode::English); }
+void rewriteTextBlockPositionChinese() { rewritePosition(ComponentKind::TextBlock, CodeMode::Chinese); }
+void rewriteTextBlockPositionEnglish() { rewritePosition(ComponentKind::TextBlock, CodeMode::English); }
+void rewriteRectBarPositionChinese() { rewritePosition(ComponentKind::RectBar, CodeMode::Chinese); }
+void rewriteRectBarPositionEnglish() { rewritePosition(ComponentKind::RectBar, CodeMode::English); }
+
+}  // namespace tarvel

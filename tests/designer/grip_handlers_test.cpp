@@ -1,0 +1,88 @@
+// The grips on the real designer: a drag resizes the current component live
+// and shows it in the property grid; the release commits it to the page code.
+#include "designer/grip_handlers.h"
+
+#include "drawing_fixture.h"
+
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tarvel::test {
+namespace {
+
+using K = ComponentKind;
+
+class GripTest : public DrawingTest {
+protected:
+    // A drawn label 标签1 at 40,50, 60 by 40, current with its grips placed.
+    QWidget* drawCurrentLabel(bool chinese, bool dynamic) {
+        setModes(chinese, true);
+        QWidget* label = draw(K::Label, {40, 50}, {100, 90});
+        setModes(chinese, dynamic);
+        globals().currentComponentName = gb("标签1");
+        placeGripsAroundLabel(globals().kind(K::Label).current);
+        return label;
+    }
+    QWidget* grip(int number) const { return designer->画板[number - 1]; }
+    std::string row(int r) { return toGb(window().高级表格1->item(r, 1)->text()); }
+    // Press at (2, 2) in the grip, one move by delta, release where the grip went.
+    void dragGrip(int number, QPoint delta) {
+        QTest::mousePress(grip(number), Qt::LeftButton, {}, {2, 2});
+        QTest::mouseMove(grip(number), QPoint(2, 2) + delta);
+        QTest::mouseRelease(grip(number), Qt::LeftButton, {}, {2, 2});
+    }
+};
+
+TEST_F(GripTest, BottomRightDragResizesLiveAndCommitsTheRule) {
+    QWidget* label = drawCurrentLabel(true, true);
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(grip(5)->pos(), QPoint(100, 90));
+    ASSERT_NE(code().find(gb("\r\n左边:40px; 上边:50px; 宽度:60px; 高度:40px;\r\n")), std::string::npos) << gbToUtf8(code());
+    dragGrip(5, {20, 10});
+    EXPECT_EQ(label->geometry(), QRect(40, 50, 80, 50));
+    EXPECT_EQ(row(4), "80");
+    EXPECT_EQ(row(5), "50");
+    EXPECT_EQ(grip(5)->pos(), QPoint(120, 100));
+    EXPECT_EQ(grip(1)->pos(), QPoint(32, 42));
+    EXPECT_NE(code().find(gb("\r\n左边:40px; 上边:50px; 宽度:80px; 高度:50px;\r\n")), std::string::npos)
+        << gbToUtf8(code());
+    EXPECT_FALSE(globals().gripDragging);
+    EXPECT_EQ(globals().gripPressX, 0);
+    EXPECT_EQ(window().信息提示高级选择夹->currentIndex(), 4);
+}
+
+TEST_F(GripTest, TopLeftDragKeepsTheRightAndBottomEdges) {
+    QWidget* label = drawCurrentLabel(false, true);
+    dragGrip(1, {-10, -5});
+    EXPECT_EQ(label->geometry(), QRect(30, 45, 70, 45));
+    EXPECT_EQ(globals().resizeAnchorRight, 100);
+    EXPECT_EQ(globals().resizeAnchorBottom, 90);
+    for (int r : {2, 3, 4, 5}) EXPECT_EQ(row(r), std::to_string(std::array{30, 45, 70, 45}[r - 2]));
+    EXPECT_NE(code().find("\r\nleft:30px; top:45px; width:70px; height:45px;\r\n"), std::string::npos)
+        << gbToUtf8(code());
+}
+
+TEST_F(GripTest, WithoutDynamicGenerationTheCodeStays) {
+    QWidget* label = drawCurrentLabel(true, false);
+    const std::string before = code();
+    dragGrip(4, {15, 0});
+    EXPECT_EQ(label->width(), 75);
+    EXPECT_EQ(code(), before);
+    EXPECT_FALSE(globals().gripDragging);
+    EXPECT_EQ(window().信息提示高级选择夹->currentIndex(), 4);
+}
+
+TEST_F(GripTest, NoDragWithoutAPressAndNothingForThePage) {
+    QWidget* label = drawCurrentLabel(true, true);
+    QTest::mouseMove(grip(4), {9, 2});
+    EXPECT_EQ(label->width(), 60);
+    globals().currentComponentName = gb("开发窗口");
+    const std::string before = code();
+    dragGrip(4, {15, 0});
+    EXPECT_EQ(label->width(), 60);
+    EXPECT_EQ(code(), before);
+}
+
+}  // namespace
+}  // namespace tarvel::test
