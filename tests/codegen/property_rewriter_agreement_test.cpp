@@ -2,6 +2,7 @@
 // design: the rewriters and the generator share one markup.
 #include "codegen/page_chinese.h"
 #include "codegen/property_rewriter.h"
+#include "design_field_edit.h"
 #include "design_line_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -40,13 +41,7 @@ PageDesign everyKind() {
 // The design with one field of one component's line set anew.
 PageDesign withField(K kind, size_t index, const char* key, const char* value) {
     PageDesign d = everyKind();
-    std::string& line = d.kind(kind).components.at(index).designLine;
-    const std::string field = gb("$qarnvet& ") + gb(key) + "=";
-    const size_t start = line.find(field);
-    EXPECT_NE(start, std::string::npos) << key;
-    const size_t from = start + field.size();
-    const size_t end = line.find('$', from);
-    line.replace(from, (end == std::string::npos ? line.size() : end) - from, gb(value));
+    setDesignField(d.kind(kind).components.at(index).designLine, key, value);
     return d;
 }
 
