@@ -145,6 +145,7 @@ void MainWindow::buildPropertyPanel(QWidget* page) {
     };
     addPicker(文本颜色选择器, "文本颜色选择器", 7);
     addPicker(底色颜色选择器, "底色颜色选择器", 8);
+    底色颜色选择器->setColour(0xFFFFFF);  // the page loader leaves it alone: start at the canvas's white
     addPicker(边框颜色选择器, "边框颜色选择器", 13);
     addPicker(左上颜色选择器, "左上颜色选择器", 14);
     addPicker(右下颜色选择器, "右下颜色选择器", 15);

@@ -51,6 +51,7 @@ TEST_F(MainWindowProperties, DesignerCreationLoadsThePage) {
     EXPECT_EQ(value(8), "#FFFFFF") << "the canvas is white";
     EXPECT_EQ(gbToUtf8(globals().pageBackgroundColourText), "#FFFFFF16777215");
     EXPECT_FALSE(w.底色颜色选择器->isHidden());
+    EXPECT_EQ(w.底色颜色选择器->colour(), 16777215u) << "the swatch shows the white the row reads";
     EXPECT_TRUE(w.按钮方式组合框->isHidden());
 }
 
