@@ -17,6 +17,8 @@
 #include "events/event_lists.h"
 #include "project/canvas_reset.h"
 #include "project/dialect_files.h"
+#include "project/example_list.h"
+#include "project/file_panel.h"
 #include "project/html_project_files.h"
 #include "project/start_page.h"
 #include "properties/property_grid.h"
@@ -75,6 +77,8 @@ void connectSubsystems(MainWindow& window) {
     // Project files
     connectDialectFiles(window);
     connectHtmlProjectFiles(window);
+    connectFilePanel(window);
+    connectExampleList(window);
     // Reference tree and the designer menu's kind look-up
     connectReferenceBrowser(window);
     // Settings, tool windows and the tools menu
