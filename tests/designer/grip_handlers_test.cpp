@@ -84,5 +84,35 @@ TEST_F(GripTest, NoDragWithoutAPressAndNothingForThePage) {
     EXPECT_EQ(code(), before);
 }
 
+// The generated lines of the kinds sized in their element, resized by grip 5.
+TEST_F(GripTest, ElementSizesFollowInTheGeneratedCode) {
+    struct Case {
+        ComponentKind kind;
+        const char* name;
+        bool chinese;
+        const char* sizeText;  // UTF-8
+    };
+    const Case cases[] = {
+        {K::Button, "按钮1", true, "样式=宽度:80px;高度:50px;"},
+        {K::EditBox, "编辑框1", false, "style=width:80px;height:50px;"},
+        {K::PictureBox, "图片框1", true, "宽度=80 "},
+        {K::Table, "表格1", false, "width=80 "},
+    };
+    for (const Case& c : cases) {
+        editor->setGbText("");
+        setModes(c.chinese, true);
+        QWidget* w = draw(c.kind, {40, 50}, {100, 90});
+        ASSERT_NE(w, nullptr) << c.name;
+        w->setGeometry(40, 50, 60, 40);
+        globals().currentComponentName = gb(c.name);
+        placeGripsAround(globals().kind(c.kind).current);
+        dragGrip(5, {20, 10});
+        const std::string page = code();
+        const std::string rule = c.chinese ? gb("\r\n左边:40px; 上边:50px;\r\n") : "\r\nleft:40px; top:50px;\r\n";
+        EXPECT_NE(page.find(rule), std::string::npos) << c.name << "\n" << gbToUtf8(page);
+        EXPECT_NE(page.find(gb(c.sizeText)), std::string::npos) << c.name << "\n" << gbToUtf8(page);
+    }
+}
+
 }  // namespace
 }  // namespace tarvel::test
