@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace tarvel {
 namespace {
 
@@ -89,8 +91,12 @@ const Apply kStartupApply[kColourAreaCount] = {
     [](MainWindow& w, uint32_t c) { setTextColour(w.文件框1, c); },
 };
 
-uint32_t readColour(const std::string& path, const char* section, const char* key) {
-    return static_cast<uint32_t>(leadingNumber(readIniValue(path, gb(section), gb(key))));
+// An absent key means "never set": the hint page's confirm writes the gate without any area colour,
+// and reading those as 0 would paint the whole window black.
+std::optional<uint32_t> storedColour(const std::string& path, const char* section, const char* key) {
+    const std::string value = readIniValue(path, gb(section), gb(key));
+    if (value.empty()) return std::nullopt;
+    return static_cast<uint32_t>(leadingNumber(value));
 }
 
 }  // namespace
@@ -110,12 +116,14 @@ void applyInterfaceColours(MainWindow& window) {
     const std::string path = interfaceColourSettingsPath();
     if (readIniValue(path, gb("当前的窗口是否配置了"), gb("是否配置")) != gb("真")) return;
     for (int i = 0; i < kColourAreaCount; ++i)
-        if (kStartupApply[i]) kStartupApply[i](window, readColour(path, kAreaKeys[i].section, kAreaKeys[i].key));
+        if (const auto colour = storedColour(path, kAreaKeys[i].section, kAreaKeys[i].key); colour && kStartupApply[i])
+            kStartupApply[i](window, *colour);
     Globals& g = globals();
     g.hintsEnabled = readIniValue(path, gb("语法提示"), gb("语法提示_选择框")) == gb("真");
-    g.hintListBackColour = readColour(path, "语法提示_背景颜色", "语法提示_背景颜色_颜色选择器");
-    g.hintListTextColour = readColour(path, "语法提示_文本颜色", "语法提示_文本颜色_颜色选择器");
-    g.hintListTextBackColour = readColour(path, "语法提示_文本背景色", "语法提示_文本背景色_颜色选择器");
+    g.hintListBackColour = storedColour(path, "语法提示_背景颜色", "语法提示_背景颜色_颜色选择器").value_or(0xFFFFFF);
+    g.hintListTextColour = storedColour(path, "语法提示_文本颜色", "语法提示_文本颜色_颜色选择器").value_or(0);
+    g.hintListTextBackColour =
+        storedColour(path, "语法提示_文本背景色", "语法提示_文本背景色_颜色选择器").value_or(0xFFFFFF);
     for (QListWidget* list : {window.HTML_语法提示_超级列表框, window.CSS_语法提示_超级列表框, window.JS_语法提示_超级列表框})
         setHintListColours(list, g.hintListBackColour, g.hintListTextColour, g.hintListTextBackColour);
 }

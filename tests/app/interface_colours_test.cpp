@@ -63,8 +63,10 @@ TEST_F(InterfaceColours, ConfiguredFileColoursEveryArea) {
     set("主界面的背景颜色", "背景颜色", "12345");
     set("分隔条的背景颜色", "背景颜色", "2");
     set("属性区的背景颜色", "背景颜色", "3");
-    // "属性区的文本颜色" is missing: the grid's text becomes black.
+    // The list's colour is missing: it keeps the form's colour.
     set("文件框的文本颜色", "文本颜色", "4abc");
+    window_ = std::make_unique<MainWindow>();
+    const uint32_t formListBack = backgroundColour(window().例程_列表框);
     MainWindow& w = start();
     EXPECT_EQ(backgroundColour(w.工具条2), 255u);
     EXPECT_EQ(backgroundColour(w.工具条1), 65280u);
@@ -78,9 +80,25 @@ TEST_F(InterfaceColours, ConfiguredFileColoursEveryArea) {
     EXPECT_EQ(backgroundColour(w.项目_高级选择夹), 12345u);
     EXPECT_EQ(backgroundColour(w.分隔条1), 2u);
     EXPECT_EQ(backgroundColour(w.高级表格1), 3u);
-    EXPECT_EQ(textColour(w.高级表格1), 0u);
     EXPECT_EQ(textColour(w.文件框1), 4u);
-    EXPECT_EQ(backgroundColour(w.例程_列表框), 0u);
+    EXPECT_EQ(backgroundColour(w.例程_列表框), formListBack);
+}
+
+TEST_F(InterfaceColours, AGateWithoutColoursKeepsTheWindowReadable) {
+    // What the hint page's confirm leaves: the gate and the hint switch, no area colour.
+    configure("真");
+    set("语法提示", "语法提示_选择框", "真");
+    window_ = std::make_unique<MainWindow>();
+    const uint32_t formToolbar = backgroundColour(window().工具条1);
+    const uint32_t formInfo = backgroundColour(window().信息_编辑框);
+    MainWindow& w = start();
+    EXPECT_TRUE(globals().hintsEnabled);
+    EXPECT_EQ(backgroundColour(w.工具条1), formToolbar);
+    EXPECT_EQ(backgroundColour(w.信息_编辑框), formInfo);
+    EXPECT_NE(backgroundColour(w.信息_编辑框), 0u) << "not black";
+    EXPECT_EQ(globals().hintListBackColour, 0xFFFFFFu);
+    EXPECT_EQ(globals().hintListTextColour, 0u);
+    EXPECT_EQ(backgroundColour(w.CSS_语法提示_超级列表框), 0xFFFFFFu);
 }
 
 TEST_F(InterfaceColours, HintOptionsGoToTheGlobalsAndTheLists) {
