@@ -57,15 +57,14 @@ protected:
         auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (mouse->button() != Qt::LeftButton) return false;
-            onGripLeftPressed(*grip, mouse->position().toPoint());
+            // Other buttons do nothing here, nor on the canvas below.
+            if (mouse->button() == Qt::LeftButton) onGripLeftPressed(*grip, mouse->position().toPoint());
             return true;
         case QEvent::MouseMove:
             onGripMouseMoved(*grip, designer_->toCanvas(mouse->globalPosition().toPoint()));
             return true;
         case QEvent::MouseButtonRelease:
-            if (mouse->button() != Qt::LeftButton) return false;
-            onGripLeftReleased(*grip);
+            if (mouse->button() == Qt::LeftButton) onGripLeftReleased(*grip);
             return true;
         default: return false;
         }

@@ -82,6 +82,10 @@ TEST_F(GripTest, NoDragWithoutAPressAndNothingForThePage) {
     dragGrip(4, {15, 0});
     EXPECT_EQ(label->width(), 60);
     EXPECT_EQ(code(), before);
+    globals().currentComponentName = gb("标签1");
+    QTest::mousePress(grip(4), Qt::RightButton, {}, {2, 2});
+    EXPECT_FALSE(globals().gripDragging);
+    QTest::mouseRelease(grip(4), Qt::RightButton, {}, {2, 2});
 }
 
 // The generated lines of the kinds sized in their element, resized by grip 5.
