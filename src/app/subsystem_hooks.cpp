@@ -10,6 +10,7 @@
 #include "designer/component_box.h"
 #include "designer/designer_window.h"
 #include "designer/rubber_band.h"
+#include "designer/selection.h"
 #include "editors/html_hint_tables.h"
 #include "editors/dialect_hints_hook.h"
 #include "editors/editor_handlers.h"
@@ -59,6 +60,7 @@ void connectSubsystems(MainWindow& window) {
     s.fillPageEventList = fillPageEventList;
     static const bool bandHooked = [&s] {
         s.designerWindowLoaded.push_back([](DesignerWindow& d) { connectRubberBand(d); });
+        s.designerWindowLoaded.push_back([](DesignerWindow& d) { connectComponentSelection(d); });
         return true;
     }();
     (void)bandHooked;

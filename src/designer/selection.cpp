@@ -1,0 +1,213 @@
+// Left and right presses on placed components: current component, grips,
+// properties restored from the record, events list, drag start, menu.
+#include "designer/selection.h"
+
+#include "app/globals.h"
+#include "designer/component_delete.h"
+#include "designer/component_factory.h"
+#include "designer/component_record.h"
+#include "designer/designer_window.h"
+#include "designer/host_controls.h"
+#include "designer/live_component.h"
+#include "events/event_lists.h"
+#include "properties/colour_text.h"
+#include "properties/property_grid.h"
+#include "properties/property_loaders.h"
+#include "properties/property_panel.h"
+#include "properties/stored_values.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QRegularExpression>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include <cstdlib>
+
+namespace tarvel {
+
+namespace {
+
+using K = ComponentKind;
+constexpr int kPropertyPage = 2;
+constexpr uint32_t kRectBarDefaultColour = 0xFFA8FF;
+
+const std::string* recordOf(ComponentKind kind, const QWidget* component) {
+    return findRecord(globals().kind(kind).records, kindWord(kind) + tagOf(component));
+}
+
+std::string recordField(const std::string& record, size_t number) {
+    const std::vector<std::string> fields = recordFields(record);
+    return number >= 1 && number <= fields.size() ? fields[number - 1] : std::string();
+}
+
+// The rectangle bar shows its colour as its own background.
+void setBarColour(QWidget* bar, uint32_t bgr) {
+    QString sheet = bar->styleSheet();
+    const QString colour = QString::fromLatin1(colourToHtmlHex(bgr).c_str());
+    static const QRegularExpression background(QStringLiteral("background(-color)?:\\s*[^;]*;"));
+    if (sheet.contains(background))
+        sheet.replace(background, QStringLiteral("background:") + colour + QLatin1Char(';'));
+    else
+        sheet.prepend(QStringLiteral("background:") + colour + QLatin1Char(';'));
+    bar->setStyleSheet(sheet);
+}
+
+// What the record gives beyond the stored grid and panel values: a bar's
+// colour falls back to pink, a table's background to white, when the value is 0.
+void restoreColourFallbacks(ComponentKind kind, QWidget* component, const std::string& record) {
+    PropertyWidgets& w = propertyWidgets();
+    if (kind == K::RectBar) {
+        uint32_t colour = colourValueAfterText(recordField(record, 8));
+        if (colour == 0) colour = kRectBarDefaultColour;
+        if (w.panel) w.panel->setColour(PanelEditor::RectBarColourPicker, colour);
+        setBarColour(component, colour);
+    } else if (kind == K::Table) {
+        const uint32_t colour = colourValueAfterText(recordField(record, 17));
+        if (w.panel) w.panel->setColour(PanelEditor::BackgroundPicker, colour == 0 ? 0xFFFFFF : colour);
+    }
+}
+
+void restoreFromRecord(ComponentKind kind, QWidget* component) {
+    if (kind == K::RadioButton || kind == K::CheckBox) return;
+    const std::string* record = recordOf(kind, component);
+    if (!record) return;
+    const std::string copy = *record;
+    showStoredValues(kind);
+    restoreColourFallbacks(kind, component, copy);
+}
+
+// Every left press leaves an edit box multi-line, its content kept.
+void makeMultiLine(QWidget* component) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(component);
+    if (!edit) return;
+    const QString content = edit->toPlainText();
+    edit->setProperty("multiLine", true);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setPlainText(content);
+}
+
+void selectAsCurrent(ComponentKind kind, QWidget* component, bool rightPress) {
+    globals().kind(kind).current = controlRefOf(component);
+    globals().currentComponentHandle = handleOf(component);
+    globals().currentComponentName = pressedComponentName(kind, component, rightPress);
+}
+
+}  // namespace
+
+std::string pressedComponentName(ComponentKind kind, const QWidget* component, bool rightPress) {
+    if (rightPress && (kind == K::Label || kind == K::Button)) return controlText(component);
+    return liveComponentName(kind, component);
+}
+
+uint32_t colourValueAfterText(const std::string& field) {
+    if (field.size() <= 7) return 0;
+    return uint32_t(std::strtoll(field.c_str() + 7, nullptr, 10));
+}
+
+void placeGripsAroundComponent(const QWidget* component) {
+    DesignerWindow* d = DesignerWindow::instance();
+    if (!d || !component) return;
+    const QRect r = component->geometry();
+    const double l = r.x(), t = r.y(), w = r.width(), h = r.height();
+    const double xs[8] = {l - 8, l - 4 + w / 2, l + w, l + w, l + w, l - 4 + w / 2, l - 8, l - 8};
+    const double ys[8] = {t - 8, t - 8, t - 8, t - 4 + h / 2, t + h, t + h, t + h, t - 4 + h / 2};
+    for (int i = 0; i < 8; ++i) {
+        QWidget* grip = d->画板[i];
+        if (!grip) continue;
+        grip->move(int(xs[i]), int(ys[i]));
+        grip->show();
+        grip->raise();
+    }
+    d->update();
+}
+
+void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos) {
+    Globals& g = globals();
+    g.kind(kind).current = controlRefOf(component);
+    g.componentDragging = true;
+    g.componentPressX = pos.x();
+    g.componentPressY = pos.y();
+    component->grabMouse();
+    if (g.kind(kind).selected.empty()) placeGripsAroundComponent(component);
+    selectAsCurrent(kind, component, false);
+    if (kind == K::EditBox) makeMultiLine(component);
+    loadComponentProperties(kind);
+    restoreFromRecord(kind, component);
+    fillComponentEventList(kind);
+    g.componentPressPosition = {component->x(), component->y()};
+    if (DesignerWindow* d = DesignerWindow::instance())
+        setHostPage(hostControl(d, "功能高级选择夹"), kPropertyPage);
+}
+
+void onComponentRightPressed(ComponentKind kind, QWidget* component) {
+    DesignerWindow* d = DesignerWindow::instance();
+    if (d) d->unsetCursor();
+    if (kind == K::Button) globals().componentDragging = false;
+    if (kind != K::RectBar) placeGripsAroundComponent(component);
+    selectAsCurrent(kind, component, true);
+    loadComponentProperties(kind);
+    if (d && d->组件操作) d->组件操作->popup(QCursor::pos());
+}
+
+void onComponentLeftReleased(QWidget* component) {
+    globals().componentDragging = false;
+    if (QWidget::mouseGrabber() == component) component->releaseMouse();
+}
+
+void onRectBarComponentRightReleased() {
+    globals().componentDragging = false;
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    globals().canvasPressPending = false;
+}
+
+ComponentPressHandler::ComponentPressHandler(ComponentKind kind, QObject* parent) : QObject(parent), kind_(kind) {}
+
+// A scroll area's presses arrive at its viewport.
+QWidget* ComponentPressHandler::componentOf(QObject* watched) const {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return nullptr;
+    if (qobject_cast<QAbstractScrollArea*>(w)) return w;
+    auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w ? area : w;
+}
+
+bool ComponentPressHandler::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(watched);
+        area && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
+        area->viewport()->removeEventFilter(this);
+        area->viewport()->installEventFilter(this);
+        return false;
+    }
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+        return false;
+    QWidget* component = componentOf(watched);
+    if (!component || !isLive(controlRefOf(component))) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint pos = static_cast<QWidget*>(watched)->mapTo(component, mouse->position().toPoint());
+    if (type == QEvent::MouseButtonRelease) {
+        if (mouse->button() == Qt::LeftButton) onComponentLeftReleased(component);
+        else if (mouse->button() == Qt::RightButton && kind_ == K::RectBar) onRectBarComponentRightReleased();
+        return false;
+    }
+    if (mouse->button() == Qt::LeftButton) onComponentLeftPressed(kind_, component, pos);
+    else if (mouse->button() == Qt::RightButton) onComponentRightPressed(kind_, component);
+    else return false;
+    return true;
+}
+
+void connectComponentSelection(DesignerWindow& designer) {
+    for (ComponentKind kind : listOrder()) {
+        QWidget* tmpl = designer.templateOf(kind);
+        if (tmpl) addSharedHandler(tmpl, new ComponentPressHandler(kind, &designer));
+    }
+    if (!designer.组件操作) return;
+    for (QAction* action : designer.组件操作->actions())
+        if (action->objectName() == QString::fromUtf8("删除组件"))
+            QObject::connect(action, &QAction::triggered, &designer, [] { onDeleteComponentMenuSelected(); });
+}
+
+}  // namespace tarvel

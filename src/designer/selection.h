@@ -1,0 +1,51 @@
+// Selecting a placed component by pressing it: it becomes its kind's current
+// component, gets the grips, and the property grid, panel and events list
+// show it. One handler per kind, shared by every copy of the kind's template.
+#pragma once
+
+#include "designer/component_kind.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace tarvel {
+
+class DesignerWindow;
+
+// The current name a press gives: a left press names every kind by its word
+// and number but radio buttons and check boxes (their caption); a right press
+// also names labels and buttons by their caption.
+std::string pressedComponentName(ComponentKind kind, const QWidget* component, bool rightPress);
+
+// "#RRGGBB" followed by a decimal value: the value (an empty rest reads 0).
+uint32_t colourValueAfterText(const std::string& field);
+
+void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos);
+void onComponentRightPressed(ComponentKind kind, QWidget* component);
+// Ends the drag state a left press began (the move itself is the mover's).
+void onComponentLeftReleased(QWidget* component);
+void onRectBarComponentRightReleased();
+
+// Places the eight grips 画板1 .. 画板8 around the component.
+void placeGripsAroundComponent(const QWidget* component);
+
+// Receives the presses of one kind's components (and of their viewports).
+class ComponentPressHandler : public QObject {
+public:
+    ComponentPressHandler(ComponentKind kind, QObject* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* componentOf(QObject* watched) const;
+    ComponentKind kind_;
+};
+
+// Gives every template of the designer its kind's press handler.
+void connectComponentSelection(DesignerWindow& designer);
+
+}  // namespace tarvel
