@@ -69,6 +69,10 @@ std::string encryptData(const std::string& bytes, const std::string& password) {
     return out;
 }
 
+bool isEncryptedBlock(const std::string& bytes) {
+    return bytes.size() > kHeaderSize + kTagSize && std::string_view(bytes).substr(0, kMagic.size()) == kMagic;
+}
+
 std::string decryptData(const std::string& bytes, const std::string& password) {
     if (bytes.size() <= kHeaderSize + kTagSize || !sodiumReady()) return {};
     if (std::string_view(bytes).substr(0, kMagic.size()) != kMagic) return {};

@@ -11,6 +11,9 @@ std::string encryptData(const std::string& bytes, const std::string& password);
 // Anything that is not a block made with this password, a plain file or an
 // empty one included, decrypts to empty data. Never fails otherwise.
 std::string decryptData(const std::string& bytes, const std::string& password);
+// Whether the bytes have the layout of an encrypted block, whatever the
+// password: a reader can tell a file it cannot decrypt from a plain one.
+bool isEncryptedBlock(const std::string& bytes);
 
 // The password every encrypted file is written and read with; "qarnvet"
 // until the user sets another, so files saved with it stay readable.

@@ -79,6 +79,12 @@ bool confirmReplacingEditorText() {
                        MessageButtons::YesNo, MessageIcon::Warning) == DialogAnswer::Yes;
 }
 
+bool refuseUndecryptableFile(const std::string& fileBytes, const std::string& decrypted) {
+    if (!decrypted.empty() || !isEncryptedBlock(fileBytes)) return false;
+    showMessage(gb("文件无法解密：文件密码不对，或者文件已损坏！"), gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
+    return true;
+}
+
 DialectFileContent readDialectFileContent(const std::string& fileBytes) {
     std::string text = decryptData(fileBytes, filePassword());
     if (!text.empty()) return {std::move(text), true};
@@ -88,11 +94,13 @@ DialectFileContent readDialectFileContent(const std::string& fileBytes) {
 void loadDialectFile(MainWindow& w, int page, const std::string& path) {
     CodeEditor* editor = projectEditor(w, page);
     if (!isTextPage(page) || !editor) return;
+    const std::string fileBytes = readFileBytes(path).value_or(std::string());
+    const DialectFileContent content = readDialectFileContent(fileBytes);
+    if (!content.chinese && refuseUndecryptableFile(fileBytes, {})) return;
     if (editor->byteLength() > 0) {
         if (!confirmReplacingEditorText()) return;
         editor->clear();
     }
-    const DialectFileContent content = readDialectFileContent(readFileBytes(path).value_or(std::string()));
     editor->setGbText(content.textGb);
     setMode(w, content.chinese);
     QTabWidget* tabs = w.项目_高级选择夹;

@@ -33,6 +33,11 @@ void onSaveAsDialectMenuSelected(MainWindow& w, int page);
 // Connects the fifteen menu items and fills the shell's five loader slots.
 void connectDialectFiles(MainWindow& w);
 
+// Tells the user that a file is encrypted but does not decrypt with the
+// file password, when it is so; true then (the file is not opened, so a
+// later save cannot overwrite it with what a plain read would show).
+bool refuseUndecryptableFile(const std::string& fileBytes, const std::string& decrypted);
+
 // The question every open asks before it clears an editor; true on Yes.
 bool confirmReplacingEditorText();
 

@@ -194,6 +194,7 @@ int largestNumber(const std::vector<int>& numbers) {
 void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     const std::string fileBytes = readFileBytes(path).value_or(std::string());
     const std::string text = decryptData(fileBytes, filePassword());
+    if (refuseUndecryptableFile(fileBytes, text)) return;
     QTabWidget* tabs = w.项目_高级选择夹;
     tabs->setTabText(kHtmlPage, fromGb(fileNameOf(path)));
     {
@@ -215,6 +216,11 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     html->setGbText(text.empty() ? fileBytes : projectCodePart(text));
     setMode(w, !text.empty());
     finishLoad(w);
+}
+
+bool refuseUndecryptableProjectFile(const std::string& path) {
+    const std::string bytes = readFileBytes(path).value_or(std::string());
+    return isEncryptedBlock(bytes) && refuseUndecryptableFile(bytes, decryptData(bytes, filePassword()));
 }
 
 void loadHtmlProjectFile(const std::string& path) {
@@ -245,6 +251,7 @@ void onOpenZivHtmlMenuSelected(MainWindow& w) {
     w.HTML_代码编辑框->show();
     if (d) d->setBorderStyle(1);
     w.高级表格1->setEnabled(true);
+    if (refuseUndecryptableProjectFile(*path)) return;
     if (w.HTML_代码编辑框->byteLength() > 0) {
         if (!confirmReplacingEditorText()) return;
         w.HTML_代码编辑框->clear();

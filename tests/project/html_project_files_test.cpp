@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "project/canvas_reset.h"
 #include "project/component_rebuild.h"
+#include "project/dialect_files.h"
 #include "project/project_file_layout.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_dialogs.h"
@@ -363,6 +364,43 @@ TEST_F(HtmlProject, ShellSlotLoadsTheProject) {
     ASSERT_TRUE(writeFileBytes(world->root() + "/s.html", "s"));
     shellServices().loadHtmlProjectFile(world->root() + "/s.html");
     EXPECT_EQ(w.HTML_代码编辑框->gbText(), "s");
+}
+
+}  // namespace
+}  // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+class UndecryptableFiles : public test::MainWindowTest {};
+
+TEST_F(UndecryptableFiles, AFileOfAnotherPasswordIsRefusedAndNothingIsCleared) {
+    MainWindow& w = start();
+    const std::string path = world->root() + "/other.ZivHTML";
+    ASSERT_TRUE(writeFileBytes(path, encryptData(gb("窗口1") + "\r\n" + codeMarker() + "\r\ncode", "another")));
+    createComponent(ComponentKind::Button, QPoint(5, 5), QPoint(60, 30));
+    w.HTML_代码编辑框->setGbText("mine");
+    w.项目_高级选择夹->setTabText(0, "mine.ZivHTML");
+    {
+        DialogScope dialogs;
+        dialogs->expectFile(path);
+        dialogs->expectMessage(DialogAnswer::Ok);
+        w.menuItem(QString::fromUtf8("打开.ZivHTML"))->trigger();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, gb("警告"));
+    }
+    EXPECT_EQ(w.HTML_代码编辑框->gbText(), "mine");
+    EXPECT_EQ(globals().kind(ComponentKind::Button).controls.size(), 1u);
+    EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(0)), "mine.ZivHTML");
+
+    const std::string css = world->root() + "/other.ZivCSS";
+    ASSERT_TRUE(writeFileBytes(css, encryptData("x", "another")));
+    w.CSS_代码编辑框->setGbText("kept");
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Ok);
+    loadDialectFile(w, 1, css);
+    EXPECT_EQ(w.CSS_代码编辑框->gbText(), "kept");
+    EXPECT_EQ(dialogs->messages.size(), 1u);
 }
 
 }  // namespace
