@@ -72,8 +72,8 @@ void rewriteTagLine(std::string& line, ComponentKind kind, CodeMode mode, const 
             return;
         }
         if (place == SizePlace::Attributes && (holds(line, k.widthAttribute) || holds(line, k.heightAttribute))) {
-            replaceAttribute(line, k.widthAttribute, k.widthAttribute + v.width);
-            replaceAttribute(line, k.heightAttribute, k.heightAttribute + v.height);
+            replaceAttribute(line, k.widthAttribute, k.widthAttribute + v.width, true);
+            replaceAttribute(line, k.heightAttribute, k.heightAttribute + v.height, true);
             return;
         }
     }

@@ -1,6 +1,8 @@
 // Line ranges and in-line replacements of the code rewriters.
 #include "codegen/rewrite_frame.h"
 
+#include <algorithm>
+
 namespace tarvel {
 namespace {
 
@@ -87,10 +89,11 @@ bool replaceDeclaration(std::string& line, std::string_view key, std::string_vie
     return true;
 }
 
-bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText) {
+bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText,
+                      bool stopAtTagEnd) {
     const size_t pos = line.find(key);
     if (pos == std::string::npos) return false;
-    const size_t end = valueEnd(line, pos);
+    const size_t end = stopAtTagEnd ? std::min(line.find(' ', pos), line.find('>', pos)) : valueEnd(line, pos);
     if (end == std::string::npos) return false;
     line.replace(pos, end - pos, propertyText);
     return true;

@@ -43,8 +43,10 @@ ElementScan findElementRange(const std::vector<std::string>& lines, std::string_
 // property text. False, the line untouched, when either is missing.
 bool replaceDeclaration(std::string& line, std::string_view key, std::string_view propertyText,
                         std::string_view endMarker = "px");
-// The key and its value up to the next blank (or, with none, the next ">").
-bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText);
+// The key and its value up to the next blank (or, with none, the next ">");
+// with stopAtTagEnd a ">" before that blank ends the value too.
+bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText,
+                      bool stopAtTagEnd = false);
 // As replaceAttribute, but a quoted value runs to its closing quote, so a
 // path with blanks goes whole; an unquoted value is replaced as an attribute.
 bool replaceQuotedAttribute(std::string& line, std::string_view key, std::string_view propertyText);

@@ -132,6 +132,9 @@ const Case kCases[] = {
     {"last value before > and quoted value", Op::Resize, K::Player, en, "播放器1",
      "#播放器1 {\nleft:1px;top:2px;\n }\n<DIV id=播放器1>\n<EMBED  src=a width=\"32\" height=24>\n</EMBED>\n</DIV>\n",
      "#播放器1 {\nleft:15px; top:25px;\n }\n<DIV id=播放器1>\n<EMBED  src=a width=110 height=35>\n</EMBED>\n</DIV>\n"},
+    {"a > before the next blank ends the value", Op::Resize, K::PictureBox, en, "图片框1",
+     "#图片框1 {\nleft:1px;top:2px;\n }\n<DIV id=图片框1>\n<IMG src=a height=2 width=1>x y\n</DIV>\n",
+     "#图片框1 {\nleft:15px; top:25px;\n }\n<DIV id=图片框1>\n<IMG src=a height=35 width=110>x y\n</DIV>\n"},
     {"table: row lines stay", Op::Resize, K::Table, cn, "表格1",
      "#表格1 {\n左边:5px;上边:260px;\n }\n<定义元素 身份=表格1>\n<表格  宽度=300  高度=100  边框=1 >\n"
      "<表格行><表格列>宽度=1</表格列></表格行>\n</表格>\n</定义元素>\n",
