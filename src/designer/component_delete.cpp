@@ -46,6 +46,8 @@ std::optional<size_t> findLive(ComponentKind kind, Match match) {
     return std::nullopt;
 }
 
+}  // namespace
+
 std::optional<ComponentKind> kindOfCurrentName() {
     const std::string& name = globals().currentComponentName;
     for (ComponentKind kind : kByWord) {
@@ -54,6 +56,8 @@ std::optional<ComponentKind> kindOfCurrentName() {
     }
     return std::nullopt;
 }
+
+namespace {
 
 bool dynamicGenerationOn() {
     DesignerWindow* d = DesignerWindow::instance();

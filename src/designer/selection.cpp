@@ -3,12 +3,14 @@
 #include "designer/selection.h"
 
 #include "app/globals.h"
+#include "designer/component_commands.h"
 #include "designer/component_delete.h"
 #include "designer/component_factory.h"
 #include "designer/component_record.h"
 #include "designer/designer_window.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
+#include "designer/resize_grips.h"
 #include "events/event_lists.h"
 #include "properties/colour_text.h"
 #include "properties/property_grid.h"
@@ -107,23 +109,6 @@ uint32_t colourValueAfterText(const std::string& field) {
     return uint32_t(std::strtoll(field.c_str() + 7, nullptr, 10));
 }
 
-void placeGripsAroundComponent(const QWidget* component) {
-    DesignerWindow* d = DesignerWindow::instance();
-    if (!d || !component) return;
-    const QRect r = component->geometry();
-    const double l = r.x(), t = r.y(), w = r.width(), h = r.height();
-    const double xs[8] = {l - 8, l - 4 + w / 2, l + w, l + w, l + w, l - 4 + w / 2, l - 8, l - 8};
-    const double ys[8] = {t - 8, t - 8, t - 8, t - 4 + h / 2, t + h, t + h, t + h, t - 4 + h / 2};
-    for (int i = 0; i < 8; ++i) {
-        QWidget* grip = d->画板[i];
-        if (!grip) continue;
-        grip->move(int(xs[i]), int(ys[i]));
-        grip->show();
-        grip->raise();
-    }
-    d->update();
-}
-
 void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos) {
     Globals& g = globals();
     g.kind(kind).current = controlRefOf(component);
@@ -131,7 +116,7 @@ void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos) 
     g.componentPressX = pos.x();
     g.componentPressY = pos.y();
     component->grabMouse();
-    if (g.kind(kind).selected.empty()) placeGripsAroundComponent(component);
+    if (g.kind(kind).selected.empty()) placeGripsAround(controlRefOf(component));
     selectAsCurrent(kind, component, false);
     if (kind == K::EditBox) makeMultiLine(component);
     loadComponentProperties(kind);
@@ -146,7 +131,7 @@ void onComponentRightPressed(ComponentKind kind, QWidget* component) {
     DesignerWindow* d = DesignerWindow::instance();
     if (d) d->unsetCursor();
     if (kind == K::Button) globals().componentDragging = false;
-    if (kind != K::RectBar) placeGripsAroundComponent(component);
+    if (kind != K::RectBar) placeGripsAround(controlRefOf(component));
     selectAsCurrent(kind, component, true);
     loadComponentProperties(kind);
     if (d && d->组件操作) d->组件操作->popup(QCursor::pos());
@@ -205,9 +190,14 @@ void connectComponentSelection(DesignerWindow& designer) {
         if (tmpl) addSharedHandler(tmpl, new ComponentPressHandler(kind, &designer));
     }
     if (!designer.组件操作) return;
+    const std::pair<const char*, void (*)()> commands[] = {{"删除组件", onDeleteComponentMenuSelected},
+                                                           {"锁住组件", onLockComponentMenuSelected},
+                                                           {"解锁组件", onUnlockComponentMenuSelected},
+                                                           {"粘贴外部文本", onPasteExternalTextMenuSelected}};
     for (QAction* action : designer.组件操作->actions())
-        if (action->objectName() == QString::fromUtf8("删除组件"))
-            QObject::connect(action, &QAction::triggered, &designer, [] { onDeleteComponentMenuSelected(); });
+        for (const auto& [text, handler] : commands)
+            if (action->objectName() == QString::fromUtf8(text))
+                QObject::connect(action, &QAction::triggered, &designer, handler);
 }
 
 }  // namespace tarvel

@@ -31,9 +31,6 @@ void onComponentRightPressed(ComponentKind kind, QWidget* component);
 void onComponentLeftReleased(QWidget* component);
 void onRectBarComponentRightReleased();
 
-// Places the eight grips 画板1 .. 画板8 around the component.
-void placeGripsAroundComponent(const QWidget* component);
-
 // Receives the presses of one kind's components (and of their viewports).
 class ComponentPressHandler : public QObject {
 public:
