@@ -1,7 +1,7 @@
 // "锁住组件", "解锁组件" and "粘贴外部文本" chosen from the real component menu.
 #include "designer/component_lock.h"
 #include "designer/live_component.h"
-#include "drawing_fixture.h"
+#include "menu_fixture.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
@@ -15,17 +15,7 @@ namespace {
 
 using K = ComponentKind;
 
-class CommandTest : public DrawingTest {
-protected:
-    void rightPress(QWidget* c) {
-        QTest::mousePress(c, Qt::RightButton, {}, {3, 3});
-        designer->组件操作->hide();
-    }
-    void choose(const char* utf8) {
-        for (QAction* a : designer->组件操作->actions())
-            if (a->objectName() == QString::fromUtf8(utf8)) a->trigger();
-    }
-};
+using CommandTest = MenuTest;
 
 TEST_F(CommandTest, LockRefusesTheDeleteAndUnlockAllowsIt) {
     setModes(true, false);

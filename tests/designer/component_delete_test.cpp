@@ -1,7 +1,7 @@
 // "删除组件" chosen from the component menu of the real designer.
 #include "designer/component_lock.h"
 #include "designer/live_component.h"
-#include "drawing_fixture.h"
+#include "menu_fixture.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
@@ -13,16 +13,9 @@ namespace {
 
 using K = ComponentKind;
 
-class DeleteTest : public DrawingTest {
+class DeleteTest : public MenuTest {
 protected:
-    void rightPress(QWidget* c) {
-        QTest::mousePress(c, Qt::RightButton, {}, {3, 3});
-        designer->组件操作->hide();
-    }
-    void chooseDelete() {
-        for (QAction* a : designer->组件操作->actions())
-            if (a->objectName() == QString::fromUtf8("删除组件")) a->trigger();
-    }
+    void chooseDelete() { choose("删除组件"); }
     void deleteByMenu(QWidget* c) {
         rightPress(c);
         chooseDelete();
