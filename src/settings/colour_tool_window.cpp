@@ -1,5 +1,6 @@
 // The colour tool's controls, pictures and handlers.
 #include "settings/colour_tool_window.h"
+#include "settings/form_widgets.h"
 
 #include "app/globals.h"
 #include "app/main_window.h"
@@ -25,20 +26,15 @@ QPointer<ColourToolWindow>& openWindow() {
     return window;
 }
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString u(const char* utf8) { return formText(utf8); }
 
 template <class W>
 W* make(QWidget* parent, const char* name, const QRect& place) {
-    auto* w = new W(parent);
-    w->setObjectName(u(name));
-    w->setGeometry(place);
-    return w;
+    return makeFormControl<W>(parent, name, place);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QRect& place, const char* caption) {
-    auto* l = make<QLabel>(parent, name, place);
-    l->setText(u(caption));
-    return l;
+    return makeFormLabel(parent, name, place, caption);
 }
 
 // A grid of swatches: hues across, lightness down, a grey row at the bottom.
