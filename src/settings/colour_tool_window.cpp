@@ -226,18 +226,7 @@ bool ColourToolWindow::eventFilter(QObject* watched, QEvent* event) {
 ColourToolWindow* colourToolWindow() { return openWindow().data(); }
 
 ColourToolWindow* loadColourToolWindow() {
-    if (ColourToolWindow* open = openWindow().data()) {
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* window = new ColourToolWindow(mainWindow());
-    openWindow() = window;
-    // A closed window is gone at once, though Qt deletes it a little later.
-    QObject::connect(window, &QDialog::finished, window, [] { openWindow() = nullptr; });
-    window->onColourToolWindowCreated();
-    window->show();
-    return window;
+    return loadSingleToolWindow(openWindow(), mainWindow(), [](auto& w) { w.onColourToolWindowCreated(); });
 }
 
 }  // namespace tarvel

@@ -139,18 +139,7 @@ void TextFindWindow::onFindExitButtonClicked() { close(); }
 TextFindWindow* textFindWindow() { return openWindow().data(); }
 
 TextFindWindow* loadTextFindWindow() {
-    if (TextFindWindow* open = openWindow().data()) {
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* window = new TextFindWindow(mainWindow());
-    openWindow() = window;
-    // A closed window is gone at once, though Qt deletes it a little later.
-    QObject::connect(window, &QDialog::finished, window, [] { openWindow() = nullptr; });
-    window->onFindWindowCreated();
-    window->show();
-    return window;
+    return loadSingleToolWindow(openWindow(), mainWindow(), [](auto& w) { w.onFindWindowCreated(); });
 }
 
 }  // namespace tarvel
