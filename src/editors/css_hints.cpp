@@ -87,11 +87,16 @@ QPoint cssHintPlace(QPoint caretPoint) { return caretPoint + kCssOffset; }
 
 std::optional<TextInsertion> runCssHintKey(int code, const HtmlKeyContext& ctx, HintListModel& list,
                                            PaletteModel& palette) {
+    return runDialectHintKey(code, ctx, list, palette, {runBackspace, runLetter, runColon});
+}
+
+std::optional<TextInsertion> runDialectHintKey(int code, const HtmlKeyContext& ctx, HintListModel& list,
+                                               PaletteModel& palette, const DialectKeySteps& steps) {
     Globals& g = globals();
     if (const int blank = lastIndex(ctx.before, ' '); blank >= 0) g.openHintAnchor.lastSpacePos = blank + 1;
-    if (code == kKeyBackspace) runBackspace(ctx, list, palette);
-    if (code >= 'a' && code <= 'z') runLetter(code, ctx, list);
-    if (code == kKeyColon) return runColon(ctx, list, palette);
+    if (code == kKeyBackspace) steps.backspace(ctx, list, palette);
+    if (code >= 'a' && code <= 'z') steps.letter(code, ctx, list);
+    if (code == kKeyColon) return steps.colon(ctx, list, palette);
     return std::nullopt;
 }
 

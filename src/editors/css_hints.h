@@ -40,4 +40,14 @@ bool isPathDeclaration(const std::string& declaration);
 // caret, or nothing when the dialog was cancelled.
 std::optional<TextInsertion> askPathInsertion(int caret);
 
+// One key of the CSS or JavaScript editor: the last blank is recorded, then
+// the dialect's own Backspace, letter or ":" step runs.
+struct DialectKeySteps {
+    void (*backspace)(const HtmlKeyContext&, HintListModel&, PaletteModel&);
+    void (*letter)(int, const HtmlKeyContext&, HintListModel&);
+    std::optional<TextInsertion> (*colon)(const HtmlKeyContext&, HintListModel&, PaletteModel&);
+};
+std::optional<TextInsertion> runDialectHintKey(int code, const HtmlKeyContext& ctx, HintListModel& list,
+                                               PaletteModel& palette, const DialectKeySteps& steps);
+
 }  // namespace tarvel

@@ -70,12 +70,7 @@ QPoint jsBackspaceHintPlace(QPoint caretPoint) { return caretPoint + kJsBackspac
 
 std::optional<TextInsertion> runJsHintKey(int code, const HtmlKeyContext& ctx, HintListModel& list,
                                           PaletteModel& palette) {
-    Globals& g = globals();
-    if (const int blank = lastIndex(ctx.before, ' '); blank >= 0) g.openHintAnchor.lastSpacePos = blank + 1;
-    if (code == kKeyBackspace) runBackspace(ctx, list, palette);
-    if (code >= 'a' && code <= 'z') runLetter(code, ctx, list);
-    if (code == kKeyColon) return runColon(ctx, list, palette);
-    return std::nullopt;
+    return runDialectHintKey(code, ctx, list, palette, {runBackspace, runLetter, runColon});
 }
 
 void listJsObjectHints(const std::string& before, HintListModel& list) {
