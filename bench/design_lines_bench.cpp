@@ -1,7 +1,7 @@
 // Cost of the design text: 500 components of one kind with their records
 // (the record look-up is linear per component), and all eleven kinds.
-#include "designer/component_record.h"
-#include "designer/design_line.h"
+#include "core/component_record.h"
+#include "core/design_line.h"
 #include "platform/text.h"
 
 #include <benchmark/benchmark.h>

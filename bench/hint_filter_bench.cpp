@@ -1,6 +1,6 @@
 // One keystroke of the pinyin-initial typing pass over a hint list the size
 // of the largest one (about a thousand candidates), for 1 to 9 typed letters.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "editors/html_hint_tables.h"
 #include "editors/pinyin_filter.h"
 #include "platform/text.h"

@@ -2,7 +2,7 @@
 // benchmarks that run the generators on real controls.
 #pragma once
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/controls.h"

@@ -4,10 +4,11 @@
 
 #include "../tests/codegen/design_line_fixtures.h"
 #include "live_design.h"
-#include "app/globals.h"
-#include "designer/code_mode.h"
+#include "core/globals.h"
+#include "designer/mode_switch.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "livecode/live_generators.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 

@@ -1,10 +1,10 @@
 // Time to regenerate a 500-component design in Chinese mode and write the
 // translated preview page (the browser's own loading is not part of it).
-#include "codegen/preview.h"
+#include "livecode/preview.h"
 
 #include "live_design.h"
-#include "app/globals.h"
-#include "designer/code_mode.h"
+#include "core/globals.h"
+#include "designer/mode_switch.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"

@@ -1,5 +1,5 @@
 // One QApplication for every test program; widgets are real, the platform offscreen.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>

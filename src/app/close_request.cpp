@@ -1,7 +1,7 @@
 // The close request and exit.
 #include "app/close_request.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"

@@ -1,8 +1,9 @@
 // Opening the command line's file in the editor of its dialect.
 #include "app/command_line.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
+#include "app/toolbar1.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
@@ -75,8 +76,8 @@ void openTextDialectFile(MainWindow& w, int page, const std::string& path) {
         w.项目_高级选择夹->setCurrentIndex(page);
     }
     if (page == kCssPage) {
-        w.工具条1->setButtonEnabled(8, w.CSS_代码编辑框->canUndo());
-        w.工具条1->setButtonEnabled(9, w.CSS_代码编辑框->canRedo());
+        w.工具条1->setButtonEnabled(kUndoButton, w.CSS_代码编辑框->canUndo());
+        w.工具条1->setButtonEnabled(kRedoButton, w.CSS_代码编辑框->canRedo());
     }
 }
 

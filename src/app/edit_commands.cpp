@@ -1,7 +1,7 @@
 // The edit menu's commands and the four comment routines.
 #include "app/edit_commands.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
 #include "editors/editor_handlers.h"

@@ -2,7 +2,7 @@
 #include "app/interface_colours.h"
 
 #include "properties/swatch_picker.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/splitter_bar.h"
@@ -96,7 +96,7 @@ const Apply kStartupApply[kColourAreaCount] = {
 std::optional<uint32_t> storedColour(const std::string& path, const char* section, const char* key) {
     const std::string value = readIniValue(path, gb(section), gb(key));
     if (value.empty()) return std::nullopt;
-    return static_cast<uint32_t>(leadingNumber(value));
+    return static_cast<uint32_t>(leadingNumberWrapped(value));
 }
 
 }  // namespace

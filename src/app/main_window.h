@@ -31,6 +31,10 @@ class DesignerWindow;
 class NumberedToolBar;
 class SplitterBar;
 
+// Pages of the main window's tab boxes that other subsystems turn to.
+constexpr int kPropertyFunctionPage = 2;    // 功能高级选择夹: the property grid and panel
+constexpr int kPreviewInformationPage = 4;  // 信息提示高级选择夹: the live preview
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

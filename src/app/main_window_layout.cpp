@@ -1,7 +1,7 @@
 // Layout formulas of the main window: resize, move and splitter drag.
 #include "app/main_window_layout.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/text.h"
 
 namespace tarvel {

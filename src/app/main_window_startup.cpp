@@ -1,13 +1,14 @@
 // The main window's one-time set-up, its destruction and the layout handlers.
 #include "app/command_line.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/interface_colours.h"
 #include "app/main_window.h"
+#include "app/toolbar1.h"
 #include "app/numbered_toolbar.h"
 #include "app/shell_services.h"
 #include "app/startup_files.h"
 #include "app/widget_colours.h"
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
@@ -84,7 +85,7 @@ void MainWindow::onMainWindowCreated() {
     callService(shellServices().fillExampleList);
     矩形条_颜色选择器->setColour(0xFFFFFF);
     callService(shellServices().loadHtmlTagHints);
-    for (int b : {8, 9, 18}) 工具条1->setButtonEnabled(b, false);
+    for (int b : {kUndoButton, kRedoButton, kCompileButton}) 工具条1->setButtonEnabled(b, false);
     for (QWidget* w : {static_cast<QWidget*>(HTML_语法提示_超级列表框), static_cast<QWidget*>(CSS_语法提示_超级列表框),
                        static_cast<QWidget*>(JS_语法提示_超级列表框), static_cast<QWidget*>(配色版_HTML_分组框),
                        static_cast<QWidget*>(配色版_CSS_分组框), static_cast<QWidget*>(配色版_JS_分组框)})

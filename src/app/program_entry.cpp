@@ -1,7 +1,7 @@
 // Start and end of the process.
 #include "app/program_entry.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "platform/dialogs.h"
 #include "reference/js_reference.h"

@@ -1,5 +1,5 @@
 // The project page switch and the two mode switches.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
@@ -8,6 +8,7 @@
 #include "app/startup_files.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
+#include "platform/text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -140,8 +141,8 @@ void MainWindow::dockDesignerOverHtmlPage() {
     if (g.rememberedCanvasHeight.empty() || g.rememberedCanvasWidth.empty())
         canvas->resize(d->width() - 33, d->height() - 55);
     else
-        canvas->resize(static_cast<int>(leadingNumber(g.rememberedCanvasWidth)),
-                       static_cast<int>(leadingNumber(g.rememberedCanvasHeight)));
+        canvas->resize(static_cast<int>(leadingNumberWrapped(g.rememberedCanvasWidth)),
+                       static_cast<int>(leadingNumberWrapped(g.rememberedCanvasHeight)));
     d->纵向滚动条1->resize(d->纵向滚动条1->width(), d->height() - 52);
     d->横向滚动条1->resize(canvas->width(), d->横向滚动条1->height());
     d->纵向滚动条1->move(canvas->width(), d->纵向滚动条1->y());

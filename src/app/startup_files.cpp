@@ -72,22 +72,9 @@ void ensureDialectDirectories() {
     }
 }
 
-long long leadingNumber(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 0xFFFFFFFFLL) value %= 0x100000000LL;
-    }
-    return static_cast<int32_t>(static_cast<uint32_t>(negative ? -value : value));
-}
-
 void setBrowserEmulation() {
     const std::string name = executableFileName();
-    const long long build = leadingNumber(readRegistryText(RegistryRoot::LocalMachine, kBuildKey, "Build").value_or(""));
+    const long long build = leadingNumberWrapped(readRegistryText(RegistryRoot::LocalMachine, kBuildKey, "Build").value_or(""));
     if (build > 0)
         writeRegistryNumber(RegistryRoot::LocalMachine, kBrowserEmulationKey, name, static_cast<uint32_t>(build));
 }

@@ -19,8 +19,6 @@ void registerDialectFileTypes(const std::string& program, const std::string& fol
 
 void ensureDialectDirectories();
 
-// The leading decimal number of a text, truncated to 32 bits; 0 for none.
-long long leadingNumber(const std::string& text);
 void setBrowserEmulation();
 void removeBrowserEmulationSetting();
 extern const char* const kBrowserEmulationKey;

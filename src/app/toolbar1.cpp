@@ -1,7 +1,7 @@
 // Toolbar 1's buttons and the new-project command.
 #include "app/toolbar1.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
@@ -30,10 +30,10 @@ void editCommand(MainWindow& w, int button) {
     CodeEditor* e = activeEditor(w);
     if (!e) return;
     switch (button) {
-    case 4: e->selectAll(); break;
-    case 5: e->cut(); break;
-    case 6: e->copy(); break;
-    case 7: e->paste(); break;
+    case kSelectAllButton: e->selectAll(); break;
+    case kCutButton: e->cut(); break;
+    case kCopyButton: e->copy(); break;
+    case kPasteButton: e->paste(); break;
     case kUndoButton: onUndoButtonClicked(*e, *w.工具条1); break;
     case kRedoButton: onRedoButtonClicked(*e, *w.工具条1); break;
     default: break;
@@ -92,13 +92,14 @@ void onRedoButtonClicked(CodeEditor& e, NumberedToolBar& t) {
 }
 
 void onToolbar1ButtonClicked(MainWindow& w, int button) {
-    if (button == 0) onNewMenuSelected(w);
-    else if (button == 1) popUp(w.打开菜单);
-    else if (button == 2) popUp(w.保存菜单);
-    else if (button == 3) popUp(w.另存为菜单);
-    else if (button >= 4 && button <= 9) editCommand(w, button);
-    else if (button == 10) call(toolbar1Operations().loadTextFindWindow);
-    else if (button >= 11 && button <= 17) call(toolbar1Operations().alignment[static_cast<size_t>(button - 11)]);
+    if (button == kNewButton) onNewMenuSelected(w);
+    else if (button == kOpenButton) popUp(w.打开菜单);
+    else if (button == kSaveButton) popUp(w.保存菜单);
+    else if (button == kSaveAsButton) popUp(w.另存为菜单);
+    else if (button >= kSelectAllButton && button <= kRedoButton) editCommand(w, button);
+    else if (button == kFindButton) call(toolbar1Operations().loadTextFindWindow);
+    else if (button >= kAlignLeftButton && button <= kSameSizeButton)
+        call(toolbar1Operations().alignment[static_cast<size_t>(button - kAlignLeftButton)]);
     else if (button == kCompileButton) popUp(w.编译菜单);
 }
 

@@ -13,10 +13,27 @@ class MainWindow;
 class NumberedToolBar;
 struct Globals;
 
-constexpr int kToolbar1ButtonCount = 19;
+// Toolbar 1's buttons by number, in the toolbar's order.
+constexpr int kNewButton = 0;
+constexpr int kOpenButton = 1;
+constexpr int kSaveButton = 2;
+constexpr int kSaveAsButton = 3;
+constexpr int kSelectAllButton = 4;
+constexpr int kCutButton = 5;
+constexpr int kCopyButton = 6;
+constexpr int kPasteButton = 7;
 constexpr int kUndoButton = 8;
 constexpr int kRedoButton = 9;
+constexpr int kFindButton = 10;
+constexpr int kAlignLeftButton = 11;
+constexpr int kAlignRightButton = 12;
+constexpr int kAlignTopButton = 13;
+constexpr int kAlignBottomButton = 14;
+constexpr int kSameWidthButton = 15;
+constexpr int kSameHeightButton = 16;
+constexpr int kSameSizeButton = 17;
 constexpr int kCompileButton = 18;
+constexpr int kToolbar1ButtonCount = 19;
 
 // The operations other subsystems give toolbar 1; an empty slot does nothing.
 struct Toolbar1Operations {

@@ -3,8 +3,8 @@
 // generator and the new-component emitters.
 #pragma once
 
-#include "codegen/design_fields.h"
-#include "codegen/page_design.h"
+#include "core/design_fields.h"
+#include "core/page_design.h"
 
 #include <string>
 #include <string_view>

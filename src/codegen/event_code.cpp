@@ -1,7 +1,6 @@
 // Event attributes, handler stubs and the registry index.
 #include "codegen/event_code.h"
 
-#include "app/globals.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -50,11 +49,6 @@ const std::array<std::pair<std::string, const char*>, 14>& englishEventAttribute
 
 }  // namespace
 
-EventRegistryView globalEventRegistry() {
-    const Globals& g = globals();
-    return {g.eventRegistryKeys, g.eventRegistryLabels};
-}
-
 std::string_view eventKeyOwner(std::string_view registryKey) {
     return registryKey.substr(0, registryKey.find('|'));
 }
@@ -82,10 +76,6 @@ std::string buildEventAttributes(const EventIndex& index, std::string_view owner
     std::string out;
     for (std::string_view label : index.labelsOf(owner)) out += chineseEventAttribute(label, owner);
     return out;
-}
-
-std::string buildEventAttributes(std::string_view owner) {
-    return buildEventAttributes(EventIndex(globalEventRegistry()), owner);
 }
 
 std::string englishEventAttribute(std::string_view label, std::string_view handler) {
@@ -124,10 +114,6 @@ void appendHandlerStubs(std::string& body, const EventIndex& index, std::string_
     if (labels.empty()) return;
     const std::string stub = handlerStub(owner, mode);
     for (size_t i = 0; i < labels.size(); ++i) body += stub;
-}
-
-void appendHandlerStubs(std::string& body, std::string_view owner, CodeMode mode) {
-    appendHandlerStubs(body, EventIndex(globalEventRegistry()), owner, mode);
 }
 
 std::string withoutEventMark(std::string_view eventKey) {

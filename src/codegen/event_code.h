@@ -2,9 +2,9 @@
 // for the registered events of the page and of each component.
 #pragma once
 
-#include "designer/code_mode.h"
+#include "core/code_mode.h"
+#include "core/page_design.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,13 +12,6 @@
 
 namespace tarvel {
 
-// The two parallel lists of the event registry: key "owner|item index",
-// label "√" followed by the event's item text less its first two bytes.
-struct EventRegistryView {
-    std::span<const std::string> keys;
-    std::span<const std::string> labels;
-};
-EventRegistryView globalEventRegistry();
 
 // The owner part of a registry key: its text before the first "|".
 std::string_view eventKeyOwner(std::string_view registryKey);
@@ -40,7 +33,6 @@ private:
 std::string chineseEventAttribute(std::string_view label, std::string_view handler);
 // The attributes of every event registered for owner, called as owner().
 std::string buildEventAttributes(const EventIndex& index, std::string_view owner);
-std::string buildEventAttributes(std::string_view owner);  // reads the global registry
 
 // Plain HTML: the DOM attribute for the label's event (" onclick=" ...) with
 // the quoted call; events HTML has no name for keep their Chinese attribute.
@@ -51,7 +43,6 @@ std::string buildEventAttributesEnglish(const EventIndex& index, std::string_vie
 std::string handlerStub(std::string_view handler, CodeMode mode);
 // One stub per event registered for owner.
 void appendHandlerStubs(std::string& body, const EventIndex& index, std::string_view owner, CodeMode mode);
-void appendHandlerStubs(std::string& body, std::string_view owner, CodeMode mode);  // global registry
 
 // A last-event key as if the chosen item had not been marked yet: choosing an
 // already registered event again must not switch generation off, so

@@ -2,16 +2,9 @@
 // every kind and mode, driven by the geometry table.
 #include "codegen/geometry_rewriter.h"
 
-#include "app/globals.h"
 #include "codegen/geometry_table.h"
-#include "codegen/live_page.h"
 #include "codegen/rewrite_frame.h"
-#include "platform/code_editor.h"
 #include "platform/text.h"
-#include "properties/grid_cells.h"
-#include "properties/property_grid.h"
-
-#include <QTableWidget>
 
 namespace tarvel {
 namespace {
@@ -130,39 +123,6 @@ std::string resizedPageText(ComponentKind kind, CodeMode mode, std::string_view 
 std::string movedPageText(ComponentKind kind, CodeMode mode, std::string_view page, std::string_view name,
                           const GeometryValues& v) {
     return rewritePage(kind, mode, page, name, v, false);
-}
-
-std::vector<std::string> readHtmlEditorLines() {
-    CodeEditor* editor = htmlCodeEditor();
-    return editor ? splitLines(editor->gbText()) : Lines{};
-}
-
-void writeHtmlEditorLines(const std::vector<std::string>& lines) {
-    CodeEditor* editor = htmlCodeEditor();
-    const std::string text = joinWithCrlf(lines);
-    // An unchanged text is not set again, so the caret and the scroll stay.
-    if (editor && !text.empty() && text != editor->gbText()) editor->setGbText(text);
-}
-
-void rewriteGeometry(ComponentKind kind, CodeMode mode, const GeometryValues& v) {
-    CodeEditor* editor = htmlCodeEditor();
-    if (!editor) return;
-    const std::string page = resizedPageText(kind, mode, editor->gbText(), globals().currentComponentName, v);
-    writeHtmlEditorLines(splitLines(page));
-}
-
-void rewritePosition(ComponentKind kind, CodeMode mode) {
-    CodeEditor* editor = htmlCodeEditor();
-    if (!editor) return;
-    const std::string page = movedPageText(kind, mode, editor->gbText(), globals().currentComponentName,
-                                           gridGeometry());
-    writeHtmlEditorLines(splitLines(page));
-}
-
-GeometryValues gridGeometry() {
-    QTableWidget* grid = propertyWidgets().grid;
-    if (!grid) return {};
-    return {cellText(*grid, 2, 1), cellText(*grid, 3, 1), cellText(*grid, 4, 1), cellText(*grid, 5, 1)};
 }
 
 }  // namespace tarvel

@@ -3,8 +3,8 @@
 // one implementation for every kind and mode, driven by the geometry table.
 #pragma once
 
-#include "designer/code_mode.h"
-#include "designer/component_kind.h"
+#include "core/code_mode.h"
+#include "core/component_kind.h"
 
 #include <string>
 #include <string_view>
@@ -31,16 +31,5 @@ std::string resizedPageText(ComponentKind kind, CodeMode mode, std::string_view 
 // the kinds whose rule carries it).
 std::string movedPageText(ComponentKind kind, CodeMode mode, std::string_view page, std::string_view name,
                           const GeometryValues& v);
-
-// The editor's lines and their write-back (an empty result leaves it as it is).
-std::vector<std::string> readHtmlEditorLines();
-void writeHtmlEditorLines(const std::vector<std::string>& lines);
-
-// On HTML_代码编辑框 and currentComponentName.
-void rewriteGeometry(ComponentKind kind, CodeMode mode, const GeometryValues& v);
-// The same after a move, with the values of rows 2 to 5 of the property grid.
-void rewritePosition(ComponentKind kind, CodeMode mode);
-// Rows 2 to 5 of the property grid, empty texts without a grid.
-GeometryValues gridGeometry();
 
 }  // namespace tarvel

@@ -3,8 +3,8 @@
 // element's inner tag, and the openers of that tag per mode.
 #pragma once
 
-#include "designer/code_mode.h"
-#include "designer/component_kind.h"
+#include "designer/mode_switch.h"
+#include "core/component_kind.h"
 
 #include <string>
 #include <vector>

@@ -2,18 +2,15 @@
 // markup taken from the generators' per-kind functions.
 #include "codegen/new_component_code.h"
 
-#include "codegen/design_fields.h"
+#include "core/design_fields.h"
 #include "codegen/element_markup_chinese.h"
 #include "codegen/element_markup_english.h"
-#include "codegen/live_page.h"
-#include "designer/design_line.h"
-#include "designer/style_rule.h"
-#include "platform/code_editor.h"
+#include "core/design_line.h"
+#include "core/style_rule.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace tarvel {
@@ -60,25 +57,6 @@ void placeOffsets(std::span<size_t> offsets, std::vector<char>& placed, size_t f
     }
 }
 
-// A UTF-8 offset as an offset of the same text in GB2312, and back.
-size_t gbOffset(const std::string& utf8, int pos) {
-    return utf8ToGb(std::string_view(utf8).substr(0, static_cast<size_t>(std::max(pos, 0)))).size();
-}
-int utf8Offset(const std::string& gbText, size_t pos) {
-    return static_cast<int>(gbToUtf8(std::string_view(gbText).substr(0, pos)).size());
-}
-
-using IsNew = std::function<bool(const LiveComponent&)>;
-
-void insertMatching(ComponentKind kind, const IsNew& isNew, CodeMode mode) {
-    CodeEditor* editor = htmlCodeEditor();
-    if (!editor) return;
-    NewComponentCode code;
-    for (const LiveComponent& c : readLiveComponents(kind))
-        if (isNew(c)) appendNewComponentCode(code, kind, c.design, mode);
-    if (!code.empty()) insertNewComponentCode(*editor, code, mode);
-}
-
 }  // namespace
 
 void appendNewComponentCode(NewComponentCode& code, ComponentKind kind, const ComponentDesign& component,
@@ -107,28 +85,6 @@ std::string insertNewComponentCode(std::string_view page, std::string_view rules
     for (size_t i = 0; i < offsets.size(); ++i)
         if (!placed[i]) offsets[i] = out.size();  // the end of a page that ends with CRLF
     return out;
-}
-
-void insertNewComponentCode(CodeEditor& editor, const NewComponentCode& code, CodeMode mode) {
-    const std::string utf8 = editor.utf8Text();
-    const int caret = editor.caretPos();
-    const int anchor = caret == editor.selectionStartPos() ? editor.selectionEndPos() : editor.selectionStartPos();
-    const int firstShown = editor.lineStartPos(editor.firstVisibleLine());
-    std::array<size_t, 3> places{gbOffset(utf8, caret), gbOffset(utf8, anchor), gbOffset(utf8, firstShown)};
-    const std::string page = utf8ToGb(utf8);
-    const std::string rebuilt = insertNewComponentCode(page, code.rules, code.elements, mode, places);
-    if (rebuilt == page) return;  // nothing to insert anywhere: no empty undo step
-    editor.setGbText(rebuilt);
-    editor.selectRange(utf8Offset(rebuilt, places[1]), utf8Offset(rebuilt, places[0]));
-    editor.setFirstVisibleLine(editor.lineOfPosition(utf8Offset(rebuilt, places[2])));  // after: no scroll to the caret
-}
-
-void emitNewComponentCode(ComponentKind kind, std::string_view name, CodeMode mode) {
-    insertMatching(kind, [name](const LiveComponent& c) { return designLineName(c.design.designLine) == name; }, mode);
-}
-
-void emitNewComponentCode(ComponentKind kind, ControlRef control, CodeMode mode) {
-    insertMatching(kind, [control](const LiveComponent& c) { return c.control == control; }, mode);
 }
 
 }  // namespace tarvel

@@ -3,10 +3,9 @@
 // body line, instead of regenerating the page.
 #pragma once
 
-#include "codegen/page_design.h"
-#include "designer/code_mode.h"
-#include "designer/component_kind.h"
-#include "platform/controls.h"
+#include "core/page_design.h"
+#include "core/code_mode.h"
+#include "core/component_kind.h"
 
 #include <cstddef>
 #include <span>
@@ -14,8 +13,6 @@
 #include <string_view>
 
 namespace tarvel {
-
-class CodeEditor;
 
 // The texts waiting to be inserted: style rules and element blocks.
 struct NewComponentCode {
@@ -36,16 +33,5 @@ void appendNewComponentCode(NewComponentCode& code, ComponentKind kind, const Co
 // inserted exactly at an offset lands before it.
 std::string insertNewComponentCode(std::string_view page, std::string_view rules, std::string_view elements,
                                    CodeMode mode, std::span<size_t> offsets = {});
-
-// Inserts the code into the editor as one undoable edit; the caret, the
-// selection and the first shown line stay with the text they were at.
-void insertNewComponentCode(CodeEditor& editor, const NewComponentCode& code, CodeMode mode);
-
-// The emitter of a new component on the live designer: the kind's design
-// lines built afresh, the component found by its whole name (or by its own
-// control), its code inserted into HTML_代码编辑框. An empty kind leaves the
-// editor alone; so does a name no design line carries.
-void emitNewComponentCode(ComponentKind kind, std::string_view name, CodeMode mode);
-void emitNewComponentCode(ComponentKind kind, ControlRef control, CodeMode mode);
 
 }  // namespace tarvel

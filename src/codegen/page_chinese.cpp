@@ -2,12 +2,10 @@
 // sections, driven by one table of the kinds in generation order.
 #include "codegen/page_chinese.h"
 
-#include "codegen/design_fields.h"
+#include "core/design_fields.h"
 #include "codegen/element_markup_chinese.h"
 #include "codegen/event_code.h"
-#include "codegen/live_page.h"
-#include "designer/designer_window.h"
-#include "designer/style_rule.h"
+#include "core/style_rule.h"
 #include "platform/text.h"
 
 namespace tarvel {
@@ -104,11 +102,6 @@ std::string buildPageTextChinese(const PageDesign& design) {
     out += page.body;
     out += end;
     return out;
-}
-
-void generatePageChinese() {
-    if (DesignerWindow* designer = DesignerWindow::instance()) designer->show();
-    showGeneratedPage(buildPageTextChinese(currentPageDesign()));
 }
 
 }  // namespace tarvel

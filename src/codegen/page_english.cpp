@@ -4,7 +4,7 @@
 
 #include "codegen/element_markup_english.h"
 #include "codegen/event_code.h"
-#include "designer/style_rule.h"
+#include "core/style_rule.h"
 #include "platform/text.h"
 
 #include <array>

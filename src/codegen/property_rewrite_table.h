@@ -2,8 +2,8 @@
 // markers and one row per property key saying which lines it rewrites and how.
 #pragma once
 
-#include "designer/code_mode.h"
-#include "designer/component_kind.h"
+#include "designer/mode_switch.h"
+#include "core/component_kind.h"
 
 #include <string>
 #include <vector>

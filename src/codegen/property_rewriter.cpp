@@ -1,14 +1,9 @@
 // One implementation of the 22 property rewriters, driven by the rewrite table.
 #include "codegen/property_rewriter.h"
 
-#include "app/globals.h"
-#include "codegen/live_page.h"
 #include "codegen/property_rewrite_table.h"
 #include "codegen/rewrite_frame.h"
-#include "platform/code_editor.h"
 #include "platform/text.h"
-#include "properties/grid_cells.h"
-#include "properties/property_grid.h"
 
 namespace tarvel {
 namespace {
@@ -242,17 +237,6 @@ std::optional<std::string> rewritePropertyText(ComponentKind kind, CodeMode mode
     std::string result = joinWithCrlf(*out);
     if (result.empty() || result == page) return std::nullopt;
     return result;
-}
-
-void rewriteProperty(ComponentKind kind, CodeMode mode, const std::string& propertyText) {
-    CodeEditor* editor = htmlCodeEditor();
-    if (!editor) return;
-    GridValues grid;
-    if (QTableWidget* table = propertyWidgets().grid)
-        for (int r = 0; r < table->rowCount(); ++r) grid.push_back(cellText(*table, r, 1));
-    const auto text = rewritePropertyText(kind, mode, editor->gbText(), globals().currentComponentName,
-                                          propertyText, grid);
-    if (text) editor->setGbText(*text);
 }
 
 }  // namespace tarvel

@@ -3,8 +3,8 @@
 // mode as the rewrite table says.
 #pragma once
 
-#include "designer/code_mode.h"
-#include "designer/component_kind.h"
+#include "core/code_mode.h"
+#include "core/component_kind.h"
 
 #include <optional>
 #include <string>
@@ -23,8 +23,5 @@ using GridValues = std::vector<std::string>;
 std::optional<std::string> rewritePropertyText(ComponentKind kind, CodeMode mode, std::string_view page,
                                                std::string_view name, std::string_view propertyText,
                                                const GridValues& grid);
-
-// On HTML_代码编辑框, currentComponentName and the bound property grid.
-void rewriteProperty(ComponentKind kind, CodeMode mode, const std::string& propertyText);
 
 }  // namespace tarvel

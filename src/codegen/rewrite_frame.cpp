@@ -1,24 +1,13 @@
 // Line ranges and in-line replacements of the code rewriters.
 #include "codegen/rewrite_frame.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 
 namespace tarvel {
 namespace {
 
-bool endsName(char c) {
-    switch (c) {
-    case ' ': case '\t': case '{': case '>': case '"': case '\'': case ';': case '/': case '<': return true;
-    default: return false;
-    }
-}
-
-bool startsName(char c) {
-    switch (c) {
-    case ' ': case '\t': case '=': case '"': case '\'': case '#': case '>': return true;
-    default: return false;
-    }
-}
 
 // The value's end: the next blank, else the next ">".
 size_t valueEnd(std::string_view line, size_t from) {
@@ -34,23 +23,12 @@ bool holdsAny(std::string_view line, const std::vector<std::string>& markers) {
     return false;
 }
 
-bool holdsWholeName(std::string_view line, std::string_view name, bool checkBefore) {
-    if (name.empty()) return false;
-    for (size_t pos = line.find(name); pos != std::string_view::npos; pos = line.find(name, pos + 1)) {
-        const size_t after = pos + name.size();
-        const bool endOk = after == line.size() || endsName(line[after]);
-        const bool startOk = !checkBefore || pos == 0 || startsName(line[pos - 1]);
-        if (endOk && startOk) return true;
-    }
-    return false;
-}
-
 LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine) {
     LineRange r;
     const std::string selector = "#" + std::string(name);
     for (size_t i = 1; i <= lines.size(); ++i) {
         const std::string& line = lines[i - 1];
-        if (line.find('{') != std::string::npos && holdsWholeName(line, selector, false)) r.start = i;
+        if (line.find('{') != std::string::npos && holdsDelimitedName(line, selector, false)) r.start = i;
         if (r.start != 0 && line.find('}') != std::string::npos) {
             r.end = i;
             break;
@@ -68,7 +46,7 @@ ElementScan findElementRange(const std::vector<std::string>& lines, std::string_
     ElementScan scan;
     for (size_t k = 1; k <= lines.size(); ++k) {
         const std::string& line = lines[k - 1];
-        if (holdsAny(line, startMarkers) && holdsWholeName(line, name)) scan.start = k;
+        if (holdsAny(line, startMarkers) && holdsDelimitedName(line, name)) scan.start = k;
         if (scan.start == 0) continue;
         if (holdsAny(line, recordMarkers)) scan.recorded = k;
         if (holdsAny(line, endMarkers)) {

@@ -18,10 +18,6 @@ struct LineRange {
 
 bool holdsAny(std::string_view line, const std::vector<std::string>& markers);
 
-// The name stands whole on the line: not followed (and, when asked, not
-// preceded) by more of a name, so 按钮1 never matches 按钮12.
-bool holdsWholeName(std::string_view line, std::string_view name, bool checkBefore = true);
-
 // The rule's selector line holds "#" and the name and "{"; it ends at the
 // first line from there that holds "}".
 LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine = nullptr);

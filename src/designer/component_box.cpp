@@ -1,7 +1,7 @@
 // Tool arming from the component box's entries and list.
 #include "designer/component_box.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/text.h"
 

@@ -4,7 +4,7 @@
 // the drawing tool.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <QObject>
 

@@ -1,10 +1,11 @@
 // Lock, unlock and paste external text.
 #include "designer/component_commands.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "designer/component_delete.h"
 #include "designer/component_lock.h"
 #include "designer/live_component.h"
+#include "platform/controls.h"
 #include "platform/text.h"
 
 #include <QClipboard>

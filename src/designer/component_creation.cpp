@@ -1,14 +1,15 @@
 // One component created from its kind's template.
 #include "designer/component_creation.h"
 
-#include "app/globals.h"
-#include "codegen/live_page.h"
-#include "codegen/new_component_emitters.h"
-#include "codegen/preview.h"
-#include "designer/code_mode.h"
+#include "core/globals.h"
+#include "livecode/code_step.h"
+#include "livecode/live_page.h"
+#include "livecode/new_component_emitters.h"
+#include "livecode/preview.h"
+#include "designer/mode_switch.h"
 #include "designer/component_box.h"
 #include "designer/component_factory.h"
-#include "designer/component_record.h"
+#include "core/component_record.h"
 #include "designer/designer_window.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
@@ -70,28 +71,10 @@ std::string inputModeText() {
     return panel ? panel->text(PanelEditor::InputModeCombo) : std::string();
 }
 
-bool dynamicGenerationOn(const QWidget* from) {
-    auto* box = hostControl<QAbstractButton>(from, "动态代码生成_选择框");
-    return box && box->isChecked();
-}
-
-void emitCode(const CreationRow& row, ControlRef ref, const std::string& name) {
-    const bool chinese = currentCodeMode() == CodeMode::Chinese;
+void emitCode(const CreationRow& row, ControlRef ref, const std::string& name, CodeMode mode) {
+    const bool chinese = mode == CodeMode::Chinese;
     if (row.chineseOf) (chinese ? row.chineseOf : row.englishOf)(ref);
     else (chinese ? row.chinese : row.english)(name);
-}
-
-// The page code of the new component: the whole page while there is none,
-// else its own lines while dynamic generation is on.
-void writeCode(const CreationRow& row, ControlRef ref, const std::string& name, const QWidget* from) {
-    const CodeEditor* editor = htmlCodeEditor();
-    if (!editor || editor->byteLength() == 0) {
-        regeneratePageAndPreview();
-        return;
-    }
-    if (!dynamicGenerationOn(from)) return;
-    emitCode(row, ref, name);
-    writePreviewPage();
 }
 
 void finishTool(DesignerWindow* designer, K kind) {
@@ -139,7 +122,7 @@ void createComponent(ComponentKind kind, QPoint start, QPoint end) {
     row.loader();
     if (kind == K::ComboBox) globals().comboBoxItemLists.push_back(gb("组合框") + number + gb("|项目"));
     m.records.push_back(buildNewRecord(kind, readComponentState(kind, w), nameCell(), inputModeText()));
-    writeCode(row, ref, name, designer ? static_cast<const QWidget*>(designer) : w);
+    runCodeStep({.rewrite = [&row, ref, &name](CodeMode mode) { emitCode(row, ref, name, mode); }});
 }
 
 }  // namespace tarvel

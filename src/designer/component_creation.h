@@ -2,7 +2,7 @@
 // overlay: copy, place, name, load, record, and the page code.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <QPoint>
 

@@ -1,12 +1,15 @@
 // Finding and deleting the current component.
 #include "designer/component_delete.h"
 
-#include "app/globals.h"
-#include "codegen/live_page.h"
-#include "codegen/preview.h"
-#include "designer/code_removers.h"
+#include "app/main_window.h"
+#include "core/globals.h"
+#include "livecode/code_step.h"
+#include "livecode/component_removers.h"
+#include "livecode/live_page.h"
+#include "livecode/preview.h"
+#include "codegen/code_removers.h"
 #include "designer/component_lock.h"
-#include "designer/component_record.h"
+#include "core/component_record.h"
 #include "designer/designer_window.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
@@ -22,7 +25,6 @@ namespace tarvel {
 namespace {
 
 using K = ComponentKind;
-constexpr int kLivePreviewPage = 4;
 // The order in which the kinds after labels and buttons are tried.
 constexpr ComponentKind kByWord[] = {K::EditBox,  K::PictureBox, K::Table,  K::RadioButton, K::CheckBox,
                                      K::ComboBox, K::Player,     K::TextBlock, K::RectBar};
@@ -58,12 +60,6 @@ std::optional<ComponentKind> kindOfCurrentName() {
 }
 
 namespace {
-
-bool dynamicGenerationOn() {
-    DesignerWindow* d = DesignerWindow::instance();
-    auto* box = d ? hostControl<QAbstractButton>(d, "动态代码生成_选择框") : nullptr;
-    return box && box->isChecked();
-}
 
 void dropFirstNamed(std::vector<std::string>& list, const std::string& name) {
     const int i = findRecordIndex(list, name);
@@ -103,15 +99,13 @@ void deleteComponent(const DeleteTarget& target) {
     dropFirstNamed(model.records, name);
     if (target.kind == K::ComboBox) dropFirstNamed(globals().comboBoxItemLists, name);
     loadPageProperties();
-    CodeEditor* editor = htmlCodeEditor();
-    if (!editor || editor->gbText().empty() || !dynamicGenerationOn()) return;
-    deleteComponentCode(target.kind, currentCodeMode(), codeName);
-    writePreviewPage();
+    runCodeStep({.rewrite = [&](CodeMode mode) { deleteComponentCode(target.kind, mode, codeName); },
+                 .regenerateEmptyEditor = false});
 }
 
 void onDeleteComponentMenuSelected() {
     if (DesignerWindow* d = DesignerWindow::instance())
-        setHostPage(hostControl(d, "信息提示高级选择夹"), kLivePreviewPage);
+        setHostPage(hostControl(d, "信息提示高级选择夹"), kPreviewInformationPage);
     if (auto target = findDeleteTarget()) deleteComponent(*target);
 }
 

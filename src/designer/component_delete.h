@@ -2,7 +2,7 @@
 // record (and a combo box's item list) and, with dynamic generation on, its code.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <optional>
 #include <string>

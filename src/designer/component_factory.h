@@ -2,7 +2,7 @@
 // widget of the same class and copies the properties and handlers itself.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 #include "platform/controls.h"
 
 class QObject;

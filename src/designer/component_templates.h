@@ -1,7 +1,7 @@
 // The eleven hidden templates on the canvas from which components are copied.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 class QWidget;
 

@@ -2,7 +2,8 @@
 // canvas's right press.
 #include "designer/designer_window.h"
 
-#include "app/globals.h"
+#include "app/main_window.h"
+#include "core/globals.h"
 #include "designer/arrow_hot_keys.h"
 #include "designer/component_box.h"
 #include "designer/component_factory.h"
@@ -151,7 +152,7 @@ void DesignerWindow::onDesignerWindowCreated() {
     g.hotKeyWindow = handle_;
     if (QWidget* grid = hostControl(this, "高级表格1")) grid->setEnabled(false);
     返回事件_标签->hide();
-    setHostPage(hostControl(this, "功能高级选择夹"), 2);
+    setHostPage(hostControl(this, "功能高级选择夹"), kPropertyFunctionPage);
     for (QWidget* t : templates_) t->hide();
     hideHostControls();
     if (loadPagePropertiesHook()) loadPagePropertiesHook()();

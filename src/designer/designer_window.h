@@ -4,7 +4,7 @@
 // two scroll bars, the hot-key label and the start page 新建窗口_画板.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <QFrame>
 

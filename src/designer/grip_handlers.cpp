@@ -1,11 +1,14 @@
 // Press, drag and release of the resize grips.
 #include "designer/grip_handlers.h"
 
-#include "app/globals.h"
+#include "app/main_window.h"
+#include "core/globals.h"
 #include "codegen/geometry_rewriter.h"
-#include "codegen/live_page.h"
-#include "codegen/preview.h"
-#include "designer/component_kind.h"
+#include "livecode/code_step.h"
+#include "livecode/geometry_rewriters.h"
+#include "livecode/live_page.h"
+#include "livecode/preview.h"
+#include "core/component_kind.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "properties/grid_cells.h"
@@ -138,16 +141,7 @@ void onGripLeftReleased(const Grip& grip) {
 void commitGripResize() {
     const std::optional<ComponentKind> kind = kindOfName(globals().currentComponentName);
     if (!kind) return;
-    const QAbstractButton* dynamic = livePreviewControls().dynamicCodeGeneration;
-    if (!dynamic || !dynamic->isChecked()) return;
-    const CodeEditor* editor = htmlCodeEditor();
-    if (!editor) return;
-    if (editor->byteLength() == 0) {
-        regeneratePageAndPreview();
-        return;
-    }
-    rewriteGeometry(*kind, currentCodeMode(), gridGeometry());
-    writePreviewPage();
+    runCodeStep({.rewrite = [k = *kind](CodeMode mode) { rewriteGeometry(k, mode, gridGeometry()); }});
 }
 
 }  // namespace tarvel

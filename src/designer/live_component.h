@@ -2,8 +2,8 @@
 // window handle) and the reading of its state for records and design lines.
 #pragma once
 
-#include "designer/component_kind.h"
-#include "designer/component_state.h"
+#include "core/component_kind.h"
+#include "core/component_state.h"
 
 #include <cstdint>
 #include <string>

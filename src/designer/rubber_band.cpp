@@ -1,11 +1,13 @@
 // Press, band and release on the design canvas.
 #include "designer/rubber_band.h"
 
+#include "app/main_window.h"
 #include "designer/component_creation.h"
 #include "designer/designer_window.h"
 #include "designer/group_selection.h"
 #include "designer/host_controls.h"
 #include "events/event_lists.h"
+#include "livecode/code_step.h"
 #include "properties/property_loaders.h"
 
 #include <QAbstractButton>
@@ -15,8 +17,6 @@
 namespace tarvel {
 namespace {
 
-constexpr int kPropertyPage = 2;
-constexpr int kLivePreviewPage = 4;
 
 DrawingOverlay* overlay() {
     DesignerWindow* d = DesignerWindow::instance();
@@ -26,11 +26,6 @@ DrawingOverlay* overlay() {
 QPoint canvasPoint(const QMouseEvent* e, const QWidget* fallback) {
     if (DesignerWindow* d = DesignerWindow::instance()) return d->toCanvas(e->globalPosition().toPoint());
     return fallback->mapToParent(e->position().toPoint());
-}
-
-bool dynamicGenerationOn(const QWidget* from) {
-    auto* box = hostControl<QAbstractButton>(from, "动态代码生成_选择框");
-    return box && box->isChecked();
 }
 
 }  // namespace
@@ -93,7 +88,7 @@ void onCanvasLeftPressed(QPoint canvasPos) {
     fillPageEventList();
     if (DrawingOverlay* o = overlay()) o->cover(d->窗口画板);
     clearGroupSelectionOutlines();
-    if (d) setHostPage(hostControl(d, "功能高级选择夹"), kPropertyPage);
+    if (d) setHostPage(hostControl(d, "功能高级选择夹"), kPropertyFunctionPage);
 }
 
 void onCanvasOverlayMouseMoved(QPoint canvasPos) {
@@ -111,7 +106,7 @@ void onCanvasOverlayLeftReleased(QPoint canvasPos) {
     DesignerWindow* d = DesignerWindow::instance();
     DrawingOverlay* o = overlay();
     if (o) o->hide();
-    if (d && dynamicGenerationOn(d)) setHostPage(hostControl(d, "信息提示高级选择夹"), kLivePreviewPage);
+    if (d && dynamicGenerationOn()) setHostPage(hostControl(d, "信息提示高级选择夹"), kPreviewInformationPage);
     g.rubberBandActive = false;
     g.componentDragging = false;
     if (!g.toolArmed) selectAllInRubberBand();

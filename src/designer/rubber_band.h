@@ -3,7 +3,7 @@
 // rectangle, and the release that selects a group or creates a component.
 #pragma once
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 #include <QPixmap>
 #include <QPoint>

@@ -2,11 +2,12 @@
 // properties restored from the record, events list, drag start, menu.
 #include "designer/selection.h"
 
-#include "app/globals.h"
+#include "app/main_window.h"
+#include "core/globals.h"
 #include "designer/component_commands.h"
 #include "designer/component_delete.h"
 #include "designer/component_factory.h"
-#include "designer/component_record.h"
+#include "core/component_record.h"
 #include "designer/designer_window.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
@@ -33,7 +34,6 @@ namespace tarvel {
 namespace {
 
 using K = ComponentKind;
-constexpr int kPropertyPage = 2;
 constexpr uint32_t kRectBarDefaultColour = 0xFFA8FF;
 
 const std::string* recordOf(ComponentKind kind, const QWidget* component) {
@@ -124,7 +124,7 @@ void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos) 
     fillComponentEventList(kind);
     g.componentPressPosition = {component->x(), component->y()};
     if (DesignerWindow* d = DesignerWindow::instance())
-        setHostPage(hostControl(d, "功能高级选择夹"), kPropertyPage);
+        setHostPage(hostControl(d, "功能高级选择夹"), kPropertyFunctionPage);
 }
 
 void onComponentRightPressed(ComponentKind kind, QWidget* component) {

@@ -3,7 +3,7 @@
 // show it. One handler per kind, shared by every copy of the kind's template.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <QObject>
 #include <QPoint>

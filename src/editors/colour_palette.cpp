@@ -1,7 +1,7 @@
 // Palette controls, the colour chart and the pick's writes.
 #include "editors/colour_palette.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/text.h"
 #include "properties/swatch_picker.h"
 

@@ -1,7 +1,7 @@
 // The CSS editor's property and value hints over plain data.
 #include "editors/css_hints.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "editors/css_js_hint_tables.h"
 #include "editors/hint_modes.h"
 #include "editors/hint_text.h"

@@ -1,7 +1,7 @@
 // Loads the CSS and JavaScript hint tables from the compiled-in data files.
 #include "editors/css_js_hint_tables.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/data_lines.h"
 #include "platform/text.h"
 

@@ -1,7 +1,7 @@
 // The CSS and JavaScript hint handlers on the real widgets.
 #include "editors/dialect_hint_controller.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "editors/css_hints.h"
 #include "editors/hint_editor_io.h"
 #include "editors/hint_list_widget.h"

@@ -1,7 +1,7 @@
 // Mouse, key and position-query handlers of the main window's code editors.
 #include "editors/editor_handlers.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "platform/code_editor.h"

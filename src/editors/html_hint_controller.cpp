@@ -1,8 +1,9 @@
 // The HTML editor's hint handlers on the real widgets.
 #include "editors/html_hint_controller.h"
 
-#include "app/globals.h"
-#include "codegen/preview.h"
+#include "app/main_window.h"
+#include "core/globals.h"
+#include "livecode/preview.h"
 #include "editors/hint_editor_io.h"
 #include "editors/hint_list_widget.h"
 #include "platform/code_editor.h"

@@ -1,7 +1,7 @@
 // Loads the HTML hint tables from the compiled-in data files.
 #include "editors/html_hint_tables.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/data_lines.h"
 #include "platform/text.h"
 

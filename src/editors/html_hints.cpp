@@ -1,7 +1,7 @@
 // The HTML editor's tag and attribute hints over plain data.
 #include "editors/html_hints.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "editors/hint_modes.h"
 #include "editors/hint_text.h"
 #include "editors/html_hint_tables.h"

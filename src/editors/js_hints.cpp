@@ -1,7 +1,7 @@
 // The JavaScript editor's object and member hints over plain data.
 #include "editors/js_hints.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "editors/css_hints.h"
 #include "editors/hint_modes.h"
 #include "editors/hint_text.h"

@@ -1,7 +1,7 @@
 // Matching typed letters against the pinyin initials of hint candidates.
 #include "editors/pinyin_filter.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/pinyin.h"
 
 namespace tarvel {

@@ -1,7 +1,7 @@
 // The typed-letter run shared by the hint-aware editors.
 #include "editors/typed_run.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 namespace tarvel {
 

@@ -1,9 +1,9 @@
 // Event lists of the page and the component kinds, and their fillers.
 #include "events/event_lists.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
-#include "events/event_registry.h"
+#include "livecode/event_registry.h"
 #include "platform/text.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // and the bytes of every item are a file format.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <span>
 #include <string>

@@ -2,19 +2,14 @@
 // reads as dead once the widget is destroyed.
 #pragma once
 
+#include "platform/control_ref.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
 
 namespace tarvel {
-
-struct ControlRef {
-    int32_t window = 0;
-    int32_t control = 0;
-    bool isNull() const { return window == 0 && control == 0; }
-    friend bool operator==(const ControlRef&, const ControlRef&) = default;
-};
 
 // Registers a widget and gives it a new reference (window number 1 for the
 // main window's family, the control number unique for the process).

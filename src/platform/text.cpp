@@ -171,4 +171,68 @@ std::string foldAsciiCase(std::string_view gb) {
     return out;
 }
 
+namespace {
+
+bool endsName(char c) {
+    switch (c) {
+    case ' ': case '\t': case '{': case '>': case '"': case '\'': case ';': case '/': case '<': return true;
+    default: return false;
+    }
+}
+
+bool startsName(char c) {
+    switch (c) {
+    case ' ': case '\t': case '=': case '"': case '\'': case '#': case '>': return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool holdsDelimitedName(std::string_view line, std::string_view name, bool checkBefore) {
+    if (name.empty()) return false;
+    for (size_t pos = line.find(name); pos != std::string_view::npos; pos = line.find(name, pos + 1)) {
+        const size_t after = pos + name.size();
+        const bool endOk = after == line.size() || endsName(line[after]);
+        const bool startOk = !checkBefore || pos == 0 || startsName(line[pos - 1]);
+        if (endOk && startOk) return true;
+    }
+    return false;
+}
+
+bool holdsNameNotFollowedByDigit(std::string_view line, std::string_view name) {
+    if (name.empty()) return false;
+    for (size_t at = line.find(name); at != std::string_view::npos; at = line.find(name, at + 1)) {
+        const size_t after = at + name.size();
+        if (after >= line.size() || line[after] < '0' || line[after] > '9') return true;
+    }
+    return false;
+}
+
+long long leadingNumberWrapped(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 0xFFFFFFFFLL) value %= 0x100000000LL;
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(negative ? -value : value));
+}
+
+int leadingNumberClamped(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (negative || (i < text.size() && text[i] == '+')) ++i;
+    long long n = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        n = n * 10 + (text[i] - '0');
+        if (n > 2147483647LL) n = 2147483647LL;
+    }
+    return static_cast<int>(negative ? -n : n);
+}
+
 }  // namespace tarvel

@@ -76,4 +76,17 @@ std::string foldAsciiCase(std::string_view gb);
 std::string lfToCrlf(std::string_view text);
 std::string crlfToLf(std::string_view text);
 
+// Name matches. A delimited name stands between name delimiters (blank, tab,
+// "{", ">", quotes, ";", "/", "<" after it; blank, tab, "=", quotes, "#", ">"
+// before it, when checkBefore): 按钮1 is not found in 按钮12.
+bool holdsDelimitedName(std::string_view line, std::string_view name, bool checkBefore = true);
+// The name followed by anything but a digit (or the line's end).
+bool holdsNameNotFollowedByDigit(std::string_view line, std::string_view name);
+
+// The decimal number at the text's start after blanks and tabs, with its
+// sign; digits past 32 bits wrap around as a 32-bit integer does.
+long long leadingNumberWrapped(std::string_view text);
+// The same after blanks only, clamped to the int range instead of wrapping.
+int leadingNumberClamped(std::string_view text);
+
 }  // namespace tarvel

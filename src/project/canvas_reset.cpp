@@ -1,7 +1,7 @@
 // Canvas reset: grips, live components, page title and outlines.
 #include "project/canvas_reset.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/group_selection.h"
 #include "platform/controls.h"

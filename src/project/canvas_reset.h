@@ -2,7 +2,7 @@
 // takes its place.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 namespace tarvel {
 

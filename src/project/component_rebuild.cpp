@@ -2,7 +2,8 @@
 // a copy of the kind's template with the saved place, caption and content.
 #include "project/component_rebuild.h"
 
-#include "app/globals.h"
+#include "core/design_line.h"
+#include "core/globals.h"
 #include "app/widget_colours.h"
 #include "designer/component_factory.h"
 #include "designer/live_component.h"
@@ -16,41 +17,17 @@ namespace {
 
 using K = ComponentKind;
 
-const std::string& nameSeparator() {
-    static const std::string s = gb("|qarnvet名称|");
-    return s;
-}
-const std::string& startMarker() {
-    static const std::string s = gb("qarnvet开始#￥%*");
-    return s;
-}
-const std::string& endMarker() {
-    static const std::string s = gb("qarnvet结束#￥%*");
-    return s;
-}
+const std::string& nameSeparator() { return designNameMarker(); }
+const std::string& startMarker() { return contentStartMarker(); }
+const std::string& endMarker() { return contentEndMarker(); }
 
-struct RebuildRow {
-    int fieldCount;
-    int geometryValue;  // the value number of left; top, width and height follow
-};
-
-RebuildRow rowOf(K kind) {
-    switch (kind) {
-    case K::Label:
-    case K::Button: return {10, 4};
-    case K::EditBox:
-    case K::PictureBox:
-    case K::TextBlock: return {10, 3};
-    case K::Player: return {14, 3};
-    case K::Table: return {17, 3};
-    default: return {8, 3};  // radio button, check box, combo box, rectangle bar
-    }
-}
+// An edit box's text comes from the side file, so its last field is not read.
+int fieldsRead(K kind) { return designFieldCount(kind) - (kind == K::EditBox ? 1 : 0); }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 int valueNumber(const std::vector<std::string>& values, int k) {
-    return k >= 1 && k <= static_cast<int>(values.size()) ? leadingNumber(values[static_cast<size_t>(k - 1)]) : 0;
+    return k >= 1 && k <= static_cast<int>(values.size()) ? leadingNumberClamped(values[static_cast<size_t>(k - 1)]) : 0;
 }
 
 }  // namespace
@@ -64,8 +41,6 @@ std::optional<ComponentKind> designLineKind(std::string_view line) {
     }
     return std::nullopt;
 }
-
-int designFieldCount(ComponentKind kind) { return rowOf(kind).fieldCount; }
 
 std::vector<std::string> designLineValues(const std::vector<std::string>& fields, int count) {
     std::vector<std::string> values;
@@ -87,19 +62,6 @@ std::string componentNumberText(ComponentKind kind, const std::string& field1) {
     const size_t at = field1.find(nameSeparator());
     const std::string name = at == std::string::npos ? field1 : field1.substr(0, at);
     return startsWith(name, word) ? name.substr(word.size()) : std::string();
-}
-
-int leadingNumber(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (negative || (i < text.size() && text[i] == '+')) ++i;
-    long long n = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        n = n * 10 + (text[i] - '0');
-        if (n > 2147483647LL) n = 2147483647LL;
-    }
-    return static_cast<int>(negative ? -n : n);
 }
 
 std::string sideBlockContent(const std::string& sideText, ComponentKind kind, const std::string& tag) {
@@ -195,7 +157,7 @@ void writeContent(K kind, QWidget* w, const std::vector<std::string>& values, co
         if (auto* grid = qobject_cast<QTableWidget*>(w)) shapeTable(*grid, values, sideText, tag);
         break;
     case K::RectBar:
-        setBackgroundColour(w, static_cast<uint32_t>(leadingNumber(std::string_view(values[7]).substr(
+        setBackgroundColour(w, static_cast<uint32_t>(leadingNumberClamped(std::string_view(values[7]).substr(
                                    std::min<size_t>(7, values[7].size())))));
         break;
     default: break;
@@ -208,20 +170,20 @@ void rebuildComponentFromDesignLine(const std::string& line, const std::vector<s
                                     const std::string& sideText, LoadedComponentNumbers& numbers) {
     const std::optional<K> kind = designLineKind(line);
     if (!kind) return;
-    const RebuildRow row = rowOf(*kind);
+    const int count = fieldsRead(*kind);
     // Continuation lines of a multi-line edit box may start with a kind
     // word; without the kind's fields they are no component.
-    if (static_cast<int>(fields.size()) < row.fieldCount) return;
+    if (static_cast<int>(fields.size()) < count) return;
     const ControlRef ref = copyComponentTemplate(*kind);
     QWidget* w = controlWidget(ref);
     if (!w) return;
     KindModel& m = globals().kind(*kind);
     m.current = ref;
     m.controls.push_back(ref);
-    const std::vector<std::string> values = designLineValues(fields, row.fieldCount);
+    const std::vector<std::string> values = designLineValues(fields, count);
     const std::string tag = componentNumberText(*kind, fields[0]);
-    numbers[static_cast<size_t>(kindIndex(*kind))].push_back(leadingNumber(tag));
-    const int g = row.geometryValue;
+    numbers[static_cast<size_t>(kindIndex(*kind))].push_back(leadingNumberClamped(tag));
+    const int g = designGeometryField(*kind);
     w->setGeometry(valueNumber(values, g), valueNumber(values, g + 1), std::max(0, valueNumber(values, g + 2)),
                    std::max(0, valueNumber(values, g + 3)));
     setTag(w, tag);

@@ -2,7 +2,7 @@
 // opened project, with their contents from the side text.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <array>
 #include <optional>
@@ -18,15 +18,11 @@ using LoadedComponentNumbers = std::array<std::vector<int>, kKindCount>;
 // The kind a design line rebuilds, tested in design-text order; labels and
 // combo boxes also need the name separator somewhere in the line.
 std::optional<ComponentKind> designLineKind(std::string_view line);
-// How many fields the kind's line is read by (name first).
-int designFieldCount(ComponentKind kind);
 // Value 1 is the name before "|qarnvet名称|"; value k the text after the first
 // "=" of field k (the whole field without one). Index 0 holds value 1.
 std::vector<std::string> designLineValues(const std::vector<std::string>& fields, int count);
 // The text between the kind word and the name separator of field 1.
 std::string componentNumberText(ComponentKind kind, const std::string& field1);
-// The number a text reads as: leading decimal digits, 0 when there are none.
-int leadingNumber(std::string_view text);
 
 // Content between kind word + tag + start marker and kind word + tag + end
 // marker anywhere in the side text; empty when either is missing.

@@ -1,8 +1,9 @@
 // Text-dialect files: loaders and the open, save and save-as commands.
 #include "project/dialect_files.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
+#include "app/toolbar1.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
@@ -111,8 +112,8 @@ void loadDialectFile(MainWindow& w, int page, const std::string& path) {
     styleDialectEditor(*editor, dialect);
     tabs->setTabVisible(page, true);
     tabs->setCurrentIndex(page);
-    w.工具条1->setButtonEnabled(7, editor->canUndo());
-    w.工具条1->setButtonEnabled(8, editor->canUndo());
+    w.工具条1->setButtonEnabled(kPasteButton, editor->canUndo());
+    w.工具条1->setButtonEnabled(kUndoButton, editor->canUndo());
     dialectExtras(w, page, *editor);
 }
 
@@ -145,8 +146,8 @@ void onOpenDialectMenuSelected(MainWindow& w, int page) {
     }
     if (page == kCssPage) {
         const bool undo = w.CSS_代码编辑框->canUndo();
-        w.工具条1->setButtonEnabled(7, undo);
-        w.工具条1->setButtonEnabled(8, undo);
+        w.工具条1->setButtonEnabled(kPasteButton, undo);
+        w.工具条1->setButtonEnabled(kUndoButton, undo);
     }
     w.项目_高级选择夹->show();
 }

@@ -1,7 +1,7 @@
 // The example list and the opening of its items.
 #include "project/example_list.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"

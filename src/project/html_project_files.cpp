@@ -1,8 +1,9 @@
 // The HTML project's files: reader, open, save and save-as.
 #include "project/html_project_files.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
+#include "app/toolbar1.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
@@ -32,10 +33,7 @@
 namespace tarvel {
 namespace {
 
-const std::string& fieldSeparator() {
-    static const std::string s = gb("$qarnvet&");
-    return s;
-}
+const std::string& fieldSeparator() { return designFieldSeparator(); }
 
 std::string valueOf(const std::string& field) {
     const size_t eq = field.find('=');
@@ -112,8 +110,8 @@ void layOutDesignerAfterLoad(MainWindow& w) {
 void finishLoad(MainWindow& w) {
     if (shellServices().loadPageProperties) shellServices().loadPageProperties();
     CodeEditor* html = w.HTML_代码编辑框;
-    w.工具条1->setButtonEnabled(7, html->canUndo());
-    w.工具条1->setButtonEnabled(8, html->canUndo());
+    w.工具条1->setButtonEnabled(kPasteButton, html->canUndo());
+    w.工具条1->setButtonEnabled(kUndoButton, html->canUndo());
     DesignerWindow* d = w.designerWindow();
     if (!d) return;
     QWidget* canvas = d->窗口画板;
@@ -168,11 +166,11 @@ std::vector<std::string> designFields(const std::string& line) {
 std::optional<PageLineValues> readPageLine(const std::string& line, const std::vector<std::string>& fields) {
     if (line.compare(0, gb("窗口1").size(), gb("窗口1")) != 0 || fields.size() < 8) return std::nullopt;
     PageLineValues page;
-    page.width = leadingNumber(valueOf(fields[3]));
-    page.height = leadingNumber(valueOf(fields[4]));
+    page.width = leadingNumberClamped(valueOf(fields[3]));
+    page.height = leadingNumberClamped(valueOf(fields[4]));
     const std::string colour = valueOf(fields[5]);
     page.colourText = colour.substr(0, 7);
-    page.colour = static_cast<unsigned>(leadingNumber(colour.size() > 7 ? colour.substr(7) : std::string()));
+    page.colour = static_cast<unsigned>(leadingNumberClamped(colour.size() > 7 ? colour.substr(7) : std::string()));
     page.imagePath = valueOf(fields[6]);
     page.caption = valueOf(fields[7]);
     return page;

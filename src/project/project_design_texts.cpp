@@ -1,8 +1,9 @@
 // Design text and side text of the live page.
 #include "project/project_design_texts.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
+#include "designer/live_design_lines.h"
 #include "platform/text.h"
 
 namespace tarvel {

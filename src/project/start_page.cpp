@@ -1,8 +1,9 @@
 // The start page's pictures and the new project of each dialect.
 #include "project/start_page.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
+#include "app/toolbar1.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "designer/designer_window.h"
@@ -201,7 +202,7 @@ void layOutNewHtmlPage(MainWindow& w, DesignerWindow& d) {
     g.designerScrollY = 0;
     w.HTML_代码编辑框->resize(tabs->width(), w.HTML_代码编辑框->height());
     for (int b = 0; b <= 12; ++b) w.工具条2->setButtonEnabled(b, true);
-    for (int b : {13, 18}) w.工具条1->setButtonEnabled(b, true);
+    for (int b : {kAlignTopButton, kCompileButton}) w.工具条1->setButtonEnabled(b, true);
     d.画组件_画板->setGeometry(d.窗口画板->geometry());
 }
 

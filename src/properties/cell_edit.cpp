@@ -2,13 +2,15 @@
 // branch shared by every kind.
 #include "properties/cell_edit.h"
 
-#include "app/globals.h"
-#include "codegen/preview.h"
+#include "app/main_window.h"
+#include "core/globals.h"
+#include "livecode/preview.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "livecode/property_rewriters.h"
 #include "platform/controls.h"
 #include "platform/text.h"
-#include "properties/code_step.h"
+#include "livecode/code_step.h"
 #include "properties/grid_cells.h"
 #include "properties/grid_property_keys.h"
 #include "properties/property_grid.h"
@@ -88,11 +90,11 @@ void applyComponentEdit(ComponentKind kind, QTableWidget& grid, int editedRow) {
     applyToControl(kind, *control, grid);
     updateComponentRecord(kind);
     const std::string name = cellText(grid, editedRow, 0);
-    bringCodeUpToDate(kind, [&](CodeMode mode) {
+    runCodeStep({.rewrite = propertyRewrite(kind, [&](CodeMode mode) {
         std::vector<std::string> values;
         for (int r = 0; r < grid.rowCount(); ++r) values.push_back(cellText(grid, r, 1));
         return gridPropertyText(kind, mode, name, values);
-    });
+    })});
 }
 
 void onPropertyGridCellEdited(int editedRow) {

@@ -3,7 +3,7 @@
 // is on, carried into the page code and the live preview.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Reading the current component.
 #include "properties/current_component.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "designer/live_component.h"
 #include "platform/controls.h"
 

@@ -1,8 +1,8 @@
 // The live state of a kind's current component (currentLabel, currentButton ...).
 #pragma once
 
-#include "designer/component_kind.h"
-#include "designer/component_state.h"
+#include "core/component_kind.h"
+#include "core/component_state.h"
 
 #include <optional>
 

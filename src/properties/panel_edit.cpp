@@ -2,16 +2,17 @@
 // and the page's two background editors.
 #include "properties/panel_edit.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "codegen/element_markup_english.h"
-#include "codegen/preview.h"
+#include "livecode/preview.h"
 #include "designer/designer_window.h"
+#include "livecode/property_rewriters.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "properties/add_label.h"
-#include "properties/code_step.h"
+#include "livecode/code_step.h"
 #include "properties/colour_text.h"
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"
@@ -148,7 +149,7 @@ void onPanelEditorChanged(PanelEditor which) {
         if (update) updateComponentRecord(edit->kind);
     }
     const std::string value = edit->value == V::ComboText ? w.panel->text(which) : cellText(grid, edit->row, 1);
-    bringCodeUpToDate(edit->kind, [&](CodeMode mode) { return panelPropertyText(*edit, mode, value); });
+    runCodeStep({.rewrite = propertyRewrite(edit->kind, [&](CodeMode mode) { return panelPropertyText(*edit, mode, value); })});
 }
 
 void onPageBackgroundColourPickerChanged() {

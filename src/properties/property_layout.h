@@ -3,7 +3,7 @@
 // per kind feeds the loaders, the updaters and the read-only warning.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 #include "properties/panel_editors.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Page and component property loaders.
 #include "properties/property_loaders.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/text.h"
 #include "properties/swatch_picker.h"

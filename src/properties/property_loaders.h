@@ -3,7 +3,7 @@
 // the combo boxes' and the pickers' signals are blocked meanwhile.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <cstdint>
 #include <string>

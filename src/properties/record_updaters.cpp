@@ -1,7 +1,7 @@
 // Record updaters.
 #include "properties/record_updaters.h"
 
-#include "designer/component_record.h"
+#include "core/component_record.h"
 #include "designer/live_component.h"
 #include "platform/controls.h"
 #include "platform/text.h"

@@ -3,7 +3,7 @@
 // inverse of the record updaters, read from the same per-kind layout.
 #pragma once
 
-#include "designer/component_kind.h"
+#include "core/component_kind.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // Widget side of the reference browser: thin over the finders of reference_finders.
 #include "reference/reference_tree.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/shell_services.h"
 #include "designer/designer_window.h"

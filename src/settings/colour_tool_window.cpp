@@ -2,7 +2,7 @@
 #include "settings/colour_tool_window.h"
 #include "settings/form_widgets.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/widget_colours.h"
 #include "platform/screen.h"

@@ -2,7 +2,7 @@
 #include "settings/find_window.h"
 #include "settings/form_widgets.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/startup_files.h"
 #include "platform/code_editor.h"
@@ -40,7 +40,7 @@ QPushButton* button(QWidget* parent, const char* name, const QRect& place, const
     return b;
 }
 
-int numberIn(const QLineEdit* box) { return static_cast<int>(leadingNumber(toGb(box->text()))); }
+int numberIn(const QLineEdit* box) { return static_cast<int>(leadingNumberWrapped(toGb(box->text()))); }
 
 }  // namespace
 

@@ -29,7 +29,7 @@ std::string read(const std::string& section, const std::string& key) {
 void write(const std::string& section, const std::string& key, const std::string& value) {
     writeIniValue(interfaceColourSettingsPath(), section, key, value);
 }
-uint32_t asColour(const std::string& text) { return static_cast<uint32_t>(leadingNumber(text)); }
+uint32_t asColour(const std::string& text) { return static_cast<uint32_t>(leadingNumberWrapped(text)); }
 bool asCheck(const std::string& text) { return text == gb("真"); }
 std::string checkText(bool ticked) { return ticked ? gb("真") : gb("假"); }
 

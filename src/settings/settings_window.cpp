@@ -1,7 +1,7 @@
 // The settings window's controls and handlers.
 #include "settings/settings_window.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/interface_colours.h"
 #include "app/main_window.h"
 #include "app/startup_files.h"
@@ -229,7 +229,7 @@ void SettingsWindow::onAreaCancelClicked(int area) {
 }
 
 void SettingsWindow::onSettingsAreaColourPickerChanged() {
-    const int area = static_cast<int>(leadingNumber(globals().settingsAreaTag));
+    const int area = static_cast<int>(leadingNumberWrapped(globals().settingsAreaTag));
     if (area < 1 || area > kColourAreaCount) return;
     setSampleColour(sample(area), 颜色选择器1->colour());
     if (main_) colourAreaTargets(*main_, area, AreaTargetUse::Picked, backgroundColour(sample(area)));

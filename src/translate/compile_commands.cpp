@@ -1,7 +1,7 @@
 // The compile's ends on the main window.
 #include "translate/compile_commands.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
 #include "platform/code_editor.h"

@@ -1,7 +1,7 @@
 // The conversion view's presses: texts, places and styling per dialect.
 #include "translate/conversion_view.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"

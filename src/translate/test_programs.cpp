@@ -1,7 +1,7 @@
 // The test folder commands and the external preview.
 #include "translate/test_programs.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

@@ -2,7 +2,7 @@
 // conversion view, the two previews and the tool windows.
 #include "translate/toolbar2.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/shell_services.h"

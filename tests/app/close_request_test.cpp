@@ -1,7 +1,7 @@
 // The close request's save question and what it writes, and "退出".
 #include "app/close_request.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"

@@ -1,7 +1,7 @@
 // A file named on the command line: its extension picks the dialect.
 #include "app/command_line.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "designer/designer_window.h"

@@ -2,7 +2,7 @@
 // active dialect's editor.
 #include "app/edit_commands.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"

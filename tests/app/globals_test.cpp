@@ -1,5 +1,5 @@
 // The global state right after initGlobals.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>

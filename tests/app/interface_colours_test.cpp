@@ -1,7 +1,7 @@
 // Interface colours and hint options read from the settings file at start-up.
 #include "app/interface_colours.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/splitter_bar.h"

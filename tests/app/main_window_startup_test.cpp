@@ -1,7 +1,7 @@
 // The main window right after its creation handler, and what start-up writes.
 #include "app/main_window.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/numbered_toolbar.h"
 #include "app/startup_files.h"
 #include "designer/designer_window.h"

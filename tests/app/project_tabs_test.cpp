@@ -1,6 +1,6 @@
 // The project page switch: editors, toolbar 2, the active dialect, the
 // conversion editors and the docked designer.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "designer/designer_window.h"

@@ -123,7 +123,7 @@ TEST(FileAssociation, DesktopEntryQuotesTheProgram) {
 TEST(StartupNumbers, LeadingNumber) {
     const std::pair<const char*, long long> cases[] = {
         {"11001", 11001}, {"  42x", 42}, {"", 0}, {"x1", 0}, {"-7", -7}, {"4294967297", 1}};
-    for (const auto& [text, value] : cases) EXPECT_EQ(leadingNumber(text), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(leadingNumberWrapped(text), value) << text;
 }
 
 }  // namespace

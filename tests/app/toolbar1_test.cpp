@@ -2,13 +2,14 @@
 // alignment slots and the new-project command.
 #include "app/toolbar1.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "designer/component_creation.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"
+#include "platform/controls.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"
 

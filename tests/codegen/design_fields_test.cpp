@@ -1,5 +1,5 @@
 // Design-line fields and the size declarations made of them.
-#include "codegen/design_fields.h"
+#include "core/design_fields.h"
 
 #include "platform/text.h"
 

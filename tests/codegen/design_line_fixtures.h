@@ -2,7 +2,7 @@
 // for the code-writer tests.
 #pragma once
 
-#include "codegen/page_design.h"
+#include "core/page_design.h"
 #include "platform/text.h"
 
 #include <initializer_list>

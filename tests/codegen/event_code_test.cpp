@@ -1,7 +1,7 @@
 // Event attributes, handler stubs and the last-event key mark.
 #include "codegen/event_code.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -75,17 +75,6 @@ TEST(EventCode, OneStubPerRegisteredEvent) {
     std::string none;
     appendHandlerStubs(none, index, gb("按钮"), CodeMode::Chinese);
     EXPECT_EQ(none, "");
-}
-
-TEST(EventCode, GlobalRegistryIsRead) {
-    initGlobals();
-    globals().eventRegistryKeys = {gb("图片框1|11")};
-    globals().eventRegistryLabels = {gb("√ 单击鼠标")};
-    EXPECT_EQ(buildEventAttributes(gb("图片框1")), gb(" 单击鼠标=\"图片框1()\";"));
-    std::string body;
-    appendHandlerStubs(body, gb("图片框1"), CodeMode::Chinese);
-    EXPECT_EQ(body, handlerStub(gb("图片框1"), CodeMode::Chinese));
-    initGlobals();
 }
 
 TEST(EventCode, MarkIsStrippedFromLastEventKey) {

@@ -2,11 +2,12 @@
 // controls' own state and the write into HTML_代码编辑框.
 #include "codegen/page_chinese.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "design_line_fixtures.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "livecode/live_generators.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "support/main_window_fixture.h"

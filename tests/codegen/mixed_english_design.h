@@ -2,7 +2,7 @@
 // the browser test.
 #pragma once
 
-#include "codegen/page_design.h"
+#include "core/page_design.h"
 #include "english_design.h"
 
 namespace tarvel::test {

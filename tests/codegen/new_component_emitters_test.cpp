@@ -1,12 +1,12 @@
 // The 22 emitters on a started main window: components drawn from their
 // templates as the creation step makes them, an editor text before and after.
-#include "codegen/new_component_emitters.h"
+#include "livecode/new_component_emitters.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "design_line_fixtures.h"
 #include "designer/component_factory.h"
-#include "designer/component_record.h"
+#include "core/component_record.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"

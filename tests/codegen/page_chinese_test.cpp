@@ -1,7 +1,7 @@
 // The whole Chinese page from plain design data, byte for byte.
 #include "codegen/page_chinese.h"
 
-#include "codegen/design_fields.h"
+#include "core/design_fields.h"
 #include "design_line_fixtures.h"
 
 #include <gtest/gtest.h>

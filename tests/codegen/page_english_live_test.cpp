@@ -2,11 +2,13 @@
 // designer's live controls and what it leaves in HTML_代码编辑框 and the globals.
 #include "codegen/page_english.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "livecode/live_generators.h"
 #include "platform/code_editor.h"
+#include "platform/controls.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"
 

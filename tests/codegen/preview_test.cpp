@@ -1,12 +1,12 @@
 // The live preview on real widgets: the regeneration's gate and editor width,
 // the page written in either mode, a missing folder, one write at a time, and
 // the browser showing what was written.
-#include "codegen/preview.h"
+#include "livecode/preview.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
-#include "codegen/preview_hook.h"
-#include "designer/code_mode.h"
+#include "livecode/preview_hook.h"
+#include "designer/mode_switch.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"

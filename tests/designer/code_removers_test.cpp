@@ -1,5 +1,5 @@
 // The code removers over page texts laid out as the generators write them.
-#include "designer/code_removers.h"
+#include "codegen/code_removers.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -95,10 +95,10 @@ TEST(CodeRemovers, AWholePageOfOneComponentGivesAnEmptyResult) {
 }
 
 TEST(CodeRemovers, WholeNames) {
-    EXPECT_TRUE(holdsWholeName(gb("#按钮1 {"), gb("按钮1")));
-    EXPECT_FALSE(holdsWholeName(gb("#按钮12 {"), gb("按钮1")));
-    EXPECT_TRUE(holdsWholeName(gb("按钮12 按钮1"), gb("按钮1")));
-    EXPECT_TRUE(holdsWholeName(gb("x按钮1"), gb("按钮1")));
+    EXPECT_TRUE(holdsNameNotFollowedByDigit(gb("#按钮1 {"), gb("按钮1")));
+    EXPECT_FALSE(holdsNameNotFollowedByDigit(gb("#按钮12 {"), gb("按钮1")));
+    EXPECT_TRUE(holdsNameNotFollowedByDigit(gb("按钮12 按钮1"), gb("按钮1")));
+    EXPECT_TRUE(holdsNameNotFollowedByDigit(gb("x按钮1"), gb("按钮1")));
 }
 
 }  // namespace

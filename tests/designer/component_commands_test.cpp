@@ -2,6 +2,7 @@
 #include "designer/component_lock.h"
 #include "designer/live_component.h"
 #include "menu_fixture.h"
+#include "platform/controls.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>

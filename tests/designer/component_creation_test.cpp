@@ -5,6 +5,7 @@
 #include "designer/component_box.h"
 #include "designer/live_component.h"
 #include "drawing_fixture.h"
+#include "platform/controls.h"
 
 #include <QTableWidget>
 

@@ -3,8 +3,9 @@
 #include "designer_fixture.h"
 
 #include "designer/component_factory.h"
-#include "designer/design_line.h"
+#include "core/design_line.h"
 #include "designer/live_component.h"
+#include "designer/live_design_lines.h"
 #include "platform/text.h"
 
 #include <QCheckBox>

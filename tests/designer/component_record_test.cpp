@@ -1,6 +1,6 @@
 // New-component records per kind and the whole-name record lookup.
 #include "component_states.h"
-#include "designer/component_record.h"
+#include "core/component_record.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>

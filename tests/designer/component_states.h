@@ -1,7 +1,7 @@
 // Component states for the record and design-line tables.
 #pragma once
 
-#include "designer/component_state.h"
+#include "core/component_state.h"
 #include "platform/text.h"
 
 namespace tarvel::test {

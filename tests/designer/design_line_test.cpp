@@ -1,8 +1,8 @@
 // Design lines and content blocks of every kind in both modes, from plain
 // component states, and the whole-name record and item-list lookups.
 #include "component_states.h"
-#include "designer/component_record.h"
-#include "designer/design_line.h"
+#include "core/component_record.h"
+#include "core/design_line.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the designer window and the component box.
 #pragma once
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "designer/component_box.h"
 #include "designer/designer_window.h"
 

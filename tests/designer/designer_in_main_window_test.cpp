@@ -3,8 +3,8 @@
 // TARVEL_SCREENSHOT_DIR names a folder.
 #include "app/main_window.h"
 
-#include "app/globals.h"
-#include "designer/code_mode.h"
+#include "core/globals.h"
+#include "designer/mode_switch.h"
 #include "designer/component_box.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"

@@ -2,10 +2,11 @@
 // user's gestures on it: arming a tool, dragging on the canvas.
 #pragma once
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
+#include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"

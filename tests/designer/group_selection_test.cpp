@@ -5,6 +5,7 @@
 #include "designer/component_lock.h"
 #include "designer/live_component.h"
 #include "drawing_fixture.h"
+#include "platform/controls.h"
 
 #include <QScrollBar>
 

@@ -4,6 +4,7 @@
 #include "designer/component_box.h"
 #include "drawing_fixture.h"
 #include "events/event_lists.h"
+#include "platform/controls.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -4,6 +4,7 @@
 #include "designer/live_component.h"
 #include "designer/selection.h"
 #include "drawing_fixture.h"
+#include "platform/controls.h"
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"
 #include "properties/property_panel.h"

@@ -1,5 +1,5 @@
 // Style rules in both modes, from raw fields and from design lines.
-#include "designer/style_rule.h"
+#include "core/style_rule.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The CSS and JavaScript hint tables as the program embeds them.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "editors/css_js_hint_tables.h"
 #include "platform/text.h"
 #include "translate/keyword_table.h"

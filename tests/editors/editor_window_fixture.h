@@ -2,7 +2,7 @@
 // focused, for driving the editors' hints with real key events.
 #pragma once
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"

@@ -1,9 +1,9 @@
 // The HTML hints driven through a real editor with key events.
 #include "editors/html_hint_controller.h"
 
-#include "app/globals.h"
-#include "codegen/preview.h"
-#include "designer/code_mode.h"
+#include "core/globals.h"
+#include "livecode/preview.h"
+#include "designer/mode_switch.h"
 #include "editors/hint_modes.h"
 #include "editors/html_hint_tables.h"
 #include "platform/code_editor.h"

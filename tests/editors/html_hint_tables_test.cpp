@@ -1,7 +1,7 @@
 // The HTML tag hint list and the tag-attribute table as the program embeds them.
 #include "editors/html_hint_tables.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The HTML hints inside the started main window.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
-#include "codegen/preview.h"
+#include "livecode/preview.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"

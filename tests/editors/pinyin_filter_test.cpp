@@ -1,7 +1,7 @@
 // The pinyin-initial typing pass, the Backspace re-filter and prefix listing.
 #include "editors/pinyin_filter.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "editors/html_hint_tables.h"
 #include "platform/text.h"
 

@@ -1,8 +1,8 @@
 // Event lists: the stored item texts, marks from the registry, the fillers.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "events/event_lists.h"
-#include "events/event_registry.h"
+#include "livecode/event_registry.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"
 

@@ -1,7 +1,7 @@
 // Canvas reset on a started main window: live components go, the model stays.
 #include "project/canvas_reset.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"

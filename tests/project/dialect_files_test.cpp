@@ -1,7 +1,7 @@
 // Opening, saving and saving-as the five text dialects' files.
 #include "project/dialect_files.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"

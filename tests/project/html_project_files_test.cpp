@@ -2,16 +2,17 @@
 // blocks, and the save, open and save-as of a whole page.
 #include "project/html_project_files.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/shell_services.h"
 #include "app/widget_colours.h"
 #include "designer/component_creation.h"
-#include "designer/component_record.h"
+#include "core/component_record.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"
+#include "platform/controls.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -83,10 +84,10 @@ TEST(DesignLineValues, NameBeforeTheSeparatorAndTextAfterTheFirstEquals) {
 TEST(DesignLineValues, NumbersOfAnyLengthAndTextThatIsNoNumber) {
     EXPECT_EQ(componentNumberText(K::EditBox, gb("编辑框12") + nameSep()), "12");
     EXPECT_EQ(componentNumberText(K::Table, gb("表格3") + nameSep()), "3");
-    EXPECT_EQ(leadingNumber("12"), 12);
-    EXPECT_EQ(leadingNumber("abc"), 0);
-    EXPECT_EQ(leadingNumber(""), 0);
-    EXPECT_EQ(leadingNumber("-4"), -4);
+    EXPECT_EQ(leadingNumberClamped("12"), 12);
+    EXPECT_EQ(leadingNumberClamped("abc"), 0);
+    EXPECT_EQ(leadingNumberClamped(""), 0);
+    EXPECT_EQ(leadingNumberClamped("-4"), -4);
 }
 
 TEST(SideText, EditBoxOneDoesNotTakeTheBlockOfEditBoxTwelve) {

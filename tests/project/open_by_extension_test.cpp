@@ -1,13 +1,14 @@
 // Open by extension from the file panel, the panel's boxes, and the example list.
 #include "project/open_by_extension.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
 #include "designer/component_creation.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"
+#include "platform/controls.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/text.h"

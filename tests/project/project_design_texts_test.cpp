@@ -1,7 +1,7 @@
 // The design text and side text of a project, assembled kind by kind.
 #include "project/project_design_texts.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>

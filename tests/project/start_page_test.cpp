@@ -2,7 +2,7 @@
 // the new project of each dialect.
 #include "project/start_page.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"

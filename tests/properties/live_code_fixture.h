@@ -3,9 +3,9 @@
 // and loaded as a press leaves them.
 #pragma once
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
-#include "codegen/preview.h"
+#include "livecode/preview.h"
 #include "designer/component_factory.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"

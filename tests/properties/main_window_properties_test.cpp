@@ -3,7 +3,7 @@
 // properties shown over the shell's own editors.
 #include "support/main_window_fixture.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"

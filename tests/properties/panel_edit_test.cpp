@@ -3,9 +3,9 @@
 // say; and the property texts each editor builds.
 #include "properties/panel_edit.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
-#include "codegen/preview.h"
+#include "livecode/preview.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"

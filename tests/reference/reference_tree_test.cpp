@@ -1,5 +1,5 @@
 // The reference tree on the started main window: selection, display and the designer menu's look-up.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "designer/designer_window.h"
 #include "platform/text.h"

@@ -1,7 +1,7 @@
 // The colour tool: its notations, the sliders, the chart and screen picking.
 #include "settings/colour_tool_window.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/widget_colours.h"

@@ -1,7 +1,7 @@
 // The find window on the six dialect editors.
 #include "settings/find_window.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "platform/code_editor.h"

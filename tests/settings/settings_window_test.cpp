@@ -2,7 +2,7 @@
 // boxes and targets, the confirm and cancel buttons, and the hint page.
 #include "settings/settings_window.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/widget_colours.h"

@@ -5,7 +5,7 @@
 #include "settings/find_window.h"
 #include "settings/settings_window.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "support/main_window_fixture.h"
 

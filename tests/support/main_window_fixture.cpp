@@ -2,7 +2,7 @@
 #include "support/main_window_fixture.h"
 
 #include "app/command_line.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "platform/files.h"
 #include "platform/registry.h"

@@ -2,7 +2,7 @@
 // page and read the log and monitor boxes.
 #pragma once
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/main_window.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"

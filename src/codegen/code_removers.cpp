@@ -1,0 +1,156 @@
+// The code removers over plain page lines, and their live entry points.
+#include "codegen/code_removers.h"
+
+#include "platform/text.h"
+
+#include <vector>
+
+namespace tarvel {
+
+namespace {
+
+using K = ComponentKind;
+using Markers = std::vector<std::string>;
+
+Markers gbAll(std::initializer_list<const char*> utf8) {
+    Markers out;
+    for (const char* m : utf8) out.push_back(gb(m));
+    return out;
+}
+
+bool holdsAny(std::string_view line, const Markers& markers) {
+    for (const std::string& m : markers)
+        if (line.find(m) != std::string_view::npos) return true;
+    return false;
+}
+
+// Tag-line markers per kind and mode; a second list is the edit box's text area.
+struct TagMarkers {
+    Markers primary;
+    Markers textArea;
+};
+
+TagMarkers tagMarkers(ComponentKind kind, CodeMode mode) {
+    const bool cn = mode == CodeMode::Chinese;
+    switch (kind) {
+    case K::Button:
+    case K::RadioButton:
+    case K::CheckBox: return {cn ? gbAll({"<输入域 ", "<INPUT"}) : gbAll({"<INPUT "}), {}};
+    case K::EditBox:
+        return {cn ? gbAll({"<输入域 ", "<INPUT "}) : gbAll({"<INPUT "}),
+                cn ? gbAll({"<文字区块 ", "<TEXTAREA "}) : gbAll({"<TEXTAREA "})};
+    case K::PictureBox: return {cn ? gbAll({"<图片 ", "<IMG "}) : gbAll({"<IMG "}), {}};
+    case K::ComboBox: return {cn ? gbAll({"<组合框 ", "<SELECT "}) : gbAll({"<SELECT "}), {}};
+    case K::Player: return {cn ? gbAll({"<多媒体 ", "<EMBED "}) : gbAll({"<EMBED "}), {}};
+    case K::TextBlock: return {cn ? gbAll({"<设置文字 ", "<FONT "}) : gbAll({"<FONT "}), {}};
+    case K::Table: return {cn ? gbAll({"<表格 ", "<TABLE "}) : gbAll({"<TABLE "}), {}};
+    default: return {};
+    }
+}
+
+struct ModeMarkers {
+    Markers styleOpen, styleClose, elementOpen, elementClose, scriptClose;
+};
+
+const ModeMarkers& modeMarkers(CodeMode mode) {
+    static const ModeMarkers chinese{gbAll({"<样式表>", "<STYLE>"}), gbAll({"</样式表>", "</STYLE>"}),
+                                     gbAll({"<定义元素 ", "<DIV "}), gbAll({"</定义元素>", "</DIV>"}),
+                                     gbAll({"</脚本>", "</SCRIPT>"})};
+    static const ModeMarkers english{gbAll({"<STYLE>"}), gbAll({"</STYLE>"}), gbAll({"<DIV "}),
+                                     gbAll({"</DIV>"}), gbAll({"</SCRIPT>", "</script>"})};
+    return mode == CodeMode::Chinese ? chinese : english;
+}
+
+bool hasHandlerScripts(ComponentKind kind) { return kind != K::Label && kind != K::RectBar; }
+
+size_t occurrences(std::string_view line, std::string_view part) {
+    size_t n = 0;
+    for (size_t at = line.find(part); at != std::string_view::npos; at = line.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// Lines are numbered from 1; 0 is "not found".
+struct Found {
+    size_t r1 = 0, r2 = 0, e1 = 0, e2 = 0;
+};
+
+void findRule(const std::vector<std::string>& lines, const ModeMarkers& m, std::string_view name, Found& f) {
+    const std::string selector = "#" + std::string(name);
+    for (size_t k = 1; k <= lines.size(); ++k) {
+        const std::string& line = lines[k - 1];
+        const bool nameLine = k >= 2 && holdsNameNotFollowedByDigit(line, selector);
+        if (nameLine && holdsAny(lines[k - 2], m.styleOpen)) f.r1 = k - 1;
+        const std::string& tested = nameLine ? lines[k - 2] : line;
+        if (f.r1 && holdsAny(tested, m.styleClose)) {
+            f.r2 = nameLine ? k - 1 : k;
+            return;
+        }
+    }
+}
+
+void findPlainElement(const std::vector<std::string>& lines, const ModeMarkers& m, std::string_view name, Found& f) {
+    for (size_t k = 1; k <= lines.size(); ++k) {
+        const std::string& line = lines[k - 1];
+        if (holdsAny(line, m.elementOpen) && holdsNameNotFollowedByDigit(line, name)) f.e1 = k;
+        else if (f.e1 && holdsAny(line, m.elementClose)) {
+            f.e2 = k;
+            return;
+        }
+    }
+}
+
+// The last element line wins, and the last tag line holding the calls gives their count.
+size_t findScriptedElement(const std::vector<std::string>& lines, const ModeMarkers& m, const TagMarkers& tags,
+                           CodeMode mode, std::string_view name, Found& f) {
+    const std::string call = std::string(name) + "()";
+    size_t count = 0;
+    bool inputMatched = false;
+    for (size_t k = 1; k <= lines.size(); ++k) {
+        const std::string& line = lines[k - 1];
+        if (holdsAny(line, m.elementOpen) && holdsNameNotFollowedByDigit(line, name)) f.e1 = k;
+        if (line.find(call) == std::string::npos) continue;
+        const bool primary = holdsAny(line, tags.primary);
+        const bool area = !primary && !(mode == CodeMode::Chinese && inputMatched) && holdsAny(line, tags.textArea);
+        if (primary) inputMatched = true;
+        if (primary || area) count = occurrences(line, call);
+    }
+    return count;
+}
+
+void findElementEnd(const std::vector<std::string>& lines, const ModeMarkers& m, size_t count, Found& f) {
+    if (!f.e1) return;
+    size_t closed = 0;
+    for (size_t k = f.e1 + 1; k <= lines.size(); ++k) {
+        const std::string& line = lines[k - 1];
+        if (count == 0 ? holdsAny(line, m.elementClose) : (holdsAny(line, m.scriptClose) && ++closed == count)) {
+            f.e2 = k;
+            return;
+        }
+    }
+}
+
+bool kept(size_t k, const Found& f, bool scripted) {
+    if (scripted) return k < f.r1 || (k > f.r2 && k < f.e1) || k > f.e2;
+    return k < f.r1 || (k > f.r2 && (k < f.e1 || k > f.e2));
+}
+
+}  // namespace
+
+std::string pageWithoutComponent(std::string_view gbPage, ComponentKind kind, CodeMode mode, std::string_view name) {
+    const std::vector<std::string> lines = splitLines(gbPage);
+    const ModeMarkers& m = modeMarkers(mode);
+    const bool scripted = hasHandlerScripts(kind);
+    Found f;
+    findRule(lines, m, name, f);
+    if (scripted) findElementEnd(lines, m, findScriptedElement(lines, m, tagMarkers(kind, mode), mode, name, f), f);
+    else findPlainElement(lines, m, name, f);
+    // A rule or element without its last line removes nothing of it.
+    if (!f.r2) f.r1 = 0;
+    if (!f.e2) f.e1 = 0;
+    std::string result;
+    for (size_t k = 1; k <= lines.size(); ++k)
+        if (kept(k, f, scripted)) result += lines[k - 1] + "\r\n";
+    return result;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,18 @@
+// Taking a deleted component's code out of the page text: its style rule, its
+// element block and, for kinds with event handlers, the handler scripts after
+// the element. One table-driven remover.
+#pragma once
+
+#include "core/code_mode.h"
+#include "core/component_kind.h"
+
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+
+// The page text without the component's code, every kept line followed by
+// CRLF; empty when no line is kept.
+std::string pageWithoutComponent(std::string_view gbPage, ComponentKind kind, CodeMode mode, std::string_view name);
+
+}  // namespace tarvel

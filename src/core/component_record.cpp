@@ -1,0 +1,122 @@
+// Record layouts as one table of field sources per kind.
+#include "core/component_record.h"
+
+#include "platform/text.h"
+
+#include <string>
+
+namespace tarvel {
+namespace {
+
+enum class Src { Name, Handle, NameCell, Left, Top, Width, Height, Caption, Visible, InputMode,
+                 RowHeight, ColWidth, RowCount, ColCount, Fixed };
+
+struct Field {
+    Src src;
+    std::string fixed;  // GB2312
+
+    Field(Src s, const char* fixedUtf8 = "") : src(s), fixed(gb(fixedUtf8)) {}
+};
+
+using Layout = std::vector<Field>;
+
+std::array<Layout, kKindCount> makeLayouts() {
+    using S = Src;
+    const Field name{S::Name}, h{S::Handle}, l{S::Left}, t{S::Top}, w{S::Width}, ht{S::Height},
+        vis{S::Visible}, cap{S::Caption};
+    const Field black{S::Fixed, "#000000"}, white{S::Fixed, "#FFFFFF"}, xxx{S::Fixed, "XXX"};
+    return {{
+        {name, h, {S::NameCell}, l, t, w, ht, cap, vis, xxx},
+        {name, h, {S::NameCell}, l, t, w, ht, cap, vis, {S::Fixed, "普通按钮"}},
+        {name, h, l, t, w, ht, vis, {S::InputMode}, {S::Fixed, "1"}, {S::Fixed, "10"}},
+        {name, h, l, t, w, ht, vis, xxx, xxx, xxx},
+        {name, h, l, t, w, ht, {S::RowHeight}, {S::ColWidth}, {S::RowCount}, {S::ColCount}, {S::Fixed, "1"},
+         {S::Fixed, "1"}, {S::Fixed, "1"}, black, black, black, white},
+        {name, h, l, t, w, ht, cap, vis},
+        {name, h, l, t, w, ht, cap, vis},
+        {name, h, l, t, w, ht, vis, {S::Fixed, "无标题"}},
+        {name, h, l, t, w, ht, vis, {S::Fixed, "媒体地址"}, {S::Fixed, "1"}, {S::Fixed, "20"},
+         {S::Fixed, "正常面板"}, {S::Fixed, "真"}, {S::Fixed, "假"}, {S::Fixed, "假"}},
+        {name, h, l, t, w, ht, vis, black, {S::Fixed, "默认"}, {S::Fixed, "默认"}},
+        {name, h, l, t, w, ht, vis, white},
+    }};
+}
+
+const Layout& layout(ComponentKind kind) {
+    static const std::array<Layout, kKindCount> layouts = makeLayouts();
+    return layouts[kindIndex(kind)];
+}
+
+std::string fieldText(const Field& f, ComponentKind kind, const ComponentState& s, std::string_view nameCell,
+                      std::string_view inputMode) {
+    switch (f.src) {
+    case Src::Name: return numberedName(kind, s);
+    case Src::Handle: return std::to_string(s.handle);
+    case Src::NameCell: return std::string(nameCell);
+    case Src::Left: return std::to_string(s.left);
+    case Src::Top: return std::to_string(s.top);
+    case Src::Width: return std::to_string(s.width);
+    case Src::Height: return std::to_string(s.height);
+    case Src::Caption: return s.caption;
+    case Src::Visible: return truthText(s.visible);
+    case Src::InputMode: return std::string(inputMode);
+    case Src::RowHeight: return std::to_string(s.rowHeight);
+    case Src::ColWidth: return std::to_string(s.colWidth);
+    case Src::RowCount: return std::to_string(s.rowCount);
+    case Src::ColCount: return std::to_string(s.colCount);
+    case Src::Fixed: return f.fixed;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> recordFields(std::string_view record) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = record.find('|', start);
+        fields.emplace_back(record.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (bar == std::string_view::npos) return fields;
+        start = bar + 1;
+    }
+}
+
+std::string buildNewRecord(ComponentKind kind, const ComponentState& state, std::string_view nameCell,
+                           std::string_view inputMode) {
+    const Layout& fields = layout(kind);
+    std::string record;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) record += '|';
+        record += fieldText(fields[i], kind, state, nameCell, inputMode);
+    }
+    return record;
+}
+
+std::string defaultRecord(ComponentKind kind, const ComponentState& state) {
+    static const std::string singleLine = gb("单行输入");
+    return buildNewRecord(kind, state, kindWord(kind), singleLine);
+}
+
+int findRecordIndex(const std::vector<std::string>& records, std::string_view name) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string_view r = records[i];
+        if (r.substr(0, r.find('|')) == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const std::string* findRecord(const std::vector<std::string>& records, std::string_view name) {
+    const int i = findRecordIndex(records, name);
+    return i < 0 ? nullptr : &records[i];
+}
+
+std::optional<std::string> findComboItems(const std::vector<std::string>& itemLists, std::string_view name) {
+    for (const std::string& list : itemLists) {
+        const size_t bar = list.find('|');
+        if (bar != std::string::npos && std::string_view(list).substr(0, bar) == name) return list.substr(bar + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace tarvel

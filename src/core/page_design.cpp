@@ -1,0 +1,27 @@
+// Pieces of the page design that several code writers read alike.
+#include "core/page_design.h"
+
+#include "core/design_line.h"
+
+namespace tarvel {
+
+std::vector<std::string> comboBoxItems(std::string_view contentBlock) {
+    const std::string& startMarker = contentStartMarker();
+    const std::string& endMarker = contentEndMarker();
+    std::string_view text = contentBlock;
+    const size_t end = text.rfind(endMarker);
+    if (end != std::string_view::npos) text = text.substr(0, end);
+    const size_t start = text.find(startMarker);
+    if (start != std::string_view::npos) text = text.substr(start + startMarker.size());
+    std::vector<std::string> items;
+    size_t from = 0;
+    while (from < text.size()) {
+        const size_t bar = text.find('|', from);
+        items.emplace_back(text.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
+        if (bar == std::string_view::npos) break;
+        from = bar + 1;
+    }
+    return items;
+}
+
+}  // namespace tarvel

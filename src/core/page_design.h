@@ -1,0 +1,54 @@
+// The design as the page generators read it: plain data gathered once from
+// the designer (design lines, live-control state, page attributes, events).
+#pragma once
+
+#include "core/component_kind.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tarvel {
+
+// The two parallel lists of the event registry: key "owner|item index",
+// label "√" followed by the event's item text less its first two bytes.
+struct EventRegistryView {
+    std::span<const std::string> keys;
+    std::span<const std::string> labels;
+};
+
+// One component: its design line and what only its live control knows.
+struct ComponentDesign {
+    std::string designLine;
+    std::string contentBlock;                     // combo boxes: the item block
+    bool checked = false;                         // radio buttons and check boxes
+    std::string text;                             // text blocks: the control's text, CRLF lines
+    std::vector<std::vector<std::string>> cells;  // tables: the grid's rows of cell texts
+};
+
+struct KindDesign {
+    std::vector<ComponentDesign> components;  // in the order of the kind's control list
+    std::string eventKey;                     // the last event chosen for the kind
+};
+
+struct PageDesign {
+    std::string title;  // the designer window's caption
+    std::string backgroundColourAttr;
+    std::string backgroundImageAttr;
+    std::string pageEventKey;
+    std::vector<std::string> eventKeys;
+    std::vector<std::string> eventLabels;
+    std::array<KindDesign, kKindCount> kinds;
+
+    KindDesign& kind(ComponentKind k) { return kinds[kindIndex(k)]; }
+    const KindDesign& kind(ComponentKind k) const { return kinds[kindIndex(k)]; }
+    EventRegistryView events() const { return {eventKeys, eventLabels}; }
+};
+
+// The combo box's items: the text between the first start marker and the
+// last end marker of its content block, cut at every "|"; a final "|" ends
+// the last item without adding an empty one.
+std::vector<std::string> comboBoxItems(std::string_view contentBlock);
+
+}  // namespace tarvel

@@ -1,0 +1,30 @@
+// The code and preview step shared by every designer change.
+#include "livecode/code_step.h"
+
+#include "designer/mode_switch.h"
+#include "livecode/live_page.h"
+#include "livecode/preview.h"
+#include "platform/code_editor.h"
+
+#include <QAbstractButton>
+
+namespace tarvel {
+
+bool dynamicGenerationOn() {
+    const QAbstractButton* box = livePreviewControls().dynamicCodeGeneration;
+    return box && box->isChecked();
+}
+
+void runCodeStep(const CodeChange& change) {
+    if (!dynamicGenerationOn()) return;
+    const CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    if (change.alwaysRegenerate || editor->byteLength() == 0) {
+        if (change.alwaysRegenerate || change.regenerateEmptyEditor) regeneratePageAndPreview();
+        return;
+    }
+    if (change.rewrite) change.rewrite(currentCodeMode());
+    writePreviewPage();
+}
+
+}  // namespace tarvel

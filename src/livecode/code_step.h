@@ -1,0 +1,28 @@
+// The step every designer change ends in: while dynamic code generation is
+// on, the whole page for an empty HTML editor, else the changed component's
+// own lines through its rewriter, then the live preview.
+#pragma once
+
+#include "core/code_mode.h"
+
+#include <functional>
+
+namespace tarvel {
+
+// The one reader of 动态代码生成_选择框.
+bool dynamicGenerationOn();
+
+// What a change asks of the step; the defaults are a property edit's.
+struct CodeChange {
+    // Rewrites the component's lines in the mode given; unset: nothing to
+    // rewrite, the preview is written all the same.
+    std::function<void(CodeMode)> rewrite;
+    // An empty editor gets the whole page (a delete leaves it empty).
+    bool regenerateEmptyEditor = true;
+    // The whole page whatever the editor holds (a paste).
+    bool alwaysRegenerate = false;
+};
+
+void runCodeStep(const CodeChange& change);
+
+}  // namespace tarvel

@@ -1,0 +1,35 @@
+// The code remover on the live editor.
+#include "livecode/component_removers.h"
+
+#include "codegen/code_removers.h"
+#include "livecode/live_page.h"
+#include "platform/code_editor.h"
+
+namespace tarvel {
+
+using K = ComponentKind;
+
+void deleteComponentCode(ComponentKind kind, CodeMode mode, const std::string& name) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    const std::string result = pageWithoutComponent(editor->gbText(), kind, mode, name);
+    if (!result.empty()) editor->setGbText(result);
+}
+
+#define TARVEL_REMOVER(Kind)                                                                              \
+    void delete##Kind##CodeChinese(const std::string& name) { deleteComponentCode(K::Kind, CodeMode::Chinese, name); } \
+    void delete##Kind##CodeEnglish(const std::string& name) { deleteComponentCode(K::Kind, CodeMode::English, name); }
+TARVEL_REMOVER(Label)
+TARVEL_REMOVER(Button)
+TARVEL_REMOVER(EditBox)
+TARVEL_REMOVER(PictureBox)
+TARVEL_REMOVER(Table)
+TARVEL_REMOVER(RadioButton)
+TARVEL_REMOVER(CheckBox)
+TARVEL_REMOVER(ComboBox)
+TARVEL_REMOVER(Player)
+TARVEL_REMOVER(TextBlock)
+TARVEL_REMOVER(RectBar)
+#undef TARVEL_REMOVER
+
+}  // namespace tarvel

@@ -1,0 +1,163 @@
+// The geometry rewriter on the live editor and the property grid, and its
+// named members, each passing its kind and mode on.
+#include "livecode/geometry_rewriters.h"
+
+#include "codegen/geometry_rewriter.h"
+#include "codegen/rewrite_frame.h"
+#include "core/globals.h"
+#include "livecode/live_page.h"
+#include "platform/code_editor.h"
+#include "platform/text.h"
+#include "properties/grid_cells.h"
+#include "properties/property_grid.h"
+
+#include <QTableWidget>
+
+namespace tarvel {
+
+std::vector<std::string> readHtmlEditorLines() {
+    CodeEditor* editor = htmlCodeEditor();
+    return editor ? splitLines(editor->gbText()) : std::vector<std::string>{};
+}
+
+void writeHtmlEditorLines(const std::vector<std::string>& lines) {
+    CodeEditor* editor = htmlCodeEditor();
+    const std::string text = joinWithCrlf(lines);
+    // An unchanged text is not set again, so the caret and the scroll stay.
+    if (editor && !text.empty() && text != editor->gbText()) editor->setGbText(text);
+}
+
+void rewriteGeometry(ComponentKind kind, CodeMode mode, const GeometryValues& v) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    const std::string page = resizedPageText(kind, mode, editor->gbText(), globals().currentComponentName, v);
+    writeHtmlEditorLines(splitLines(page));
+}
+
+void rewritePosition(ComponentKind kind, CodeMode mode) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    const std::string page = movedPageText(kind, mode, editor->gbText(), globals().currentComponentName,
+                                           gridGeometry());
+    writeHtmlEditorLines(splitLines(page));
+}
+
+GeometryValues gridGeometry() {
+    QTableWidget* grid = propertyWidgets().grid;
+    if (!grid) return {};
+    return {cellText(*grid, 2, 1), cellText(*grid, 3, 1), cellText(*grid, 4, 1), cellText(*grid, 5, 1)};
+}
+
+void rewriteLabelGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Label, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteLabelGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Label, CodeMode::English, {left, top, width, height});
+}
+void rewriteButtonGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Button, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteButtonGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Button, CodeMode::English, {left, top, width, height});
+}
+void rewriteEditBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::EditBox, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteEditBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::EditBox, CodeMode::English, {left, top, width, height});
+}
+void rewritePictureBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::PictureBox, CodeMode::Chinese, {left, top, width, height});
+}
+void rewritePictureBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::PictureBox, CodeMode::English, {left, top, width, height});
+}
+void rewriteTableGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Table, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteTableGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Table, CodeMode::English, {left, top, width, height});
+}
+void rewriteRadioButtonGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::RadioButton, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteRadioButtonGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::RadioButton, CodeMode::English, {left, top, width, height});
+}
+void rewriteCheckBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::CheckBox, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteCheckBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::CheckBox, CodeMode::English, {left, top, width, height});
+}
+void rewriteComboBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::ComboBox, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteComboBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::ComboBox, CodeMode::English, {left, top, width, height});
+}
+void rewritePlayerGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Player, CodeMode::Chinese, {left, top, width, height});
+}
+void rewritePlayerGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::Player, CodeMode::English, {left, top, width, height});
+}
+void rewriteTextBlockGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::TextBlock, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteTextBlockGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::TextBlock, CodeMode::English, {left, top, width, height});
+}
+void rewriteRectBarGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::RectBar, CodeMode::Chinese, {left, top, width, height});
+}
+void rewriteRectBarGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height) {
+    rewriteGeometry(ComponentKind::RectBar, CodeMode::English, {left, top, width, height});
+}
+
+void rewriteLabelPositionChinese() { rewritePosition(ComponentKind::Label, CodeMode::Chinese); }
+void rewriteLabelPositionEnglish() { rewritePosition(ComponentKind::Label, CodeMode::English); }
+void rewriteButtonPositionChinese() { rewritePosition(ComponentKind::Button, CodeMode::Chinese); }
+void rewriteButtonPositionEnglish() { rewritePosition(ComponentKind::Button, CodeMode::English); }
+void rewriteEditBoxPositionChinese() { rewritePosition(ComponentKind::EditBox, CodeMode::Chinese); }
+void rewriteEditBoxPositionEnglish() { rewritePosition(ComponentKind::EditBox, CodeMode::English); }
+void rewritePictureBoxPositionChinese() { rewritePosition(ComponentKind::PictureBox, CodeMode::Chinese); }
+void rewritePictureBoxPositionEnglish() { rewritePosition(ComponentKind::PictureBox, CodeMode::English); }
+void rewriteTablePositionChinese() { rewritePosition(ComponentKind::Table, CodeMode::Chinese); }
+void rewriteTablePositionEnglish() { rewritePosition(ComponentKind::Table, CodeMode::English); }
+void rewriteRadioButtonPositionChinese() { rewritePosition(ComponentKind::RadioButton, CodeMode::Chinese); }
+void rewriteRadioButtonPositionEnglish() { rewritePosition(ComponentKind::RadioButton, CodeMode::English); }
+void rewriteCheckBoxPositionChinese() { rewritePosition(ComponentKind::CheckBox, CodeMode::Chinese); }
+void rewriteCheckBoxPositionEnglish() { rewritePosition(ComponentKind::CheckBox, CodeMode::English); }
+void rewriteComboBoxPositionChinese() { rewritePosition(ComponentKind::ComboBox, CodeMode::Chinese); }
+void rewriteComboBoxPositionEnglish() { rewritePosition(ComponentKind::ComboBox, CodeMode::English); }
+void rewritePlayerPositionChinese() { rewritePosition(ComponentKind::Player, CodeMode::Chinese); }
+void rewritePlayerPositionEnglish() { rewritePosition(ComponentKind::Player, CodeMode::English); }
+void rewriteTextBlockPositionChinese() { rewritePosition(ComponentKind::TextBlock, CodeMode::Chinese); }
+void rewriteTextBlockPositionEnglish() { rewritePosition(ComponentKind::TextBlock, CodeMode::English); }
+void rewriteRectBarPositionChinese() { rewritePosition(ComponentKind::RectBar, CodeMode::Chinese); }
+void rewriteRectBarPositionEnglish() { rewritePosition(ComponentKind::RectBar, CodeMode::English); }
+
+}  // namespace tarvel

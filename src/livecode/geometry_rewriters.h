@@ -1,0 +1,92 @@
+// The 44 named geometry rewriters, per kind and mode: the resize members take
+// the new left, top, width and height; the move members read the property grid.
+#pragma once
+
+#include "codegen/geometry_rewriter.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvel {
+
+// The editor's lines and their write-back (an empty result leaves it as it is).
+std::vector<std::string> readHtmlEditorLines();
+void writeHtmlEditorLines(const std::vector<std::string>& lines);
+
+// On HTML_代码编辑框 and currentComponentName.
+void rewriteGeometry(ComponentKind kind, CodeMode mode, const GeometryValues& v);
+// The same after a move, with the values of rows 2 to 5 of the property grid.
+void rewritePosition(ComponentKind kind, CodeMode mode);
+// Rows 2 to 5 of the property grid, empty texts without a grid.
+GeometryValues gridGeometry();
+
+
+void rewriteLabelGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteLabelGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteButtonGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteButtonGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteEditBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteEditBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewritePictureBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewritePictureBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteTableGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteTableGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteRadioButtonGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteRadioButtonGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteCheckBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteCheckBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteComboBoxGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteComboBoxGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewritePlayerGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewritePlayerGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteTextBlockGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteTextBlockGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteRectBarGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+void rewriteRectBarGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,
+    const std::string& height);
+
+void rewriteLabelPositionChinese();
+void rewriteLabelPositionEnglish();
+void rewriteButtonPositionChinese();
+void rewriteButtonPositionEnglish();
+void rewriteEditBoxPositionChinese();
+void rewriteEditBoxPositionEnglish();
+void rewritePictureBoxPositionChinese();
+void rewritePictureBoxPositionEnglish();
+void rewriteTablePositionChinese();
+void rewriteTablePositionEnglish();
+void rewriteRadioButtonPositionChinese();
+void rewriteRadioButtonPositionEnglish();
+void rewriteCheckBoxPositionChinese();
+void rewriteCheckBoxPositionEnglish();
+void rewriteComboBoxPositionChinese();
+void rewriteComboBoxPositionEnglish();
+void rewritePlayerPositionChinese();
+void rewritePlayerPositionEnglish();
+void rewriteTextBlockPositionChinese();
+void rewriteTextBlockPositionEnglish();
+void rewriteRectBarPositionChinese();
+void rewriteRectBarPositionEnglish();
+
+}  // namespace tarvel

@@ -1,0 +1,97 @@
+// Reading the live design and writing the generated page.
+#include "livecode/live_page.h"
+
+#include "core/globals.h"
+#include "app/main_window.h"
+#include "core/design_line.h"
+#include "designer/designer_window.h"
+#include "designer/live_component.h"
+#include "designer/live_design_lines.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+
+namespace tarvel {
+namespace {
+
+// What the design line cannot say: a check state, a text block's text, a grid.
+void readLiveDetails(ComponentKind kind, const QWidget* w, ComponentDesign& c) {
+    switch (kind) {
+    case ComponentKind::RadioButton:
+    case ComponentKind::CheckBox:
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) c.checked = b->isChecked();
+        break;
+    case ComponentKind::TextBlock: c.text = controlText(w); break;
+    case ComponentKind::Table: c.cells = readComponentState(kind, w).cells; break;
+    default: break;
+    }
+}
+
+KindDesign readKind(ComponentKind kind) {
+    KindDesign out;
+    out.eventKey = globals().kind(kind).eventKey;
+    for (LiveComponent& c : readLiveComponents(kind)) out.components.push_back(std::move(c.design));
+    return out;
+}
+
+}  // namespace
+
+std::vector<LiveComponent> readLiveComponents(ComponentKind kind) {
+    KindModel& model = globals().kind(kind);
+    std::vector<LiveComponent> out;
+    if (model.controls.empty()) return out;  // the builder is not run
+    DesignLines built = buildDesignLines(kind);
+    size_t i = 0;
+    for (const ControlRef ref : model.controls) {
+        const QWidget* w = controlWidget(ref);
+        if (!w || i >= built.lines.size()) continue;  // the builder skips dead controls too
+        LiveComponent c{ref, {}};
+        c.design.designLine = std::move(built.lines[i]);
+        if (kind == ComponentKind::ComboBox && i < built.blocks.size())
+            c.design.contentBlock = std::move(built.blocks[i]);
+        readLiveDetails(kind, w, c.design);
+        out.push_back(std::move(c));
+        ++i;
+    }
+    model.designLines.clear();
+    return out;
+}
+
+PageDesign currentPageDesign() {
+    const Globals& g = globals();
+    PageDesign d;
+    if (const DesignerWindow* designer = DesignerWindow::instance()) d.title = toGb(designer->caption());
+    d.backgroundColourAttr = g.pageBackgroundColourAttr;
+    d.backgroundImageAttr = g.pageBackgroundImageAttr;
+    d.pageEventKey = g.pageEventKey;
+    d.eventKeys = g.eventRegistryKeys;
+    d.eventLabels = g.eventRegistryLabels;
+    for (const KindInfo& k : kindTable()) d.kind(k.kind) = readKind(k.kind);
+    return d;
+}
+
+CodeEditor* htmlCodeEditor() {
+    if (MainWindow* window = mainWindow()) return window->HTML_代码编辑框;
+    static QPointer<CodeEditor> editor;  // an editor of its own name, as tests make one
+    if (editor) return editor;
+    const QString name = QStringLiteral("HTML_代码编辑框");
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* e = qobject_cast<CodeEditor*>(top);
+        if (!e || e->objectName() != name) e = top->findChild<CodeEditor*>(name);
+        if (e) return editor = e;
+    }
+    return nullptr;
+}
+
+void showGeneratedPage(const std::string& gbPage) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    editor->setGbText(gbPage);
+    editor->show();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,37 @@
+// The page generators' two ends on the live program: the design read from
+// the designer's components and globals, and the page written into
+// HTML_代码编辑框.
+#pragma once
+
+#include "core/page_design.h"
+#include "platform/controls.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvel {
+
+class CodeEditor;
+
+// Every kind that has components, through its design-line builder (keys in
+// the mode the switch shows), with each control's check state, text or grid;
+// the builders' scratch lists are left empty. The page title is the designer
+// window's caption.
+PageDesign currentPageDesign();
+
+// One kind's components as its builder saw them, each with its control (dead
+// controls are left out, as the builder leaves them out); the builder's
+// scratch list is left empty. Nothing, and no builder run, for an empty kind.
+struct LiveComponent {
+    ControlRef control;
+    ComponentDesign design;
+};
+std::vector<LiveComponent> readLiveComponents(ComponentKind kind);
+
+// The main window's HTML_代码编辑框 (without a main window, a code editor of that
+// name), or nullptr.
+CodeEditor* htmlCodeEditor();
+// Replaces the editor's whole text with the GB2312 page and shows the editor.
+void showGeneratedPage(const std::string& gbPage);
+
+}  // namespace tarvel

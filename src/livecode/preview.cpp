@@ -1,0 +1,98 @@
+// Writing the live-preview page and regenerating the page behind it.
+#include "livecode/preview.h"
+
+#include "app/main_window.h"
+#include "livecode/code_step.h"
+#include "livecode/live_generators.h"
+#include "designer/mode_switch.h"
+#include "platform/code_editor.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "translate/translator.h"
+
+#include <QAbstractButton>
+#include <QTabWidget>
+
+namespace tarvel {
+namespace {
+
+LivePreviewControls& controls() {
+    static LivePreviewControls c;
+    return c;
+}
+
+// A write asked for while one is being prepared (the translation may let
+// other handlers run) is done after it, from the editor as it then stands,
+// so an older page never lands over a newer one.
+struct WriteTurn {
+    bool writing = false;
+    bool askedAgain = false;
+};
+
+WriteTurn& writeTurn() {
+    static WriteTurn turn;
+    return turn;
+}
+
+// Chinese mode: the editor's text translated; English mode: as GB2312.
+std::string previewPageOf(const CodeEditor& htmlEditor) {
+    if (currentCodeMode() == CodeMode::English) return htmlEditor.gbText();
+    const auto& translate = controls().translate;
+    return translate ? translate(htmlEditor) : translateHtmlEditorText(htmlEditor);
+}
+
+void writeAndShowOnce() {
+    const LivePreviewControls& c = controls();
+    if (!c.htmlEditor) return;
+    if (!writePreviewPageFile(previewPageOf(*c.htmlEditor))) return;
+    if (c.showPage) c.showPage(previewPagePath());
+}
+
+int htmlEditorWidth(const LivePreviewControls& c) {
+    const int tabs = c.projectTabs ? c.projectTabs->width() : 0;
+    const int box = c.componentBox ? c.componentBox->width() : 0;
+    return tabs - box - 15;
+}
+
+}  // namespace
+
+std::string previewPagePath() { return runPath(gb("测试程序/Tarvel动态测试.html")); }
+
+bool writePreviewPageFile(const std::string& gbPage) {
+    const std::string path = previewPagePath();
+    if (!directoryExists(folderOf(path))) return false;
+    return writeFileBytes(path, gbPage);
+}
+
+void setLivePreviewControls(LivePreviewControls c) { controls() = std::move(c); }
+
+const LivePreviewControls& livePreviewControls() { return controls(); }
+
+void writePreviewPage() {
+    WriteTurn& turn = writeTurn();
+    if (turn.writing) {
+        turn.askedAgain = true;
+        return;
+    }
+    turn.writing = true;
+    struct Release {
+        WriteTurn& t;
+        ~Release() { t.writing = false; }
+    } release{turn};
+    do {
+        turn.askedAgain = false;
+        writeAndShowOnce();
+    } while (turn.askedAgain);
+}
+
+void regeneratePageAndPreview() {
+    if (!dynamicGenerationOn()) return;
+    const LivePreviewControls& c = controls();
+    if (c.htmlEditor) c.htmlEditor->resize(htmlEditorWidth(c), c.htmlEditor->height());
+    if (currentCodeMode() == CodeMode::Chinese) generatePageChinese();
+    else generatePageEnglish();
+    writePreviewPage();
+    if (c.informationTabs) c.informationTabs->setCurrentIndex(kPreviewInformationPage);
+}
+
+}  // namespace tarvel
