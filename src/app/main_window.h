@@ -9,6 +9,8 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -55,6 +57,9 @@ public:
     void onDynamicGenerationCheckBoxClicked();
 
     DesignerWindow* designerWindow() const { return designerWindow_; }
+    // Run once the designer window is loaded: subsystems connect its menu
+    // items. The list is this window's, so a rebuilt window starts clean.
+    std::vector<std::function<void(DesignerWindow&)>>& designerLoadedHooks() { return designerLoadedHooks_; }
     QWidget* surface() const { return surface_; }
     // Toolbars, tabs and mode switches (connectSubsystems, project tab change).
     void connectShellHandlers();
@@ -197,6 +202,7 @@ private:
 
     QWidget* surface_ = nullptr;  // absolute-geometry parent of every control
     DesignerWindow* designerWindow_ = nullptr;
+    std::vector<std::function<void(DesignerWindow&)>> designerLoadedHooks_;
     QWebEngineView* testBrowser_ = nullptr;
     QWebEngineView* liveBrowser_ = nullptr;
     QRect testBrowserRect_{0, 0, 200, 100};

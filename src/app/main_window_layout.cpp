@@ -189,4 +189,8 @@ PanelEditorColumn panelEditorColumn(PanelEditorGroup group) {
     return {0, -1};
 }
 
+QRect designerDockRect(const QRect& tab, int boxWidth) {
+    return {tab.left() + 10, tab.top() + 32, tab.width() - boxWidth - 18, tab.height() - 28};
+}
+
 }  // namespace tarvel

@@ -59,4 +59,8 @@ struct PanelEditorColumn {
 enum class PanelEditorGroup { AddLabel, ComboBox, ColourPicker };
 PanelEditorColumn panelEditorColumn(PanelEditorGroup group);
 
+// The designer docked over the HTML page: inside the project tabs, left of
+// the component box (main-window coordinates).
+QRect designerDockRect(const QRect& projectTabs, int componentBoxWidth);
+
 }  // namespace tarvel

@@ -61,7 +61,7 @@ void MainWindow::onMainWindowCreated() {
     // 7. The designer window, hidden until a page shows it.
     designerWindow_ = new DesignerWindow(surface_);
     designerWindow_->onDesignerWindowCreated();
-    for (const auto& hook : shellServices().designerWindowLoaded) hook(*designerWindow_);
+    for (const auto& hook : designerLoadedHooks_) hook(*designerWindow_);
     designerWindow_->hide();
     designerWindow_->raise();
     // 8, 9.

@@ -134,8 +134,7 @@ void MainWindow::selectProjectPage0() {
 
 void MainWindow::dockDesignerOverHtmlPage() {
     DesignerWindow* d = designerWindow_;
-    const QRect tab = 项目_高级选择夹->geometry();
-    d->setGeometry(tab.left() + 10, tab.top() + 32, tab.width() - 组件箱_分组框->width() - 18, tab.height() - 28);
+    d->setGeometry(designerDockRect(项目_高级选择夹->geometry(), 组件箱_分组框->width()));
     const Globals& g = globals();
     QWidget* canvas = d->窗口画板;
     if (g.rememberedCanvasHeight.empty() || g.rememberedCanvasWidth.empty())

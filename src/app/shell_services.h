@@ -26,8 +26,6 @@ struct ShellServices {
     std::function<void(const std::string& path)> loadHtmlProjectFile;
     // Indexed by project page 1 to 5 (CSS, JS, ASP, VS, PHP); 0 unused.
     std::array<std::function<void(const std::string& path)>, 6> loadDialectFile;
-    // Once the designer window is loaded: connect its menu items.
-    std::vector<std::function<void(DesignerWindow&)>> designerWindowLoaded;
     // Toolbar 2's tool windows
     std::function<void()> loadColourToolWindow;
     std::function<void()> loadSettingsWindow;

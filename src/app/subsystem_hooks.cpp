@@ -55,15 +55,10 @@ void connectSubsystems(MainWindow& window) {
     connectEditorHandlers(window);
     // Live preview
     connectLivePreview(window);
-    // Drawing on the canvas and the events list; the hook list outlives
-    // main windows, so the band's hook goes in once.
+    // Drawing on the canvas and the events list
     s.fillPageEventList = fillPageEventList;
-    static const bool bandHooked = [&s] {
-        s.designerWindowLoaded.push_back([](DesignerWindow& d) { connectRubberBand(d); });
-        s.designerWindowLoaded.push_back([](DesignerWindow& d) { connectComponentSelection(d); });
-        return true;
-    }();
-    (void)bandHooked;
+    window.designerLoadedHooks().push_back([](DesignerWindow& d) { connectRubberBand(d); });
+    window.designerLoadedHooks().push_back([](DesignerWindow& d) { connectComponentSelection(d); });
     // Compile, conversion view and toolbar 2
     connectToolbar2(window);
     // Toolbar 1, the edit menu, the close request, the start page
@@ -71,11 +66,7 @@ void connectSubsystems(MainWindow& window) {
     connectEditCommands(window);
     connectCloseRequest(window);
     s.clearDesignCanvas = clearDesignCanvas;
-    static const bool startPageHooked = [&s] {
-        s.designerWindowLoaded.push_back(buildStartPage);
-        return true;
-    }();
-    (void)startPageHooked;
+    window.designerLoadedHooks().push_back(buildStartPage);
     // Project files
     connectDialectFiles(window);
     connectHtmlProjectFiles(window);

@@ -3,7 +3,7 @@
 // element's inner tag, and the openers of that tag per mode.
 #pragma once
 
-#include "designer/mode_switch.h"
+#include "core/code_mode.h"
 #include "core/component_kind.h"
 
 #include <string>

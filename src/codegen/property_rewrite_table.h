@@ -2,7 +2,7 @@
 // markers and one row per property key saying which lines it rewrites and how.
 #pragma once
 
-#include "designer/mode_switch.h"
+#include "core/code_mode.h"
 #include "core/component_kind.h"
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "app/numbered_toolbar.h"
 #include "editors/editor_handlers.h"
 #include "editors/html_hint_controller.h"
+#include "livecode/code_step.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,7 +18,7 @@ namespace {
 
 HtmlEditorHooks hooksOf(MainWindow& w) {
     HtmlEditorHooks h;
-    h.dynamicCodeGeneration = [&w] { return w.动态代码生成_选择框->isChecked(); };
+    h.dynamicCodeGeneration = dynamicGenerationOn;
     h.showInformationPage = [&w](int page) { w.信息提示高级选择夹->setCurrentIndex(page); };
     h.setUndoRedoEnabled = [&w](bool undo, bool redo) { setUndoRedoButtons(*w.工具条1, undo, redo); };
     return h;

@@ -1,6 +1,7 @@
 // The HTML project's files: reader, open, save and save-as.
 #include "project/html_project_files.h"
 
+#include "app/main_window_layout.h"
 #include "core/globals.h"
 #include "app/main_window.h"
 #include "app/toolbar1.h"
@@ -100,8 +101,7 @@ void layOutDesignerAfterLoad(MainWindow& w) {
     d->纵向滚动条1->show();
     d->横向滚动条1->show();
     d->setTitleBarButtonsVisible(true);
-    const QRect tab = w.项目_高级选择夹->geometry();
-    d->setGeometry(tab.left() + 10, tab.top() + 32, tab.width() - w.组件箱_分组框->width() - 18, tab.height() - 28);
+    d->setGeometry(designerDockRect(w.项目_高级选择夹->geometry(), w.组件箱_分组框->width()));
     QWidget* canvas = d->窗口画板;
     canvas->move(0, 0);
     d->画组件_画板->setGeometry(0, 0, canvas->width(), canvas->height());

@@ -139,11 +139,7 @@ void connectReferenceBrowser(MainWindow& window) {
     fillReferenceTree(*window.支持库_树型框);
     QObject::connect(window.支持库_树型框, &QTreeWidget::currentItemChanged, &window,
                      [] { onReferenceTreeSelectionChanged(); });
-    static const bool once = [] {
-        shellServices().designerWindowLoaded.push_back(connectReferenceDesignerMenu);
-        return true;
-    }();
-    (void)once;
+    window.designerLoadedHooks().push_back(connectReferenceDesignerMenu);
 }
 
 }  // namespace tarvel

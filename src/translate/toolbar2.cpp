@@ -123,11 +123,7 @@ void connectToolbar2(MainWindow& w) {
     for (const auto& [caption, handler] : items)
         if (QAction* item = w.menuItem(QString::fromUtf8(caption)))
             QObject::connect(item, &QAction::triggered, &w, handler);
-    static const bool once = [] {
-        shellServices().designerWindowLoaded.push_back(connectDesignerMenu);
-        return true;
-    }();
-    (void)once;
+    w.designerLoadedHooks().push_back(connectDesignerMenu);
 }
 
 }  // namespace tarvel

@@ -4,7 +4,7 @@
 
 #include "core/globals.h"
 #include "app/main_window.h"
-#include "design_line_fixtures.h"
+#include "codegen/design_line_fixtures.h"
 #include "designer/component_factory.h"
 #include "core/component_record.h"
 #include "designer/designer_window.h"
