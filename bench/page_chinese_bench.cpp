@@ -3,11 +3,11 @@
 #include "codegen/page_chinese.h"
 
 #include "../tests/codegen/design_line_fixtures.h"
-#include "live_design.h"
 #include "core/globals.h"
-#include "designer/mode_switch.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "designer/mode_switch.h"
+#include "live_design.h"
 #include "livecode/live_generators.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"

@@ -2,10 +2,10 @@
 // translated preview page (the browser's own loading is not part of it).
 #include "livecode/preview.h"
 
-#include "live_design.h"
 #include "core/globals.h"
-#include "designer/mode_switch.h"
 #include "designer/designer_window.h"
+#include "designer/mode_switch.h"
+#include "live_design.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"
 #include "platform/text.h"

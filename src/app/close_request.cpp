@@ -1,10 +1,10 @@
 // The close request and exit.
 #include "app/close_request.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
+#include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

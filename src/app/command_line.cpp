@@ -1,12 +1,12 @@
 // Opening the command line's file in the editor of its dialect.
 #include "app/command_line.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
-#include "app/toolbar1.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
+#include "app/toolbar1.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"

@@ -1,16 +1,15 @@
 // The edit menu's commands and the four comment routines.
 #include "app/edit_commands.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
+#include "core/globals.h"
 #include "editors/editor_handlers.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 
 #include <QAction>
 #include <QMenu>
-
 
 namespace tarvel {
 namespace {

@@ -1,16 +1,16 @@
 // Reading the colour settings and colouring the main window's areas.
 #include "app/interface_colours.h"
 
-#include "properties/swatch_picker.h"
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/splitter_bar.h"
 #include "app/startup_files.h"
 #include "app/widget_colours.h"
+#include "core/globals.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"
+#include "properties/swatch_picker.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

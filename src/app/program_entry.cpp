@@ -1,8 +1,8 @@
 // Start and end of the process.
 #include "app/program_entry.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "platform/dialogs.h"
 #include "reference/js_reference.h"
 

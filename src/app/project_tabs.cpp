@@ -1,11 +1,11 @@
 // The project page switch and the two mode switches.
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
 #include "app/splitter_bar.h"
 #include "app/startup_files.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"

@@ -1,10 +1,10 @@
 // Toolbar 1's buttons and the new-project command.
 #include "app/toolbar1.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 

@@ -3,9 +3,9 @@
 // newly drawn components write the same block with none.
 #pragma once
 
+#include "core/component_kind.h"
 #include "core/design_fields.h"
 #include "core/page_design.h"
-#include "core/component_kind.h"
 
 #include <string>
 #include <string_view>

@@ -12,7 +12,6 @@
 
 namespace tarvel {
 
-
 // The owner part of a registry key: its text before the first "|".
 std::string_view eventKeyOwner(std::string_view registryKey);
 

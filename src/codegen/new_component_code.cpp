@@ -2,9 +2,9 @@
 // markup taken from the generators' per-kind functions.
 #include "codegen/new_component_code.h"
 
-#include "core/design_fields.h"
 #include "codegen/element_markup_chinese.h"
 #include "codegen/element_markup_english.h"
+#include "core/design_fields.h"
 #include "core/design_line.h"
 #include "core/style_rule.h"
 #include "platform/text.h"

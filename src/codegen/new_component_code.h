@@ -3,9 +3,9 @@
 // body line, instead of regenerating the page.
 #pragma once
 
-#include "core/page_design.h"
 #include "core/code_mode.h"
 #include "core/component_kind.h"
+#include "core/page_design.h"
 
 #include <cstddef>
 #include <span>

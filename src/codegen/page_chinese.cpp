@@ -2,9 +2,9 @@
 // sections, driven by one table of the kinds in generation order.
 #include "codegen/page_chinese.h"
 
-#include "core/design_fields.h"
 #include "codegen/element_markup_chinese.h"
 #include "codegen/event_code.h"
+#include "core/design_fields.h"
 #include "core/style_rule.h"
 #include "platform/text.h"
 

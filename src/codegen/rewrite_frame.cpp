@@ -8,7 +8,6 @@
 namespace tarvel {
 namespace {
 
-
 // The value's end: the next blank, else the next ">".
 size_t valueEnd(std::string_view line, size_t from) {
     const size_t blank = line.find(' ', from);

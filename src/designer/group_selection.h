@@ -2,8 +2,8 @@
 // outline shapes around each selected component and the selection boxes.
 #pragma once
 
-#include "core/globals.h"
 #include "core/component_kind.h"
+#include "core/globals.h"
 
 #include <QPoint>
 #include <QRect>

@@ -17,7 +17,6 @@
 namespace tarvel {
 namespace {
 
-
 DrawingOverlay* overlay() {
     DesignerWindow* d = DesignerWindow::instance();
     return d ? qobject_cast<DrawingOverlay*>(d->画组件_画板) : nullptr;

@@ -3,11 +3,11 @@
 #include "designer/selection.h"
 
 #include "app/main_window.h"
+#include "core/component_record.h"
 #include "core/globals.h"
 #include "designer/component_commands.h"
 #include "designer/component_delete.h"
 #include "designer/component_factory.h"
-#include "core/component_record.h"
 #include "designer/designer_window.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"

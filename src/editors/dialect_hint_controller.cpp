@@ -13,7 +13,6 @@
 
 namespace tarvel {
 
-
 DialectHintRules cssHintRules() { return {runCssHintKey, chooseCssHint}; }
 DialectHintRules jsHintRules() { return {runJsHintKey, chooseJsHint}; }
 

@@ -1,9 +1,9 @@
 // Mouse, key and position-query handlers of the main window's code editors.
 #include "editors/editor_handlers.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
+#include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"

@@ -3,9 +3,9 @@
 
 #include "app/main_window.h"
 #include "core/globals.h"
-#include "livecode/preview.h"
 #include "editors/hint_editor_io.h"
 #include "editors/hint_list_widget.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 

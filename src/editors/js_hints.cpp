@@ -9,7 +9,6 @@
 #include "editors/typed_run.h"
 #include "platform/text.h"
 
-
 namespace tarvel {
 
 namespace {

@@ -1,8 +1,8 @@
 // Event lists of the page and the component kinds, and their fillers.
 #include "events/event_lists.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "livecode/event_registry.h"
 #include "platform/text.h"
 

@@ -1,8 +1,8 @@
 // Registry keys and labels of chosen events.
 #include "livecode/event_registry.h"
 
-#include "core/globals.h"
 #include "codegen/event_code.h"
+#include "core/globals.h"
 #include "platform/text.h"
 
 #include <charconv>

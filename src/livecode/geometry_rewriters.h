@@ -20,7 +20,6 @@ void rewritePosition(ComponentKind kind, CodeMode mode);
 // Rows 2 to 5 of the property grid, empty texts without a grid.
 GeometryValues gridGeometry();
 
-
 void rewriteLabelGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
     const std::string& height);
 void rewriteLabelGeometryEnglish(const std::string& left, const std::string& top, const std::string& width,

@@ -1,18 +1,18 @@
 // Reading the live design and writing the generated page.
 #include "livecode/live_page.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "core/design_line.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "designer/live_design_lines.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QPointer>
 
 namespace tarvel {
@@ -76,15 +76,7 @@ PageDesign currentPageDesign() {
 
 CodeEditor* htmlCodeEditor() {
     if (MainWindow* window = mainWindow()) return window->HTML_代码编辑框;
-    static QPointer<CodeEditor> editor;  // an editor of its own name, as tests make one
-    if (editor) return editor;
-    const QString name = QStringLiteral("HTML_代码编辑框");
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* e = qobject_cast<CodeEditor*>(top);
-        if (!e || e->objectName() != name) e = top->findChild<CodeEditor*>(name);
-        if (e) return editor = e;
-    }
-    return nullptr;
+    return livePreviewControls().htmlEditor;  // a window-less editor, as tests hand one over
 }
 
 void showGeneratedPage(const std::string& gbPage) {

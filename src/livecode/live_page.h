@@ -28,8 +28,8 @@ struct LiveComponent {
 };
 std::vector<LiveComponent> readLiveComponents(ComponentKind kind);
 
-// The main window's HTML_代码编辑框 (without a main window, a code editor of that
-// name), or nullptr.
+// The main window's HTML_代码编辑框 (without a main window, the live preview's
+// editor), or nullptr.
 CodeEditor* htmlCodeEditor();
 // Replaces the editor's whole text with the GB2312 page and shows the editor.
 void showGeneratedPage(const std::string& gbPage);

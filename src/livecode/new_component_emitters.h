@@ -24,7 +24,6 @@ void insertNewComponentCode(CodeEditor& editor, const NewComponentCode& code, Co
 void emitNewComponentCode(ComponentKind kind, std::string_view name, CodeMode mode);
 void emitNewComponentCode(ComponentKind kind, ControlRef control, CodeMode mode);
 
-
 // name: the kind word and the component's number ("标签3"), GB2312.
 void emitNewLabelCodeChinese(std::string_view name);
 void emitNewLabelCodeEnglish(std::string_view name);

@@ -2,9 +2,9 @@
 #include "livecode/preview.h"
 
 #include "app/main_window.h"
+#include "designer/mode_switch.h"
 #include "livecode/code_step.h"
 #include "livecode/live_generators.h"
-#include "designer/mode_switch.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"
 #include "platform/text.h"

@@ -2,9 +2,9 @@
 // a copy of the kind's template with the saved place, caption and content.
 #include "project/component_rebuild.h"
 
+#include "app/widget_colours.h"
 #include "core/design_line.h"
 #include "core/globals.h"
-#include "app/widget_colours.h"
 #include "designer/component_factory.h"
 #include "designer/live_component.h"
 #include "platform/text.h"

@@ -1,12 +1,12 @@
 // Text-dialect files: loaders and the open, save and save-as commands.
 #include "project/dialect_files.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
-#include "app/toolbar1.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
+#include "app/toolbar1.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "editors/css_js_hint_tables.h"
 #include "platform/code_editor.h"

@@ -1,10 +1,10 @@
 // The example list and the opening of its items.
 #include "project/example_list.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
+#include "core/globals.h"
 #include "editors/css_js_hint_tables.h"
 #include "platform/files.h"
 #include "platform/text.h"

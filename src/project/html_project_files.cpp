@@ -1,14 +1,14 @@
 // The HTML project's files: reader, open, save and save-as.
 #include "project/html_project_files.h"
 
-#include "app/main_window_layout.h"
-#include "core/globals.h"
 #include "app/main_window.h"
-#include "app/toolbar1.h"
+#include "app/main_window_layout.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
+#include "app/toolbar1.h"
 #include "app/widget_colours.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/crypto.h"

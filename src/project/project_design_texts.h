@@ -2,9 +2,9 @@
 // and the side text of its content blocks, built from the live page.
 #pragma once
 
-#include "designer/mode_switch.h"
 #include "core/component_kind.h"
 #include "core/design_line.h"
+#include "designer/mode_switch.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The start page's pictures and the new project of each dialect.
 #include "project/start_page.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
-#include "app/toolbar1.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
+#include "app/toolbar1.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "editors/css_js_hint_tables.h"
 #include "platform/code_editor.h"

@@ -2,8 +2,8 @@
 // in the property text, per kind and mode.
 #pragma once
 
-#include "designer/mode_switch.h"
 #include "core/component_kind.h"
+#include "designer/mode_switch.h"
 
 #include <optional>
 #include <string>

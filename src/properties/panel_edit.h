@@ -3,8 +3,8 @@
 // generation is on, the page code and the live preview brought up to date.
 #pragma once
 
-#include "designer/mode_switch.h"
 #include "core/component_kind.h"
+#include "designer/mode_switch.h"
 #include "properties/panel_editors.h"
 
 #include <optional>

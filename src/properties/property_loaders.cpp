@@ -4,13 +4,13 @@
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/text.h"
-#include "properties/swatch_picker.h"
 #include "properties/colour_text.h"
 #include "properties/current_component.h"
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"
 #include "properties/property_layout.h"
 #include "properties/property_panel.h"
+#include "properties/swatch_picker.h"
 
 #include <QSignalBlocker>
 #include <QTableWidget>

@@ -3,8 +3,8 @@
 // its kind's record list.
 #pragma once
 
-#include "core/globals.h"
 #include "core/component_kind.h"
+#include "core/globals.h"
 #include "platform/controls.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 // Stored record values back into the grid and the panel.
 #include "properties/stored_values.h"
 
-#include "core/globals.h"
 #include "core/component_record.h"
 #include "core/component_state.h"
+#include "core/globals.h"
 #include "properties/current_component.h"
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"

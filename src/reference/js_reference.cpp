@@ -1,8 +1,8 @@
 // Builds the JavaScript reference lists and finds the entry of a selected item.
 #include "reference/js_reference.h"
 
-#include "reference/reference_data.h"
 #include "platform/text.h"
+#include "reference/reference_data.h"
 
 namespace tarvel {
 

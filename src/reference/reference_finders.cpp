@@ -1,9 +1,9 @@
 // The finders behind a reference tree selection and the dispatch that runs them in order.
 #include "reference/reference_finders.h"
 
+#include "platform/text.h"
 #include "reference/js_reference.h"
 #include "reference/reference_data.h"
-#include "platform/text.h"
 
 #include <functional>
 #include <utility>

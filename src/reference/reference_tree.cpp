@@ -1,9 +1,9 @@
 // Widget side of the reference browser: thin over the finders of reference_finders.
 #include "reference/reference_tree.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/shell_services.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/text.h"
 #include "reference/reference_data.h"

@@ -2,9 +2,9 @@
 #include "settings/colour_tool_window.h"
 #include "settings/form_widgets.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/widget_colours.h"
+#include "core/globals.h"
 #include "platform/screen.h"
 #include "settings/colour_readout.h"
 

@@ -2,9 +2,9 @@
 #include "settings/find_window.h"
 #include "settings/form_widgets.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/startup_files.h"
+#include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 

@@ -1,11 +1,11 @@
 // The settings window's controls and handlers.
 #include "settings/settings_window.h"
 
-#include "core/globals.h"
 #include "app/interface_colours.h"
 #include "app/main_window.h"
 #include "app/startup_files.h"
 #include "app/widget_colours.h"
+#include "core/globals.h"
 #include "platform/crypto.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"

@@ -1,9 +1,9 @@
 // The compile's ends on the main window.
 #include "translate/compile_commands.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
+#include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

@@ -1,8 +1,8 @@
 // The conversion view's presses: texts, places and styling per dialect.
 #include "translate/conversion_view.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"

@@ -1,8 +1,8 @@
 // The test folder commands and the external preview.
 #include "translate/test_programs.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/shell.h"

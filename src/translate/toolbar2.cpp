@@ -2,10 +2,10 @@
 // conversion view, the two previews and the tool windows.
 #include "translate/toolbar2.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/shell_services.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"

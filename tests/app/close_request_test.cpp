@@ -1,8 +1,8 @@
 // The close request's save question and what it writes, and "退出".
 #include "app/close_request.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/crypto.h"

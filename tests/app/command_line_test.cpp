@@ -1,9 +1,9 @@
 // A file named on the command line: its extension picks the dialect.
 #include "app/command_line.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "support/main_window_fixture.h"

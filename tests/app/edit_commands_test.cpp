@@ -2,8 +2,8 @@
 // active dialect's editor.
 #include "app/edit_commands.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"

@@ -1,11 +1,11 @@
 // Interface colours and hint options read from the settings file at start-up.
 #include "app/interface_colours.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/splitter_bar.h"
 #include "app/widget_colours.h"
+#include "core/globals.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"

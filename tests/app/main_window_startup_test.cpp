@@ -1,9 +1,9 @@
 // The main window right after its creation handler, and what start-up writes.
 #include "app/main_window.h"
 
-#include "core/globals.h"
 #include "app/numbered_toolbar.h"
 #include "app/startup_files.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"

@@ -1,8 +1,8 @@
 // The project page switch: editors, toolbar 2, the active dialect, the
 // conversion editors and the docked designer.
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "support/main_window_fixture.h"

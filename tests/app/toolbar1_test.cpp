@@ -2,9 +2,9 @@
 // alignment slots and the new-project command.
 #include "app/toolbar1.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
+#include "core/globals.h"
 #include "designer/component_creation.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"

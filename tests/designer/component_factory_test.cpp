@@ -2,8 +2,8 @@
 // and shared handlers; design lines read from the live copies.
 #include "designer_fixture.h"
 
-#include "designer/component_factory.h"
 #include "core/design_line.h"
+#include "designer/component_factory.h"
 #include "designer/live_component.h"
 #include "designer/live_design_lines.h"
 #include "platform/text.h"

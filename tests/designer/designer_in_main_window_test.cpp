@@ -4,11 +4,11 @@
 #include "app/main_window.h"
 
 #include "core/globals.h"
-#include "designer/mode_switch.h"
 #include "designer/component_box.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "designer/mode_switch.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"
 

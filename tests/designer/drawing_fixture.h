@@ -2,8 +2,8 @@
 // user's gestures on it: arming a tool, dragging on the canvas.
 #pragma once
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"

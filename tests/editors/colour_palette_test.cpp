@@ -1,7 +1,7 @@
 // The colour palettes: captions of a pick and what the HTML and CSS picks
 // write into their editors.
-#include "editors/colour_palette.h"
 #include "editor_window_fixture.h"
+#include "editors/colour_palette.h"
 #include "platform/text.h"
 #include "properties/swatch_picker.h"
 

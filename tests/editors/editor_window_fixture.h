@@ -2,8 +2,8 @@
 // focused, for driving the editors' hints with real key events.
 #pragma once
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "support/main_window_fixture.h"

@@ -2,10 +2,10 @@
 #include "editors/html_hint_controller.h"
 
 #include "core/globals.h"
-#include "livecode/preview.h"
 #include "designer/mode_switch.h"
 #include "editors/hint_modes.h"
 #include "editors/html_hint_tables.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"
 #include "platform/text.h"

@@ -1,9 +1,9 @@
 // The HTML hints inside the started main window.
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
-#include "livecode/preview.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
 // The JavaScript editor's object and member hints on the real editor.
-#include "editors/css_js_hint_tables.h"
 #include "editor_window_fixture.h"
+#include "editors/css_js_hint_tables.h"
 #include "platform/text.h"
 #include "support/scripted_dialogs.h"
 

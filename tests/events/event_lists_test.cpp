@@ -1,6 +1,6 @@
 // Event lists: the stored item texts, marks from the registry, the fillers.
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "events/event_lists.h"
 #include "livecode/event_registry.h"
 #include "platform/text.h"

@@ -2,9 +2,9 @@
 // controls' own state and the write into HTML_代码编辑框.
 #include "codegen/page_chinese.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "codegen/design_line_fixtures.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "livecode/live_generators.h"

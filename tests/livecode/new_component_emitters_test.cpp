@@ -2,11 +2,11 @@
 // templates as the creation step makes them, an editor text before and after.
 #include "livecode/new_component_emitters.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "codegen/design_line_fixtures.h"
-#include "designer/component_factory.h"
 #include "core/component_record.h"
+#include "core/globals.h"
+#include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"

@@ -2,8 +2,8 @@
 // designer's live controls and what it leaves in HTML_代码编辑框 and the globals.
 #include "codegen/page_english.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "livecode/live_generators.h"

@@ -3,12 +3,12 @@
 // the browser showing what was written.
 #include "livecode/preview.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
-#include "livecode/preview_hook.h"
-#include "designer/mode_switch.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "designer/mode_switch.h"
+#include "livecode/preview_hook.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/files.h"

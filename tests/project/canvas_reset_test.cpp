@@ -1,8 +1,8 @@
 // Canvas reset on a started main window: live components go, the model stays.
 #include "project/canvas_reset.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "platform/controls.h"

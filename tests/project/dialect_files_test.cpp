@@ -1,11 +1,11 @@
 // Opening, saving and saving-as the five text dialects' files.
 #include "project/dialect_files.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
+#include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/crypto.h"
 #include "platform/files.h"

@@ -2,13 +2,13 @@
 // blocks, and the save, open and save-as of a whole page.
 #include "project/html_project_files.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/shell_services.h"
 #include "app/widget_colours.h"
-#include "designer/component_creation.h"
 #include "core/component_record.h"
+#include "core/globals.h"
+#include "designer/component_creation.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"

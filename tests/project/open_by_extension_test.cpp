@@ -1,10 +1,10 @@
 // Open by extension from the file panel, the panel's boxes, and the example list.
 #include "project/open_by_extension.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
+#include "core/globals.h"
 #include "designer/component_creation.h"
 #include "designer/live_component.h"
 #include "platform/code_editor.h"

@@ -3,12 +3,13 @@
 // live preview as the switches say.
 #include "properties/cell_edit.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
-#include "livecode/preview.h"
+#include "core/globals.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "live_code_fixture.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -17,7 +18,6 @@
 #include "properties/grid_property_keys.h"
 #include "properties/property_grid.h"
 #include "properties/property_loaders.h"
-#include "live_code_fixture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

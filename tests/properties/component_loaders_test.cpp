@@ -2,8 +2,8 @@
 // panel editors with their starting values, and no user-edit signals.
 #include "property_fixture.h"
 
-#include "properties/swatch_picker.h"
 #include "properties/property_loaders.h"
+#include "properties/swatch_picker.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

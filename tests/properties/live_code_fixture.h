@@ -3,11 +3,11 @@
 // and loaded as a press leaves them.
 #pragma once
 
-#include "core/globals.h"
 #include "app/main_window.h"
-#include "livecode/preview.h"
+#include "core/globals.h"
 #include "designer/component_factory.h"
 #include "designer/live_component.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/files.h"

@@ -3,8 +3,8 @@
 // properties shown over the shell's own editors.
 #include "support/main_window_fixture.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "platform/controls.h"

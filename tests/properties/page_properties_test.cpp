@@ -1,8 +1,8 @@
 // The page loader: rows 0 to 10, the page colour text and the page's editors.
 #include "property_fixture.h"
 
-#include "properties/swatch_picker.h"
 #include "properties/property_loaders.h"
+#include "properties/swatch_picker.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

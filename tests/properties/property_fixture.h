@@ -3,8 +3,8 @@
 // components made the way the designer makes them.
 #pragma once
 
-#include "core/globals.h"
 #include "core/component_kind.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/controls.h"
 #include "platform/text.h"

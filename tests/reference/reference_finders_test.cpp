@@ -1,8 +1,8 @@
 // The reference data's shape and the finders' answers for items of the stored tree.
+#include "platform/text.h"
 #include "reference/js_reference.h"
 #include "reference/reference_data.h"
 #include "reference/reference_finders.h"
-#include "platform/text.h"
 
 #include <gtest/gtest.h>
 

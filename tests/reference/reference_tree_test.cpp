@@ -1,6 +1,6 @@
 // The reference tree on the started main window: selection, display and the designer menu's look-up.
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/text.h"
 #include "reference/reference_finders.h"

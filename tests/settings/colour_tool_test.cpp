@@ -1,10 +1,10 @@
 // The colour tool: its notations, the sliders, the chart and screen picking.
 #include "settings/colour_tool_window.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/widget_colours.h"
+#include "core/globals.h"
 #include "settings/colour_readout.h"
 #include "support/main_window_fixture.h"
 

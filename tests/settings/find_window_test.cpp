@@ -1,9 +1,9 @@
 // The find window on the six dialect editors.
 #include "settings/find_window.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
+#include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"

@@ -2,10 +2,10 @@
 // boxes and targets, the confirm and cancel buttons, and the hint page.
 #include "settings/settings_window.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/widget_colours.h"
+#include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/crypto.h"
 #include "platform/ini.h"

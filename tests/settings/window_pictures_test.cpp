@@ -5,8 +5,8 @@
 #include "settings/find_window.h"
 #include "settings/settings_window.h"
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "support/main_window_fixture.h"
 
 #include <QTabWidget>

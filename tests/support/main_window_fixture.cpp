@@ -2,8 +2,8 @@
 #include "support/main_window_fixture.h"
 
 #include "app/command_line.h"
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/text.h"

@@ -2,8 +2,8 @@
 // page and read the log and monitor boxes.
 #pragma once
 
-#include "core/globals.h"
 #include "app/main_window.h"
+#include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"
 #include "platform/text.h"
