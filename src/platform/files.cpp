@@ -11,6 +11,10 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tarvel {
 namespace {
 
@@ -73,6 +77,32 @@ bool writeFileBytes(const std::string& gbPath, const std::string& bytes) {
         return false;
     }
     return f.commit();
+}
+
+std::optional<std::string> readRegularFileBytes(const std::string& gbPath, size_t maxBytes) {
+    // Opened without blocking: a FIFO would wait for a writer forever.
+    const int fd = ::open(QFile::encodeName(q(gbPath)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) <= maxBytes) {
+        std::string bytes(static_cast<size_t>(st.st_size), '\0');
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        bytes.resize(got);
+        out = std::move(bytes);
+    }
+    ::close(fd);
+    return out;
+}
+
+bool isRegularFile(const std::string& gbPath) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(q(gbPath)).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool fileExists(const std::string& gbPath) { return QFileInfo(q(gbPath)).isFile(); }

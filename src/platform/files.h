@@ -21,6 +21,12 @@ std::optional<std::string> readFileBytes(const std::string& gbPath);
 // Replaces an existing file through a temporary file and a rename, so a
 // failed write leaves the previous file as it was.
 bool writeFileBytes(const std::string& gbPath, const std::string& bytes);
+// The whole file when it is a regular file of at most maxBytes; nothing for
+// a FIFO, a device, a folder or a larger file, so the read can neither
+// block nor exhaust memory.
+std::optional<std::string> readRegularFileBytes(const std::string& gbPath, size_t maxBytes);
+// A regular file, symbolic links followed: no folder, FIFO or device.
+bool isRegularFile(const std::string& gbPath);
 bool fileExists(const std::string& gbPath);
 bool directoryExists(const std::string& gbPath);
 bool createDirectory(const std::string& gbPath);

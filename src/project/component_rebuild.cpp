@@ -12,6 +12,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace tarvel {
 namespace {
 
@@ -30,7 +33,33 @@ int valueNumber(const std::vector<std::string>& values, int k) {
     return k >= 1 && k <= static_cast<int>(values.size()) ? leadingNumberClamped(values[static_cast<size_t>(k - 1)]) : 0;
 }
 
+struct Range {
+    int low;
+    int high;
+};
+constexpr Range kPlace{-kLoadedGeometryLimit, kLoadedGeometryLimit};
+constexpr Range kSize{0, kLoadedGeometryLimit};
+constexpr Range kCount{0, kLoadedTableLimit};
+
+// Value k (numbered from 1) kept within the range.
+void clampValue(std::vector<std::string>& values, int k, Range range) {
+    if (k < 1 || k > static_cast<int>(values.size())) return;
+    std::string& value = values[static_cast<size_t>(k - 1)];
+    const int number = leadingNumberClamped(value);
+    if (number < range.low || number > range.high) value = std::to_string(std::clamp(number, range.low, range.high));
+}
+
 }  // namespace
+
+std::vector<std::string> clampedDesignValues(ComponentKind kind, std::vector<std::string> values) {
+    const int g = designGeometryField(kind);
+    for (const auto& [k, range] : {std::pair{g, kPlace}, {g + 1, kPlace}, {g + 2, kSize}, {g + 3, kSize}})
+        clampValue(values, k, range);
+    if (kind == K::Table)
+        for (const auto& [k, range] : {std::pair{7, kSize}, {8, kSize}, {9, kCount}, {10, kCount}})
+            clampValue(values, k, range);
+    return values;
+}
 
 std::optional<ComponentKind> designLineKind(std::string_view line) {
     for (const K kind : listOrder()) {
@@ -180,7 +209,7 @@ void rebuildComponentFromDesignLine(const std::string& line, const std::vector<s
     KindModel& m = globals().kind(*kind);
     m.current = ref;
     m.controls.push_back(ref);
-    const std::vector<std::string> values = designLineValues(fields, count);
+    const std::vector<std::string> values = clampedDesignValues(*kind, designLineValues(fields, count));
     const std::string tag = componentNumberText(*kind, fields[0]);
     numbers[static_cast<size_t>(kindIndex(*kind))].push_back(leadingNumberClamped(tag));
     const int g = designGeometryField(*kind);

@@ -14,6 +14,7 @@
 #include "platform/crypto.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "platform/text.h"
 #include "project/canvas_reset.h"
 #include "project/dialect_files.h"
@@ -46,10 +47,8 @@ void setMode(MainWindow& w, bool chinese) {
     w.英文模式_选择框->setChecked(!chinese);
 }
 
-// The page's picture over its colour; empty or unreadable bytes show none.
-void setCanvasPicture(QWidget* canvas, const std::string& bytes) {
-    QPixmap picture;
-    if (!bytes.empty()) picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+// The page's picture over its colour; a null picture shows none.
+void setCanvasPicture(QWidget* canvas, const QPixmap& picture) {
     QPalette p = canvas->palette();
     const QColor colour = p.color(QPalette::Window);
     p.setBrush(QPalette::Window, picture.isNull() ? QBrush(colour) : QBrush(colour, picture));
@@ -61,10 +60,10 @@ void applyPageLine(DesignerWindow* d, const PageLineValues& page) {
     globals().pageBackgroundImagePath = page.imagePath;
     if (!d) return;
     QWidget* canvas = d->窗口画板;
-    canvas->resize(std::max(0, page.width), std::max(0, page.height));
+    canvas->resize(std::clamp(page.width, 0, kLoadedGeometryLimit), std::clamp(page.height, 0, kLoadedGeometryLimit));
     setBackgroundColour(canvas, page.colour);
     d->setCaption(fromGb(page.caption));
-    setCanvasPicture(canvas, page.imagePath.empty() ? std::string() : readFileBytes(page.imagePath).value_or(""));
+    setCanvasPicture(canvas, page.imagePath.empty() ? QPixmap() : readPictureFile(page.imagePath));
 }
 
 void setCountersFromLoad(const LoadedComponentNumbers& numbers) {
