@@ -1,6 +1,7 @@
 // Record layouts as one table of field sources per kind.
 #include "core/component_record.h"
 
+#include "core/field_escape.h"
 #include "platform/text.h"
 
 #include <string>
@@ -76,21 +77,26 @@ std::vector<std::string> recordFields(std::string_view record) {
     size_t start = 0;
     for (;;) {
         const size_t bar = record.find('|', start);
-        fields.emplace_back(record.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        fields.push_back(unescapeField(record.substr(start, bar == std::string_view::npos ? bar : bar - start)));
         if (bar == std::string_view::npos) return fields;
         start = bar + 1;
     }
 }
 
-std::string buildNewRecord(ComponentKind kind, const ComponentState& state, std::string_view nameCell,
-                           std::string_view inputMode) {
-    const Layout& fields = layout(kind);
+std::string joinRecordFields(const std::vector<std::string>& fields) {
     std::string record;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) record += '|';
-        record += fieldText(fields[i], kind, state, nameCell, inputMode);
+        record += escapeFieldHolding(fields[i], {"|"});
     }
     return record;
+}
+
+std::string buildNewRecord(ComponentKind kind, const ComponentState& state, std::string_view nameCell,
+                           std::string_view inputMode) {
+    std::vector<std::string> fields;
+    for (const Field& f : layout(kind)) fields.push_back(fieldText(f, kind, state, nameCell, inputMode));
+    return joinRecordFields(fields);
 }
 
 std::string defaultRecord(ComponentKind kind, const ComponentState& state) {

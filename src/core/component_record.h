@@ -26,8 +26,12 @@
 
 namespace tarvel {
 
-// Splits at every "|"; an empty text gives one empty field.
+// Splits at every "|" and unescapes each field; an empty text gives one
+// empty field.
 std::vector<std::string> recordFields(std::string_view record);
+// The one record writer: the fields joined by "|", a field holding "|"
+// escaped (core/field_escape.h), every other field as it is.
+std::string joinRecordFields(const std::vector<std::string>& fields);
 
 // The record a new component receives: nameCell is the property grid's name
 // cell after the kind's loader ran (labels and buttons), inputMode the text of

@@ -2,6 +2,7 @@
 #include "core/design_fields.h"
 
 #include "core/design_line.h"
+#include "core/field_escape.h"
 
 namespace tarvel {
 namespace {
@@ -19,7 +20,20 @@ DesignFields::DesignFields(std::string_view line) {
     fields_.reserve(18);
     for (size_t start = 0;;) {
         const size_t at = line.find(sep, start);
-        fields_.push_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        const std::string_view raw = line.substr(start, at == std::string_view::npos ? at : at - start);
+        const std::string field = unescapeDesignField(raw, fields_.empty());
+        if (field == raw) {
+            fields_.push_back(raw);
+        } else {
+            unescaped_.push_back(std::make_unique<std::string>(field));
+            fields_.push_back(*unescaped_.back());
+        }
+        if (fields_.size() == 1) {
+            // The name's own end: an unescaped name may hold the marker itself.
+            const size_t marker = raw.find(designNameMarker());
+            name_ = fields_[0].substr(0, marker == std::string_view::npos ? marker
+                                                                           : fields_[0].size() - (raw.size() - marker));
+        }
         if (at == std::string_view::npos) return;
         start = at + sep.size();
     }
@@ -38,15 +52,10 @@ std::string_view DesignFields::without(int n, size_t bytes) const {
 
 std::string_view DesignFields::head(int n, size_t bytes) const { return field(n).substr(0, bytes); }
 
-std::string_view DesignFields::elementName() const {
-    const std::string_view f = field(1);
-    return f.substr(0, f.find(designNameMarker()));  // a damaged line without the marker keeps its whole name
-}
+// A damaged line without the marker keeps its whole name.
+std::string_view DesignFields::elementName() const { return name_; }
 
-std::string_view DesignFields::ownerName() const {
-    const std::string_view f = field(1);
-    return f.substr(0, f.find('|'));
-}
+std::string_view DesignFields::ownerName() const { return name_.substr(0, name_.find('|')); }
 
 std::string sizeDeclaration(std::string_view field) {
     const size_t eq = field.find('=');

@@ -2,6 +2,7 @@
 // the code writers make of those fields.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,12 @@ namespace tarvel {
 // Fields count from 1: field 1 is the name and "|qarnvet名称|", every later
 // one a blank, a key, "=" and the value. The views point into the line
 // (kept as views: a page splits every component's line), which must outlive
-// this object. Missing fields read as empty.
+// this object. An escaped name or value reads unescaped (those fields are
+// kept here, so the object is not copied). Missing fields read as empty.
 class DesignFields {
 public:
     explicit DesignFields(std::string_view line);
+    DesignFields(DesignFields&&) = default;
 
     int count() const { return static_cast<int>(fields_.size()); }
     std::string_view field(int n) const;
@@ -31,6 +34,8 @@ public:
 
 private:
     std::vector<std::string_view> fields_;
+    std::string_view name_;
+    std::vector<std::unique_ptr<std::string>> unescaped_;
 };
 
 // "宽度:100px;" from the field " 宽度=100": key, ":", value and "px;", blanks trimmed.

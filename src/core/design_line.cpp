@@ -2,6 +2,7 @@
 #include "core/design_line.h"
 
 #include "core/component_record.h"
+#include "core/field_escape.h"
 #include "platform/text.h"
 
 namespace tarvel {
@@ -21,6 +22,7 @@ struct Field {
     std::string keyEn;
     Src src;
     int recordField;
+    bool oneLine;  // the edit box's content alone keeps its line breaks
 };
 
 std::vector<FieldSpec> specs(ComponentKind kind) {
@@ -83,7 +85,8 @@ const std::vector<Field>& fields(ComponentKind kind) {
             for (const FieldSpec& s : specs(k.kind)) {
                 const std::string cn = "$qarnvet& " + gb(s.keyCn) + "=";
                 const std::string en = s.keyEn ? "$qarnvet& " + std::string(s.keyEn) + "=" : cn;
-                t[kindIndex(k.kind)].push_back({cn, en, s.src, s.recordField});
+                const bool oneLine = !(k.kind == ComponentKind::EditBox && s.src == Src::Caption);
+                t[kindIndex(k.kind)].push_back({cn, en, s.src, s.recordField, oneLine});
             }
         return t;
     }();
@@ -138,17 +141,31 @@ const std::string& designNameMarker() {
     return s;
 }
 
+std::string escapeDesignValue(std::string_view value, bool oneLine) {
+    if (oneLine) return escapeFieldHolding(value, {designFieldSeparator(), designNameMarker(), "\r\n"});
+    return escapeFieldHolding(value, {designFieldSeparator(), designNameMarker()});
+}
+
+std::string unescapeDesignField(std::string_view field, bool first) {
+    if (first) {
+        const size_t at = field.find(designNameMarker());
+        if (at == std::string_view::npos || !isEscapedField(field)) return std::string(field);
+        return unescapeField(field.substr(0, at)) + std::string(field.substr(at));
+    }
+    const size_t eq = field.find('=');
+    if (eq == std::string_view::npos || !isEscapedField(field.substr(eq + 1))) return std::string(field);
+    return std::string(field.substr(0, eq + 1)) + unescapeField(field.substr(eq + 1));
+}
+
 std::vector<std::string> splitDesignLine(std::string_view line) {
     const std::string& sep = designFieldSeparator();
     std::vector<std::string> out;
     size_t start = 0;
     for (;;) {
         const size_t at = line.find(sep, start);
-        if (at == std::string_view::npos) {
-            out.emplace_back(line.substr(start));
-            return out;
-        }
-        out.emplace_back(line.substr(start, at - start));
+        const std::string_view raw = line.substr(start, at == std::string_view::npos ? at : at - start);
+        out.push_back(unescapeDesignField(raw, out.empty()));
+        if (at == std::string_view::npos) return out;
         start = at + sep.size();
     }
 }
@@ -158,9 +175,9 @@ std::string_view designFieldValue(std::string_view field) {
     return eq == std::string_view::npos ? std::string_view() : field.substr(eq + 1);
 }
 
-std::string_view designLineName(std::string_view line) {
+std::string designLineName(std::string_view line) {
     const size_t at = line.find(designNameMarker());
-    return at == std::string_view::npos ? std::string_view() : line.substr(0, at);
+    return at == std::string_view::npos ? std::string() : unescapeField(line.substr(0, at));
 }
 
 bool hasContentBlock(ComponentKind kind) {
@@ -170,10 +187,10 @@ bool hasContentBlock(ComponentKind kind) {
 
 std::string buildDesignLine(ComponentKind kind, const ComponentState& state, const std::vector<std::string>& record,
                             CodeMode mode) {
-    std::string line = componentName(kind, state) + designNameMarker();
+    std::string line = escapeDesignValue(componentName(kind, state), true) + designNameMarker();
     for (const Field& f : fields(kind)) {
         line += mode == CodeMode::Chinese ? f.keyCn : f.keyEn;
-        line += fieldValue(f, state, record);
+        line += escapeDesignValue(fieldValue(f, state, record), f.oneLine);
     }
     return line;
 }

@@ -53,12 +53,19 @@ const std::string& contentEndMarker();      // "qarnvet结束#￥%*"
 int designFieldCount(ComponentKind kind);
 int designGeometryField(ComponentKind kind);
 
-// Fields numbered from 1 are the elements 0, 1, ... of the split.
+// A name or value as the line holds it (core/field_escape.h): escaped when it
+// holds "$qarnvet&" or "|qarnvet名称|", or, in a one-line field, CRLF.
+std::string escapeDesignValue(std::string_view value, bool oneLine);
+// One raw field as its readers see it: field 1's name, or the value after
+// the first "=", unescaped.
+std::string unescapeDesignField(std::string_view field, bool first);
+
+// Fields numbered from 1 are the elements 0, 1, ... of the split, unescaped.
 std::vector<std::string> splitDesignLine(std::string_view line);
 // A field's value: everything after its first "=" (empty when it has none).
 std::string_view designFieldValue(std::string_view field);
-// The text before the first "|qarnvet名称|"; empty when there is none.
-std::string_view designLineName(std::string_view line);
+// The name before the first "|qarnvet名称|", unescaped; empty when there is none.
+std::string designLineName(std::string_view line);
 
 bool hasContentBlock(ComponentKind kind);
 

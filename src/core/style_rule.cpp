@@ -85,7 +85,7 @@ std::string styleRuleOfDesignLine(ComponentKind kind, std::string_view designLin
         return n >= 1 && n <= static_cast<int>(f.size()) ? std::string_view(f[n - 1]) : std::string_view();
     };
     return buildStyleRule(field(r.left), field(r.left + 1), r.sized ? field(r.left + 2) : std::string_view(),
-                          r.sized ? field(r.left + 3) : std::string_view(), field(1),
+                          r.sized ? field(r.left + 3) : std::string_view(), designLine,
                           r.extra ? field(r.extra) : std::string_view(), mode);
 }
 

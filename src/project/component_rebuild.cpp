@@ -3,7 +3,9 @@
 #include "project/component_rebuild.h"
 
 #include "app/widget_colours.h"
+#include "core/component_record.h"
 #include "core/design_line.h"
+#include "core/field_escape.h"
 #include "core/globals.h"
 #include "designer/component_factory.h"
 #include "designer/live_component.h"
@@ -76,12 +78,11 @@ std::vector<std::string> designLineValues(const std::vector<std::string>& fields
     for (int k = 1; k <= count; ++k) {
         const std::string field = k <= static_cast<int>(fields.size()) ? fields[static_cast<size_t>(k - 1)] : "";
         if (k == 1) {
-            const size_t at = field.find(nameSeparator());
-            values.push_back(at == std::string::npos ? std::string() : field.substr(0, at));
+            values.push_back(designLineName(field));
             continue;
         }
         const size_t eq = field.find('=');
-        values.push_back(eq == std::string::npos ? field : field.substr(eq + 1));
+        values.push_back(eq == std::string::npos ? field : unescapeField(field.substr(eq + 1)));
     }
     return values;
 }
@@ -138,12 +139,9 @@ std::optional<std::vector<std::vector<std::string>>> sideTableCells(const std::s
 }
 
 std::string rebuiltRecord(const std::vector<std::string>& values, int handle) {
-    std::string record;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i) record += '|';
-        record += i == 1 ? std::to_string(handle) : values[i];
-    }
-    return record;
+    std::vector<std::string> fields = values;
+    if (fields.size() > 1) fields[1] = std::to_string(handle);
+    return joinRecordFields(fields);
 }
 
 namespace {

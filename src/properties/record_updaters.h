@@ -27,20 +27,13 @@ void putRecordFirst(std::vector<ComponentRecord>& records, const std::string& na
 ComponentRecord buildComponentRecord(ComponentKind kind, const ComponentState& view, QTableWidget& grid,
                                      const PropertyPanel& panel);
 
-// A "|" inside a stored value would shift every later field: such values are
-// put back to what the old record (or, lacking one, the loader) held, with a
-// beep. Returns false when something was refused. Captions go back to the
-// live control too.
-bool refuseSeparators(ComponentKind kind, ComponentState& view, ControlRef control, QTableWidget& grid,
-                      PropertyPanel& panel, const std::vector<ComponentRecord>& records);
-
-// The whole update on the given widgets and record list; false when a value
-// was refused (the record is then built from the restored values).
-bool updateComponentRecord(ComponentKind kind, ComponentState view, ControlRef control, QTableWidget& grid,
-                           PropertyPanel& panel, std::vector<ComponentRecord>& records);
+// The whole update on the given widgets and record list. A value holding "|"
+// is kept whole: the record writer escapes it.
+void updateComponentRecord(ComponentKind kind, const ComponentState& view, QTableWidget& grid,
+                           const PropertyPanel& panel, std::vector<ComponentRecord>& records);
 // On the kind's current component, the bound grid and panel and the kind's
 // global record list.
-bool updateComponentRecord(ComponentKind kind);
+void updateComponentRecord(ComponentKind kind);
 
 void updateLabelRecord();
 void updateButtonRecord();

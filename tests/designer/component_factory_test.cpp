@@ -147,7 +147,9 @@ TEST_F(DesignerFixture, LiveLabelLinesUseWholeNameRecords) {
                                           "$qarnvet& 高度=24$qarnvet& 值=甲$qarnvet& 可视=真$qarnvet& 网页地址=http://12");
     EXPECT_EQ(gbToUtf8(got.lines[1]), "标签1|qarnvet名称|$qarnvet& 句柄=" + std::to_string(h1) +
                                           "$qarnvet& 名称=名一$qarnvet& 左边=1$qarnvet& 上边=2$qarnvet& 宽度=3"
-                                          "$qarnvet& 高度=4$qarnvet& 值=第一\r\n第二$qarnvet& 可视=假$qarnvet& 网页地址=http://1");
+                                          "$qarnvet& 高度=4$qarnvet& 值=%qarnvet%第一%0D%0A第二$qarnvet& 可视=假"
+                                          "$qarnvet& 网页地址=http://1")
+        << "a line break in a one-line field is escaped";
     EXPECT_EQ(globals().kind(K::Label).designLines, got.lines);
 
     delete controlWidget(twelve);

@@ -20,6 +20,9 @@
 #include "project/component_rebuild.h"
 #include "project/dialect_files.h"
 #include "project/project_file_layout.h"
+#include "properties/cell_edit.h"
+#include "properties/grid_cells.h"
+#include "livecode/preview.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -241,6 +244,39 @@ TEST_F(HtmlProject, SaveAndOpenGiveBackThePageItsContentsAndItsCode) {
     // The next label drawn follows the largest number loaded.
     draw(K::Label, 500, 400);
     EXPECT_EQ(tagOf(controlWidget(g.kind(K::Label).current)), "3");
+}
+
+TEST_F(HtmlProject, ValuesHoldingSeparatorsComeBackWhole) {
+    MainWindow& w = startWithDesigner();
+    QWidget* label = draw(K::Label, 10, 10);
+    QTableWidget& grid = *w.高级表格1;
+    const std::string caption = gb("a$qarnvet&b|c");
+    const std::string link = gb("x|y$qarnvet&z.html");
+    setCellText(grid, 6, 1, caption);
+    onPropertyGridCellEdited(6);
+    setCellText(grid, 8, 1, link);
+    onPropertyGridCellEdited(8);
+    ASSERT_EQ(controlText(label), caption);
+    setCaption0("s.ZivHTML");
+    trigger("保存.ZivHTML");
+    clearDesignCanvas();
+    loadHtmlProjectFile(w, htmlDir() + "s.ZivHTML");
+
+    Globals& g = globals();
+    ASSERT_EQ(g.kind(K::Label).controls.size(), 1u);
+    EXPECT_EQ(controlText(controlWidget(g.kind(K::Label).controls[0])), caption);
+    ASSERT_EQ(g.kind(K::Label).records.size(), 1u);
+    const std::vector<std::string> fields = recordFields(g.kind(K::Label).records[0]);
+    ASSERT_EQ(fields.size(), 10u);
+    EXPECT_EQ(fields[7], caption);
+    EXPECT_EQ(fields[9], link);
+    // The page made from the reopened design shows both whole.
+    w.HTML_代码编辑框->clear();
+    w.动态代码生成_选择框->setChecked(true);
+    regeneratePageAndPreview();
+    const std::string page = w.HTML_代码编辑框->gbText();
+    EXPECT_NE(page.find(gb("超链接=\"") + link + "\""), std::string::npos) << gbToUtf8(page);
+    EXPECT_NE(page.find(caption), std::string::npos) << gbToUtf8(page);
 }
 
 TEST_F(HtmlProject, TextBlockContentDoesNotGrowOverSaveAndOpen) {

@@ -1,8 +1,10 @@
 // The record updaters: records byte for byte, found by whole name, moved to
-// the front, and "|" refused.
+// the front, and values holding "|" kept whole.
 #include "property_fixture.h"
 
+#include "core/component_record.h"
 #include "properties/beep.h"
+#include "properties/property_layout.h"
 #include "properties/property_loaders.h"
 #include "properties/record_updaters.h"
 
@@ -144,68 +146,51 @@ TEST_F(RecordUpdaters, EmptiedLinkRowsBecomeXXX) {
     EXPECT_EQ(gbToUtf8(records(K::PictureBox).front()), "图片框5|1|0|0|5|5|真| |XXX|XXX") << "blanks stay as typed";
 }
 
-struct RefusalCase {
+struct BarCase {
     const char* name;
     ComponentKind kind;
     void (*load)();
     void (*update)();
     int row;
-    const char* stored;  // the record before the edit
-    const char* record;  // the record after the refused edit
+    size_t field;       // the record field the row feeds, from 0
+    const char* value;  // that field as read back
 };
 
-const RefusalCase kRefusals[] = {
-    {"label link", K::Label, loadLabelProperties, updateLabelRecord, 8,
-     "标签1|1|标签|0|0|5|5|标签1|真|a.html", "标签1|1|标签|0|0|5|5|标签1|真|a.html"},
-    {"picture path", K::PictureBox, loadPictureBoxProperties, updatePictureBoxRecord, 8,
-     "图片框1|1|0|0|5|5|真|说明|b.gif|XXX", "图片框1|1|0|0|5|5|真|XXX|b.gif|XXX"},
-    {"table colour row", K::Table, loadTableProperties, updateTableRecord, 16,
-     "表格1|1|0|0|5|5|30|100|3|4|2|2|2|#0000000|#0000000|#0000000|#FF00FF16711935",
-     "表格1|1|0|0|5|5|30|100|3|4|1|1|1|#0000000|#0000000|#0000000|#FF00FF16777215"},
-    {"combo box title without a record", K::ComboBox, loadComboBoxProperties, updateComboBoxRecord, 8, nullptr,
-     "组合框1|1|0|0|5|5|真|无标题"},
+// A value holding "|" is kept whole: the one record writer escapes it, so
+// the record keeps its field count and every reader gets the value back.
+const BarCase kBars[] = {
+    {"label link", K::Label, loadLabelProperties, updateLabelRecord, 8, 9, "x|y"},
+    {"picture path", K::PictureBox, loadPictureBoxProperties, updatePictureBoxRecord, 8, 8, "x|y"},
+    {"table colour row", K::Table, loadTableProperties, updateTableRecord, 16, 16, "x|y16777215"},
+    {"combo box title", K::ComboBox, loadComboBoxProperties, updateComboBoxRecord, 8, 7, "x|y"},
 };
 
-TEST_F(RecordUpdaters, BarsAreRefused) {
-    for (const RefusalCase& c : kRefusals) {
+TEST_F(RecordUpdaters, BarsAreKeptWhole) {
+    for (const BarCase& c : kBars) {
         SCOPED_TRACE(c.name);
         initGlobals();
-        QWidget* w = makeComponent(c.kind, 1, 1, QRect(0, 0, 5, 5));
-        if (auto* table = qobject_cast<QTableWidget*>(w)) {
-            table->verticalHeader()->setDefaultSectionSize(30);
-            table->horizontalHeader()->setDefaultSectionSize(100);
-        }
-        if (c.stored) records(c.kind) = {gb(c.stored)};
+        makeComponent(c.kind, 1, 1, QRect(0, 0, 5, 5));
         c.load();
         edit(c.row, "x|y");
         const int beeps = beepCount();
         c.update();
-        EXPECT_EQ(beepCount(), beeps + 1);
-        EXPECT_EQ(utf8(records(c.kind)), std::vector<std::string>{c.record});
-        EXPECT_EQ(value(c.row).find('|'), std::string::npos) << value(c.row);
+        EXPECT_EQ(beepCount(), beeps);
+        EXPECT_EQ(value(c.row), "x|y");
+        ASSERT_EQ(records(c.kind).size(), 1u);
+        const std::vector<std::string> fields = recordFields(records(c.kind).front());
+        ASSERT_EQ(fields.size(), kindLayout(c.kind).record.size() + (kindLayout(c.kind).recordEndsWithBar ? 1 : 0));
+        EXPECT_EQ(gbToUtf8(fields[c.field]), c.value);
     }
 }
 
-TEST_F(RecordUpdaters, RefusedCaptionGoesBackToTheControl) {
+TEST_F(RecordUpdaters, CaptionWithABarIsStoredWhole) {
     QWidget* w = makeComponent(K::Button, 1, 1, QRect(0, 0, 5, 5));
-    records(K::Button) = {gb("按钮1|1|按钮|0|0|5|5|确定|真|提交按钮")};
     loadButtonProperties();
-    panel().setText(E::ButtonTypeCombo, gb("提交按钮"));
     edit(6, "a|b");
     qobject_cast<QAbstractButton*>(w)->setText("a|b");  // the edit applied the caption
-    EXPECT_FALSE(updateComponentRecord(K::Button));
-    EXPECT_EQ(value(6), "确定");
-    EXPECT_EQ(qobject_cast<QAbstractButton*>(w)->text().toStdString(), "确定");
-    EXPECT_EQ(gbToUtf8(records(K::Button).front()), "按钮1|1|按钮|0|0|5|5|确定|真|提交按钮");
-}
-
-TEST_F(RecordUpdaters, ValuesWithoutBarsAreNotRefused) {
-    makeComponent(K::EditBox, 1, 1, QRect(0, 0, 5, 5));
-    loadEditBoxProperties();
-    edit(8, "3");
-    const int beeps = beepCount();
-    EXPECT_TRUE(updateComponentRecord(K::EditBox));
-    EXPECT_EQ(beepCount(), beeps);
+    updateComponentRecord(K::Button);
+    EXPECT_EQ(value(6), "a|b");
+    EXPECT_EQ(gbToUtf8(records(K::Button).front()), "按钮1|1|按钮|0|0|5|5|%qarnvet%a%7Cb|真|普通按钮");
 }
 
 }  // namespace
