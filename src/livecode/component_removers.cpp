@@ -13,7 +13,7 @@ void deleteComponentCode(ComponentKind kind, CodeMode mode, const std::string& n
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
     const std::string result = pageWithoutComponent(editor->gbText(), kind, mode, name);
-    if (!result.empty()) editor->setGbText(result);
+    if (!result.empty()) writePageKeepingView(*editor, result);
 }
 
 #define TARVEL_REMOVER(Kind)                                                                              \

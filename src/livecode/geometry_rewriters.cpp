@@ -23,8 +23,7 @@ std::vector<std::string> readHtmlEditorLines() {
 void writeHtmlEditorLines(const std::vector<std::string>& lines) {
     CodeEditor* editor = htmlCodeEditor();
     const std::string text = joinWithCrlf(lines);
-    // An unchanged text is not set again, so the caret and the scroll stay.
-    if (editor && !text.empty() && text != editor->gbText()) editor->setGbText(text);
+    if (editor && !text.empty()) writePageKeepingView(*editor, text);
 }
 
 void rewriteGeometry(ComponentKind kind, CodeMode mode, const GeometryValues& v) {

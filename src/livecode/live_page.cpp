@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace tarvel {
 namespace {
 
@@ -77,6 +79,27 @@ PageDesign currentPageDesign() {
 CodeEditor* htmlCodeEditor() {
     if (MainWindow* window = mainWindow()) return window->HTML_代码编辑框;
     return livePreviewControls().htmlEditor;  // a window-less editor, as tests hand one over
+}
+
+namespace {
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+void writePageKeepingView(CodeEditor& editor, const std::string& gbPage) {
+    const std::string old = editor.utf8Text();
+    const std::string now = gbToUtf8(gbPage);
+    if (old == now) return;
+    size_t prefix = 0;
+    while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) ++prefix;
+    while (prefix > 0 && prefix < old.size() && isContinuationByte(old[prefix])) --prefix;
+    size_t suffix = 0;
+    const size_t room = std::min(old.size(), now.size()) - prefix;
+    while (suffix < room && old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
+    while (suffix > 0 && isContinuationByte(old[old.size() - suffix])) --suffix;
+    editor.replaceRangeUtf8(static_cast<int>(prefix), static_cast<int>(old.size() - suffix),
+                            now.substr(prefix, now.size() - suffix - prefix));
 }
 
 void showGeneratedPage(const std::string& gbPage) {

@@ -34,4 +34,9 @@ CodeEditor* htmlCodeEditor();
 // Replaces the editor's whole text with the GB2312 page and shows the editor.
 void showGeneratedPage(const std::string& gbPage);
 
+// The write-back of the rewriters and removers: only the bytes that differ
+// are replaced, as one undo step, so the caret, the selection and the first
+// shown line stay where they were. An unchanged page writes nothing.
+void writePageKeepingView(CodeEditor& editor, const std::string& gbPage);
+
 }  // namespace tarvel

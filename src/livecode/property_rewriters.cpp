@@ -19,7 +19,7 @@ void rewriteProperty(ComponentKind kind, CodeMode mode, const std::string& prope
         for (int r = 0; r < table->rowCount(); ++r) grid.push_back(cellText(*table, r, 1));
     const auto text = rewritePropertyText(kind, mode, editor->gbText(), globals().currentComponentName,
                                           propertyText, grid);
-    if (text) editor->setGbText(*text);
+    if (text) writePageKeepingView(*editor, *text);
 }
 
 std::function<void(CodeMode)> propertyRewrite(

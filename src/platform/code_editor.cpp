@@ -81,6 +81,16 @@ void CodeEditor::replaceSelectionGb(const std::string& gb) {
     SendScintilla(SCI_REPLACESEL, 0UL, u.c_str());
 }
 
+void CodeEditor::replaceRangeUtf8(int start, int end, const std::string& utf8) {
+    const int firstShown = firstVisibleLine();
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETSTART, static_cast<long>(start));
+    SendScintilla(SCI_SETTARGETEND, static_cast<long>(end));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+    SendScintilla(SCI_ENDUNDOACTION);
+    setFirstVisibleLine(firstShown);
+}
+
 void CodeEditor::insertGbAt(int pos, const std::string& gb) {
     const std::string u = gbToUtf8(gb);
     SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(pos), u.c_str());

@@ -44,6 +44,9 @@ public:
     int selectionStartPos() const;
     int selectionEndPos() const;
     void replaceSelectionGb(const std::string& gb);
+    // Replaces the bytes start to end (UTF-8 offsets) as one undo step; the
+    // caret, the selection and the first shown line stay with their text.
+    void replaceRangeUtf8(int start, int end, const std::string& utf8);
     // Inserts at a byte offset; a caret at that offset stays in front.
     void insertGbAt(int pos, const std::string& gb);
     // Removes the selection, or with none the character after the caret
