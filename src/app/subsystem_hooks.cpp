@@ -6,6 +6,7 @@
 #include "app/shell_services.h"
 #include "app/toolbar1.h"
 #include "designer/component_box.h"
+#include "designer/component_move.h"
 #include "designer/designer_window.h"
 #include "designer/mode_switch.h"
 #include "designer/rubber_band.h"
@@ -59,6 +60,7 @@ void connectSubsystems(MainWindow& window) {
     s.fillPageEventList = fillPageEventList;
     window.designerLoadedHooks().push_back([](DesignerWindow& d) { connectRubberBand(d); });
     window.designerLoadedHooks().push_back([](DesignerWindow& d) { connectComponentSelection(d); });
+    window.designerLoadedHooks().push_back([](DesignerWindow& d) { connectComponentMoves(d); });
     // Compile, conversion view and toolbar 2
     connectToolbar2(window);
     // Toolbar 1, the edit menu, the close request, the start page

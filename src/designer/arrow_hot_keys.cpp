@@ -1,13 +1,13 @@
-// Application-level arrow-key filter standing in for system hot keys.
+// The designer's registrations with the hot-key filter.
 #include "designer/arrow_hot_keys.h"
 
 #include "designer/designer_window.h"
+#include "platform/hot_keys.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -24,12 +24,27 @@ int arrowVirtualKey(int qtKey) {
     }
 }
 
+int virtualKeyOfArrowHotKey(int32_t id) {
+    const int32_t offset = id - kFirstArrowHotKeyId;
+    return offset >= 0 && offset < kArrowHotKeyCount ? 37 + offset : 0;
+}
+
+QPoint nudgeStep(int virtualKey) {
+    switch (virtualKey) {
+    case 37: return {-1, 0};
+    case 38: return {0, -1};
+    case 39: return {1, 0};
+    case 40: return {0, 1};
+    default: return {};
+    }
+}
+
 namespace {
 bool editsWithArrows(const QWidget* w) {
-    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w) || w->inherits("QsciScintillaBase");
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           w->inherits("QsciScintillaBase");
 }
 }  // namespace
 
@@ -42,15 +57,21 @@ bool keepsArrowKeys(const QWidget* focus) {
 
 ArrowHotKeys::ArrowHotKeys(DesignerWindow* designer) : QObject(designer), designer_(designer) {}
 
+ArrowHotKeys::~ArrowHotKeys() { unregisterKeys(); }
+
 void ArrowHotKeys::registerKeys() {
     if (registered_) return;
-    qApp->installEventFilter(this);
+    owner_ = designer_->handle();
+    for (int vk = 37; vk <= 40; ++vk)
+        registerHotKey(
+            owner_, 0, vk, [d = designer_](int32_t id) { emit d->hotKeyFeedback(id); },
+            [this] { return designerTakesArrows(); });
     registered_ = true;
 }
 
 void ArrowHotKeys::unregisterKeys() {
     if (!registered_) return;
-    qApp->removeEventFilter(this);
+    for (int32_t i = 0; i < kArrowHotKeyCount; ++i) unregisterHotKey(owner_, kFirstArrowHotKeyId + i);
     registered_ = false;
 }
 
@@ -59,16 +80,6 @@ bool ArrowHotKeys::designerTakesArrows() const {
     const QWidget* focus = QApplication::focusWidget();
     if (focus && designer_->isAncestorOf(focus)) return true;  // components on the canvas
     return !keepsArrowKeys(focus);
-}
-
-bool ArrowHotKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    const int vk = arrowVirtualKey(key->key());
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    if (vk == 0 || mods != Qt::NoModifier || !designerTakesArrows()) return false;
-    emit designer_->hotKeyPressed(vk);
-    return true;
 }
 
 void registerArrowHotKeys() {

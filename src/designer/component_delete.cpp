@@ -87,7 +87,7 @@ void deleteComponent(const DeleteTarget& target) {
     QWidget* w = controlWidget(model.controls.at(target.index));
     if (!w) return;
     if (isLockedComponent(w)) {
-        showMessage(gb("本组件已锁定！\r\n请解锁后在进行删除。"), {}, MessageButtons::Ok, MessageIcon::Warning);
+        showMessage(lockedComponentText(), {}, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     const std::string name = kindWord(target.kind) + tagOf(w);

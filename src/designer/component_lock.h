@@ -2,6 +2,8 @@
 // the lock command sets 7, the unlock command 0.
 #pragma once
 
+#include <string>
+
 class QWidget;
 
 namespace tarvel {
@@ -12,5 +14,7 @@ constexpr int kLockedMousePointer = 7;
 int mousePointerOf(const QWidget* component);
 void setMousePointer(QWidget* component, int pointer);
 bool isLockedComponent(const QWidget* component);
+// The answer a locked component gives to a delete or a group nudge (GB2312).
+const std::string& lockedComponentText();
 
 }  // namespace tarvel

@@ -97,6 +97,9 @@ void DesignerWindow::buildCanvas() {
     窗口画板->setPalette(pal);
     窗口画板->setGeometry(0, 0, 1220, 392);
     窗口画板->installEventFilter(this);
+    // A press on the canvas takes the focus, so typing on the designer never
+    // reaches the HTML editor hidden behind it.
+    窗口画板->setFocusPolicy(Qt::ClickFocus);
     for (const KindInfo& k : kindTable()) {
         QWidget* t = makeComponentTemplate(k.kind, 窗口画板);
         setHandle(t, newWindowHandle());
@@ -223,8 +226,8 @@ void DesignerWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {
-    // The designer lives as long as the program: a close request is refused.
-    hotKeys_->unregisterKeys();
+    // The designer lives as long as the program: a close request is refused,
+    // and the arrow keys stay with it until it is destroyed.
     event->ignore();
 }
 

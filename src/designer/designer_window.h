@@ -71,8 +71,9 @@ public:
 signals:
     // A left press on the canvas, in canvas coordinates (the rubber band).
     void canvasLeftPressed(QPoint canvasPos, Qt::KeyboardModifiers modifiers);
-    // The hot-key feedback event of 返回事件_标签: virtual-key code 37 to 40.
-    void hotKeyPressed(int virtualKey);
+    // The hot-key feedback event of 返回事件_标签: the arrow hot key's
+    // identifier, 33001 to 33004.
+    void hotKeyFeedback(int32_t id);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

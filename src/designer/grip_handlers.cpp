@@ -92,6 +92,7 @@ void installResizeGrips(DesignerWindow& designer) {
         if (!w) continue;
         w->setAttribute(Qt::WA_StyledBackground);
         w->setCursor(gripTable()[i].cursor);
+        w->setMouseTracking(true);  // the resize arrow comes back on the first move over it
         setGripHeld(w, gripTable()[i], false);
         w->installEventFilter(filter);
     }
@@ -114,9 +115,10 @@ void onGripLeftPressed(const Grip& grip, QPoint pressInGrip) {
 
 void onGripMouseMoved(const Grip& grip, QPoint canvasMouse) {
     Globals& g = globals();
+    QWidget* w = gripWidget(grip);
+    if (w && w->cursor().shape() != grip.cursor) w->setCursor(grip.cursor);
     if (!g.gripDragging) return;
     const auto c = currentComponent();
-    QWidget* w = gripWidget(grip);
     if (!c || !w) return;
     // The grip follows the mouse on the axes whose edge it moves.
     const QPoint follow = canvasMouse - QPoint(g.gripPressX, g.gripPressY);
@@ -133,7 +135,10 @@ void onGripLeftReleased(const Grip& grip) {
     g.gripDragging = false;
     g.gripPressY = 0;
     g.gripPressX = 0;
-    if (QWidget* w = gripWidget(grip)) setGripHeld(w, grip, false);
+    if (QWidget* w = gripWidget(grip)) {
+        setGripHeld(w, grip, false);
+        w->setCursor(Qt::ArrowCursor);
+    }
     if (QTabWidget* tabs = livePreviewControls().informationTabs) tabs->setCurrentIndex(kPreviewInformationPage);
     commitGripResize();
 }

@@ -104,6 +104,8 @@ void clearGroupSelectionOutlines() {
         g.selectionOutlines[n].clear();
     }
     g.selectedComponentBoxes.clear();
+    // A group without its outlines would move unseen.
+    for (KindModel& m : g.kinds) m.selected.clear();
 }
 
 }  // namespace tarvel

@@ -40,7 +40,7 @@ void selectRectBarsInRubberBand();
 // All eleven, in list order.
 void selectAllInRubberBand();
 
-// Destroys the outline shapes and empties the boxes; the selections stay.
+// Destroys the outline shapes and empties the boxes and the selections.
 void clearGroupSelectionOutlines();
 
 }  // namespace tarvel

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tarvel {
 
 const std::array<Grip, 8>& gripTable() {
@@ -22,6 +24,12 @@ const std::array<Grip, 8>& gripTable() {
 }
 
 namespace {
+
+// The component the shown grips frame.
+ControlRef& framedComponent() {
+    static ControlRef framed;
+    return framed;
+}
 
 // One axis of a grip's place: before the edge, at its middle, or after it.
 int gripCoordinate(int side, int start, int length) {
@@ -44,16 +52,16 @@ std::array<QPoint, 8> gripPositions(const QRect& c) {
 QRect resizedByGrip(const QRect& start, const Grip& grip, QPoint gripTopLeft, QPoint anchor) {
     int left = start.x(), top = start.y(), width = start.width(), height = start.height();
     if (grip.x < 0) {
-        left = gripTopLeft.x() + kGripSize;
+        left = std::min(gripTopLeft.x() + kGripSize, anchor.x() - kMinimumComponentSize);
         width = anchor.x() - left;
     } else if (grip.x > 0) {
-        width = gripTopLeft.x() - left;
+        width = std::max(gripTopLeft.x() - left, kMinimumComponentSize);
     }
     if (grip.y < 0) {
-        top = gripTopLeft.y() + kGripSize;
+        top = std::min(gripTopLeft.y() + kGripSize, anchor.y() - kMinimumComponentSize);
         height = anchor.y() - top;
     } else if (grip.y > 0) {
-        height = gripTopLeft.y() - top;
+        height = std::max(gripTopLeft.y() - top, kMinimumComponentSize);
     }
     return {left, top, width, height};
 }
@@ -62,6 +70,7 @@ void placeGripsAround(ControlRef component) {
     DesignerWindow* designer = DesignerWindow::instance();
     QWidget* w = controlWidget(component);
     if (!designer || !w) return;
+    framedComponent() = component;
     const std::array<QPoint, 8> places = gripPositions(w->geometry());
     for (size_t i = 0; i < places.size(); ++i) {
         QWidget* grip = designer->画板[i];
@@ -71,6 +80,13 @@ void placeGripsAround(ControlRef component) {
         grip->raise();
     }
     designer->update();
+}
+
+void gripsFollow(const QWidget* component) {
+    DesignerWindow* designer = DesignerWindow::instance();
+    if (!designer || !component || designer->画板[0]->isHidden()) return;
+    const ControlRef ref = controlRefOf(component);
+    if (!ref.isNull() && ref == framedComponent()) placeGripsAround(ref);
 }
 
 void placeGripsAroundLabel(ControlRef c) { placeGripsAround(c); }

@@ -33,7 +33,9 @@ std::array<QPoint, 8> gripPositions(const QRect& component);
 // The component after its grip was moved to gripTopLeft: an edge that moves
 // left or up lands on the grip's far side and keeps the opposite edge at the
 // anchor (the right and bottom edges at the press); one that moves right or
-// down lands on the grip's near side. No clamping: sizes may become negative.
+// down lands on the grip's near side. An edge dragged past the opposite one
+// stops at kMinimumComponentSize from it, so the component stays pressable.
+constexpr int kMinimumComponentSize = 8;
 QRect resizedByGrip(const QRect& start, const Grip& grip, QPoint gripTopLeft, QPoint anchor);
 
 // The grips whose press records the anchors: those moving the left or top edge.
@@ -41,6 +43,9 @@ inline bool recordsAnchors(const Grip& grip) { return grip.x < 0 || grip.y < 0; 
 
 // Shows the eight grips around the component and places them.
 void placeGripsAround(ControlRef component);
+// After any change of a component's geometry: the shown grips follow the
+// component they frame.
+void gripsFollow(const QWidget* component);
 void placeGripsAroundLabel(ControlRef component);
 void placeGripsAroundButton(ControlRef component);
 void placeGripsAroundEditBox(ControlRef component);

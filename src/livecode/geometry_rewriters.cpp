@@ -41,6 +41,12 @@ void rewritePosition(ComponentKind kind, CodeMode mode) {
     writeHtmlEditorLines(splitLines(page));
 }
 
+void rewriteComponentPosition(ComponentKind kind, CodeMode mode, const std::string& name, const GeometryValues& v) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    writeHtmlEditorLines(splitLines(movedPageText(kind, mode, editor->gbText(), name, v)));
+}
+
 GeometryValues gridGeometry() {
     QTableWidget* grid = propertyWidgets().grid;
     if (!grid) return {};

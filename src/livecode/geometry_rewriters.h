@@ -19,6 +19,9 @@ void rewriteGeometry(ComponentKind kind, CodeMode mode, const GeometryValues& v)
 void rewritePosition(ComponentKind kind, CodeMode mode);
 // Rows 2 to 5 of the property grid, empty texts without a grid.
 GeometryValues gridGeometry();
+// A move of the named component with its own geometry, whatever is current
+// and whatever the grid shows (a group member, a nudged component).
+void rewriteComponentPosition(ComponentKind kind, CodeMode mode, const std::string& name, const GeometryValues& v);
 
 void rewriteLabelGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
     const std::string& height);

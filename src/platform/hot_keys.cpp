@@ -14,6 +14,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Registration {
     int modifiers = 0;
     int qtKey = 0;
     HotKeyHandler handler;
+    HotKeyGate gate;
 };
 
 constexpr int32_t kFirstId = 33001;
@@ -77,10 +79,15 @@ public:
         const auto* key = static_cast<QKeyEvent*>(event);
         const int mods = modifierBits(key->modifiers() & ~Qt::KeypadModifier);
         std::vector<std::pair<HotKeyHandler, int32_t>> due;
-        for (const Registration& r : registrations())
-            if (r.qtKey == key->key() && r.modifiers == mods) due.emplace_back(r.handler, r.id);
+        bool gated = false;
+        for (const Registration& r : registrations()) {
+            if (r.qtKey != key->key() || r.modifiers != mods || (r.gate && !r.gate())) continue;
+            due.emplace_back(r.handler, r.id);
+            gated = gated || bool(r.gate);
+        }
         if (due.empty()) return false;
-        const bool passOn = focusEditsText();
+        // A gate that let the key through has already judged the focus.
+        const bool passOn = !gated && focusEditsText();
         for (auto& [handler, id] : due) handler(id);
         return !passOn;
     }
@@ -113,15 +120,20 @@ int qtKeyOfVirtualKey(int vk) {
     }
 }
 
-int32_t registerHotKey(int32_t ownerWindow, int modifiers, int virtualKey, HotKeyHandler handler) {
+int32_t registerHotKey(int32_t ownerWindow, int modifiers, int virtualKey, HotKeyHandler handler,
+                       HotKeyGate gate) {
     const int qtKey = qtKeyOfVirtualKey(virtualKey);
     if (!qtKey || !handler) return 0;
     for (const Registration& r : registrations())
         if (r.qtKey == qtKey && r.modifiers == modifiers) return 0;  // held already
     ensureFilter();
+    // An owner that holds no key any more numbers its next ones afresh.
+    const bool holdsAny = std::any_of(registrations().begin(), registrations().end(),
+                                      [&](const Registration& r) { return r.owner == ownerWindow; });
+    if (!holdsAny) nextIds()[ownerWindow] = kFirstId;
     auto [it, fresh] = nextIds().try_emplace(ownerWindow, kFirstId);
     const int32_t id = it->second++;
-    registrations().push_back({ownerWindow, id, modifiers, qtKey, std::move(handler)});
+    registrations().push_back({ownerWindow, id, modifiers, qtKey, std::move(handler), std::move(gate)});
     return id;
 }
 

@@ -1,11 +1,16 @@
-// The arrow keys reach the designer only while it is active and no editor
-// outside it has the focus; a refused close unregisters them.
+// The arrow keys reach the designer, as the identifiers 33001 to 33004, only
+// while it is active and no editor, grid or combo box outside it has the
+// focus; a refused close keeps them, destroying the designer lets them go.
 #include "designer_fixture.h"
 
 #include "designer/arrow_hot_keys.h"
+#include "platform/controls.h"
+#include "platform/hot_keys.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,7 +28,7 @@ protected:
         designer->show();
         host->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
-        QObject::connect(designer, &DesignerWindow::hotKeyPressed, [this](int vk) { keys.push_back(vk); });
+        QObject::connect(designer, &DesignerWindow::hotKeyFeedback, [this](int32_t id) { keys.push_back(id); });
     }
 
     void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -36,12 +41,26 @@ protected:
     std::vector<int> keys;
 };
 
-TEST_F(ArrowKeys, DeliveredAsVirtualKeysWhileDesignerActive) {
+TEST_F(ArrowKeys, DeliveredAsIdentifiersWhileDesignerActive) {
     press(button, Qt::Key_Left);
     press(button, Qt::Key_Up);
     press(designer->窗口画板, Qt::Key_Right);
     press(button, Qt::Key_Down);
-    EXPECT_EQ(keys, (std::vector<int>{37, 38, 39, 40}));
+    EXPECT_EQ(keys, (std::vector<int>{33001, 33002, 33003, 33004}));
+}
+
+TEST_F(ArrowKeys, StayWithAFocusedComboBoxOrGrid) {
+    auto* combo = new QComboBox(host.get());
+    combo->addItems({"a", "b", "c"});
+    combo->show();
+    press(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    auto* grid = new QTableWidget(3, 1, host.get());
+    grid->show();
+    grid->setCurrentCell(0, 0);
+    press(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_TRUE(keys.empty());
 }
 
 TEST_F(ArrowKeys, NotTakenFromEditorsWithModifiersOrOtherKeys) {
@@ -70,21 +89,35 @@ TEST_F(ArrowKeys, NotDeliveredWhileAnotherWindowIsActive) {
     EXPECT_TRUE(keys.empty());
 }
 
-TEST_F(ArrowKeys, RefusedCloseUnregisters) {
+TEST_F(ArrowKeys, RefusedCloseKeepsThemDestroyingTheDesignerFreesThem) {
+    EXPECT_FALSE(designer->close());
     EXPECT_FALSE(designer->close());
     EXPECT_TRUE(designer->isVisible());
-    EXPECT_FALSE(designer->hotKeys().isRegistered());
+    EXPECT_TRUE(designer->hotKeys().isRegistered());
     press(button, Qt::Key_Left);
-    EXPECT_TRUE(keys.empty());
-    registerArrowHotKeys();
-    press(button, Qt::Key_Left);
-    EXPECT_EQ(keys, (std::vector<int>{37}));
+    EXPECT_EQ(keys, (std::vector<int>{33001}));
+    delete designer;
+    designer = nullptr;
+    // Another owner may now take the bare arrows.
+    const int32_t other = newWindowHandle();
+    const int32_t id = registerHotKey(other, 0, 37, [](int32_t) {});
+    EXPECT_EQ(id, 33001);
+    unregisterHotKey(other, id);
 }
 
-TEST(ArrowKeyRules, VirtualKeysAndEditors) {
+TEST(ArrowKeyRules, VirtualKeysIdentifiersAndEditors) {
     EXPECT_EQ(arrowVirtualKey(Qt::Key_Left), 37);
     EXPECT_EQ(arrowVirtualKey(Qt::Key_Down), 40);
     EXPECT_EQ(arrowVirtualKey(Qt::Key_Home), 0);
+    EXPECT_EQ(virtualKeyOfArrowHotKey(33001), 37);
+    EXPECT_EQ(virtualKeyOfArrowHotKey(33004), 40);
+    EXPECT_EQ(virtualKeyOfArrowHotKey(33005), 0);
+    EXPECT_EQ(virtualKeyOfArrowHotKey(33000), 0);
+    EXPECT_EQ(nudgeStep(37), QPoint(-1, 0));
+    EXPECT_EQ(nudgeStep(38), QPoint(0, -1));
+    EXPECT_EQ(nudgeStep(39), QPoint(1, 0));
+    EXPECT_EQ(nudgeStep(40), QPoint(0, 1));
+    EXPECT_EQ(nudgeStep(13), QPoint());
     QLineEdit line;
     QPushButton push;
     EXPECT_TRUE(keepsArrowKeys(&line));

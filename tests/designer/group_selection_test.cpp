@@ -97,7 +97,7 @@ TEST_F(GroupSelection, ABandOverThreeSelectsThemAndSkipsTheLockedOne) {
     for (QWidget* grip : designer->画板) EXPECT_TRUE(grip->isHidden());
 }
 
-TEST_F(GroupSelection, ThePressClearsOutlinesAndTheNextBandKeepsThePreviousSelection) {
+TEST_F(GroupSelection, ThePressClearsOutlinesAndTheGroupWithThem) {
     drag({10, 10}, {300, 150});
     std::vector<ControlRef> shapes;
     for (const auto& list : globals().selectionOutlines) shapes.insert(shapes.end(), list.begin(), list.end());
@@ -105,12 +105,12 @@ TEST_F(GroupSelection, ThePressClearsOutlinesAndTheNextBandKeepsThePreviousSelec
     QTest::mousePress(designer->窗口画板, Qt::LeftButton, {}, QPoint(600, 300));
     for (const ControlRef r : shapes) EXPECT_FALSE(isLive(r));
     EXPECT_TRUE(globals().selectedComponentBoxes.empty());
-    EXPECT_EQ(globals().kind(K::Label).selected.size(), 1u);  // the lists stay until the release
+    // No group is left without its outlines, to be moved unseen.
+    EXPECT_TRUE(globals().kind(K::Label).selected.empty());
+    EXPECT_TRUE(globals().kind(K::Table).selected.empty());
     QTest::mouseMove(overlay(), {610, 310});
     QTest::mouseRelease(overlay(), Qt::LeftButton, {}, {610, 310});
     EXPECT_TRUE(globals().kind(K::Label).selected.empty());
-    EXPECT_EQ(globals().kind(K::Label).previousSelected, std::vector<ControlRef>{controlRefOf(label)});
-    EXPECT_EQ(globals().kind(K::Table).previousSelected, std::vector<ControlRef>{controlRefOf(table)});
     clearGroupSelectionOutlines();  // twice in a row: nothing left to destroy
     clearGroupSelectionOutlines();
     for (const auto& list : globals().selectionOutlines) EXPECT_TRUE(list.empty());

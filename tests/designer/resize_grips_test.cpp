@@ -34,7 +34,11 @@ const DragCase kDrags[] = {
     {5, {90, 60}, {10, 20, 80, 40}},   // right and bottom
     {6, {0, 70}, {10, 20, 75, 50}},    // bottom only
     {7, {-8, 70}, {0, 20, 85, 50}},    // left and bottom
-    {8, {92, 0}, {100, 20, -15, 30}},  // past the right edge: a negative width
+    {8, {92, 0}, {77, 20, 8, 30}},     // left edge past the right one: stops 8 short of it
+    {2, {0, 90}, {10, 42, 75, 8}},     // top edge past the bottom one
+    {4, {-40, 0}, {10, 20, 8, 30}},    // right edge past the left one
+    {6, {0, -40}, {10, 20, 75, 8}},    // bottom edge past the top one
+    {5, {10, 20}, {10, 20, 8, 8}},     // the corner onto the component's own corner
 };
 
 class GripDrag : public testing::TestWithParam<DragCase> {};

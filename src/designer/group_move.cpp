@@ -1,0 +1,81 @@
+// Group move on drop and the group nudge.
+#include "designer/group_move.h"
+
+#include "core/globals.h"
+#include "designer/arrow_hot_keys.h"
+#include "designer/component_lock.h"
+#include "designer/move_commit.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <QWidget>
+
+namespace tarvel {
+namespace {
+
+void shift(QWidget* w, QPoint delta) { w->move(w->pos() + delta); }
+
+// Calls visit(kind, index, widget) for every live member, kind by kind; the
+// lists are read afresh at every entry, as a visit may change them.
+template <typename Visit>
+void forEachLiveMember(Visit visit) {
+    for (const ComponentKind kind : listOrder()) {
+        const size_t count = globals().kind(kind).selected.size();
+        for (size_t i = 0; i < count && i < globals().kind(kind).selected.size(); ++i)
+            if (QWidget* w = controlWidget(globals().kind(kind).selected[i])) visit(kind, i, w);
+    }
+}
+
+}  // namespace
+
+size_t groupMemberPlace(ComponentKind kind, size_t index) {
+    size_t place = 0;
+    for (const ComponentKind k : listOrder()) {
+        if (k == kind) break;
+        place += globals().kind(k).selected.size();
+    }
+    return place + index;
+}
+
+void moveMemberOutlines(size_t place, QPoint delta) {
+    for (const std::vector<ControlRef>& list : globals().selectionOutlines)
+        if (place < list.size())
+            if (QWidget* mark = controlWidget(list[place])) shift(mark, delta);
+}
+
+void moveGroupSelection(const QWidget* dropped) {
+    const std::vector<int32_t>& press = globals().componentPressPosition;
+    if (!dropped || press.size() < 2) return;
+    const QPoint delta = dropped->pos() - QPoint(press[0], press[1]);
+    if (delta.isNull()) return;
+    forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
+        if (w != dropped) {
+            if (isLockedComponent(w)) return;
+            shift(w, delta);
+        }
+        moveMemberOutlines(groupMemberPlace(kind, i), delta);
+    });
+}
+
+void nudgeGroupByHotKey(int32_t id) {
+    const QPoint step = nudgeStep(virtualKeyOfArrowHotKey(id));
+    if (step.isNull()) return;
+    forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
+        if (isLockedComponent(w)) {
+            showMessage(lockedComponentText(), {}, MessageButtons::Ok, MessageIcon::Warning);
+            return;
+        }
+        shift(w, step);
+        moveMemberOutlines(groupMemberPlace(kind, i), step);
+        showPositionInGrid(w);
+        commitComponentPosition(kind, w);
+    });
+}
+
+bool groupSelectionExists() {
+    for (const ComponentKind kind : listOrder())
+        if (!globals().kind(kind).selected.empty()) return true;
+    return false;
+}
+
+}  // namespace tarvel

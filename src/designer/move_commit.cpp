@@ -1,0 +1,41 @@
+// The commit of a moved component.
+#include "designer/move_commit.h"
+
+#include "app/main_window.h"
+#include "designer/live_component.h"
+#include "livecode/code_step.h"
+#include "livecode/geometry_rewriters.h"
+#include "livecode/preview.h"
+#include "properties/grid_cells.h"
+#include "properties/property_grid.h"
+
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace tarvel {
+
+std::string codeNameOf(ComponentKind kind, const QWidget* component) { return liveComponentName(kind, component); }
+
+void showPositionInGrid(const QWidget* component) {
+    QTableWidget* grid = propertyWidgets().grid;
+    if (!grid || !component) return;
+    setCellText(*grid, 2, 1, std::to_string(component->x()));
+    setCellText(*grid, 3, 1, std::to_string(component->y()));
+}
+
+void commitComponentPosition(ComponentKind kind, const QWidget* component) {
+    if (!component) return;
+    const QRect r = component->geometry();
+    const GeometryValues v{std::to_string(r.x()), std::to_string(r.y()), std::to_string(r.width()),
+                           std::to_string(r.height())};
+    runCodeStep({.rewrite = [kind, name = codeNameOf(kind, component), v](CodeMode mode) {
+        rewriteComponentPosition(kind, mode, name, v);
+    }});
+}
+
+void showLivePreviewPage() {
+    if (QTabWidget* tabs = livePreviewControls().informationTabs) tabs->setCurrentIndex(kPreviewInformationPage);
+}
+
+}  // namespace tarvel

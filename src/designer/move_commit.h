@@ -1,0 +1,26 @@
+// What every move and nudge ends in: the component's place shown in the
+// property grid and carried into the page code under its own name, with its
+// own live geometry, by the one code step.
+#pragma once
+
+#include "core/component_kind.h"
+
+#include <string>
+
+class QWidget;
+
+namespace tarvel {
+
+// The name the page code knows the component by.
+std::string codeNameOf(ComponentKind kind, const QWidget* component);
+
+// Rows 2 and 3 of the property grid: the component's left and top.
+void showPositionInGrid(const QWidget* component);
+
+// The code step with the component's position rewriter.
+void commitComponentPosition(ComponentKind kind, const QWidget* component);
+
+// Turns the information tabs to the live preview.
+void showLivePreviewPage();
+
+}  // namespace tarvel
