@@ -135,8 +135,14 @@ void onComponentDropped(ComponentKind kind) {
 }
 
 void connectComponentMoves(DesignerWindow& designer) {
-    for (const ComponentKind kind : listOrder())
-        if (QWidget* t = designer.templateOf(kind)) addSharedHandler(t, new ComponentMoveHandler(kind, &designer));
+    for (const ComponentKind kind : listOrder()) {
+        QWidget* t = designer.templateOf(kind);
+        if (!t) continue;
+        // Moves without a button reach the handler too, so a drag whose
+        // release went elsewhere ends at the next move; copies inherit it.
+        t->setMouseTracking(true);
+        addSharedHandler(t, new ComponentMoveHandler(kind, &designer));
+    }
     connectArrowHotKeyFeedback(designer);
 }
 

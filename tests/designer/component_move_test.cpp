@@ -1,0 +1,222 @@
+// Dragging components on the real designer: the component follows the
+// pointer, the drop carries exactly its own rule into the page code and
+// writes the preview, a group follows its dropped member.
+#include "designer/component_move.h"
+
+#include "designer/component_lock.h"
+#include "designer/group_selection.h"
+#include "designer/live_component.h"
+#include "drawing_fixture.h"
+#include "livecode/preview.h"
+#include "platform/controls.h"
+
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tarvel::test {
+namespace {
+
+using K = ComponentKind;
+
+// The lines of after that differ from before (same line count expected).
+std::vector<std::string> changedLines(const std::string& before, const std::string& after) {
+    const std::vector<std::string> a = splitLines(before), b = splitLines(after);
+    if (a.size() != b.size()) return {"<line count changed>"};
+    std::vector<std::string> out;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) out.push_back(b[i]);
+    return out;
+}
+
+class MoveTest : public DrawingTest {
+protected:
+    // Press at the point inside the component, moves to the canvas points, release.
+    void dragComponent(QWidget* c, QPoint pressAt, std::initializer_list<QPoint> canvasPoints) {
+        QTest::mousePress(c, Qt::LeftButton, {}, pressAt);
+        QPoint last = pressAt;
+        for (const QPoint p : canvasPoints) {
+            last = c->mapFrom(designer->窗口画板, p);
+            QTest::mouseMove(c, last);
+        }
+        QTest::mouseRelease(c, Qt::LeftButton, {}, last);
+    }
+    std::string row(int r) { return toGb(window().高级表格1->item(r, 1)->text()); }
+    std::string preview() { return readFileBytes(previewPagePath()).value_or(""); }
+    std::vector<QPoint> outlinesAt(size_t place) {
+        std::vector<QPoint> out;
+        for (const auto& list : globals().selectionOutlines) out.push_back(controlWidget(list.at(place))->pos());
+        return out;
+    }
+    static std::vector<QPoint> placesAround(const QWidget* w) {
+        const std::array<QPoint, 8> p = outlinePlaces(w->geometry());
+        return {p.begin(), p.end()};
+    }
+};
+
+// The rule line a move writes, in the page's keys.
+std::string positionText(bool chinese, int left, int top) {
+    const std::string l = std::to_string(left), t = std::to_string(top);
+    return chinese ? gb("左边:") + l + gb("px; 上边:") + t + "px;" : "left:" + l + "px; top:" + t + "px;";
+}
+
+TEST_F(MoveTest, EachKindFollowsThePointerAndRewritesOnlyItsRule) {
+    struct Case {
+        ComponentKind kind;
+        bool chinese;
+    };
+    std::vector<Case> cases;
+    for (const ComponentKind kind : listOrder())
+        for (const bool chinese : {true, false}) cases.push_back({kind, chinese});
+    for (const Case& c : cases) {
+        const std::string name = gbToUtf8(kindWord(c.kind)) + (c.chinese ? " chinese" : " english");
+        SCOPED_TRACE(name);
+        editor->setGbText("");
+        setModes(c.chinese, true);
+        QWidget* w = draw(c.kind, {40, 50}, {100, 90});
+        ASSERT_NE(w, nullptr);
+        const std::string before = code();
+        ASSERT_NE(before.find(positionText(c.chinese, 40, 50)), std::string::npos) << gbToUtf8(before);
+        const QSize size = w->size();
+        dragComponent(w, {5, 5}, {{70, 80}, {120, 140}});
+        const int correction = dragCorrection(c.kind);
+        const QPoint expected = QPoint(115, 135) - QPoint(correction, correction);
+        EXPECT_EQ(w->pos(), expected);
+        EXPECT_EQ(w->size(), size);
+        EXPECT_EQ(row(2), std::to_string(expected.x()));
+        EXPECT_EQ(row(3), std::to_string(expected.y()));
+        const std::vector<std::string> changed = changedLines(before, code());
+        ASSERT_EQ(changed.size(), 1u) << gbToUtf8(code());
+        EXPECT_EQ(changed[0].find(positionText(c.chinese, expected.x(), expected.y())), 0u) << gbToUtf8(changed[0]);
+        EXPECT_EQ(window().信息提示高级选择夹->currentIndex(), 4);
+        if (c.chinese) EXPECT_NE(preview().find(std::to_string(expected.x()) + "px"), std::string::npos);
+        else EXPECT_EQ(preview(), code());
+        EXPECT_FALSE(globals().componentDragging);
+    }
+}
+
+TEST_F(MoveTest, ClickWithoutMoveAndStaticGenerationWriteNothing) {
+    setModes(true, true);
+    QWidget* label = draw(K::Label, {40, 50}, {100, 90});
+    removeFile(previewPagePath());
+    const std::string before = code();
+    dragComponent(label, {5, 5}, {});
+    EXPECT_EQ(code(), before);
+    EXPECT_FALSE(fileExists(previewPagePath()));
+    setModes(true, false);
+    dragComponent(label, {5, 5}, {{100, 100}});
+    EXPECT_EQ(label->pos(), QPoint(95, 95));
+    EXPECT_EQ(row(2), "95");
+    EXPECT_EQ(code(), before);
+    EXPECT_FALSE(fileExists(previewPagePath()));
+}
+
+TEST_F(MoveTest, EmptyEditorGetsTheWholePage) {
+    setModes(false, true);
+    QWidget* button = draw(K::Button, {40, 50}, {100, 90});
+    editor->setGbText("");
+    dragComponent(button, {5, 5}, {{205, 105}});
+    EXPECT_NE(code().find(positionText(false, 200, 100)), std::string::npos) << gbToUtf8(code());
+    EXPECT_EQ(preview(), code());
+}
+
+TEST_F(MoveTest, ALockedComponentStays) {
+    setModes(true, true);
+    QWidget* label = draw(K::Label, {40, 50}, {100, 90});
+    setMousePointer(label, kLockedMousePointer);
+    const std::string before = code();
+    dragComponent(label, {5, 5}, {{150, 150}});
+    EXPECT_EQ(label->pos(), QPoint(40, 50));
+    EXPECT_EQ(code(), before);
+}
+
+TEST_F(MoveTest, AMoveWithoutTheButtonEndsTheDrag) {
+    setModes(true, true);
+    QWidget* label = draw(K::Label, {40, 50}, {100, 90});
+    QTest::mousePress(label, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(label, label->mapFrom(designer->窗口画板, QPoint(105, 105)));
+    ASSERT_EQ(label->pos(), QPoint(100, 100));
+    // The release went elsewhere: the next move has no button held.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(7, 7), label->mapToGlobal(QPointF(7, 7)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &hover);
+    EXPECT_FALSE(globals().componentDragging);
+    EXPECT_EQ(label->pos(), QPoint(100, 100));
+    EXPECT_NE(code().find(positionText(true, 100, 100)), std::string::npos) << gbToUtf8(code());
+    QMouseEvent later(QEvent::MouseMove, QPointF(30, 30), label->mapToGlobal(QPointF(30, 30)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &later);
+    EXPECT_EQ(label->pos(), QPoint(100, 100));
+}
+
+TEST_F(MoveTest, WholeNamesAndOwnKinds) {
+    setModes(true, true);
+    QWidget* twelve = draw(K::Button, {40, 50}, {100, 90});
+    QWidget* one = draw(K::Button, {140, 50}, {200, 90});
+    QWidget* radio = draw(K::RadioButton, {240, 50}, {300, 90});
+    setTag(twelve, "12");
+    setTag(one, "1");
+    setControlText(radio, gb("按钮1"));
+    editor->setGbText("");
+    regeneratePageAndPreview();
+    const std::string before = code();
+    ASSERT_LT(before.find(gb("#按钮12")), before.find(gb("#按钮1 ")));
+    dragComponent(one, {5, 5}, {{155, 155}});
+    const std::vector<std::string> changed = changedLines(before, code());
+    ASSERT_EQ(changed.size(), 1u) << gbToUtf8(code());
+    EXPECT_EQ(changed[0].find(positionText(true, 150, 150)), 0u);
+    EXPECT_NE(code().find(positionText(true, 40, 50)), std::string::npos);   // 按钮12 stays
+    EXPECT_NE(code().find(gb("左边:240px; 上边:50px;")), std::string::npos);  // the radio button too
+    EXPECT_EQ(radio->pos(), QPoint(240, 50));
+}
+
+class GroupMoveTest : public MoveTest {
+protected:
+    void SetUp() override {
+        MoveTest::SetUp();
+        setModes(true, true);
+        first = draw(K::Label, {40, 50}, {100, 90});
+        locked = draw(K::Label, {200, 50}, {260, 90});
+        button = draw(K::Button, {40, 200}, {100, 240});
+        drag({10, 10}, {400, 300});
+        ASSERT_EQ(globals().selectionOutlines[0].size(), 3u);
+        setMousePointer(locked, kLockedMousePointer);  // locked after the band took it in
+    }
+    QWidget* first = nullptr;
+    QWidget* locked = nullptr;
+    QWidget* button = nullptr;
+};
+
+TEST_F(GroupMoveTest, UnlockedMembersAndTheirOutlinesFollowTheDroppedOne) {
+    const std::string before = code();
+    dragComponent(first, {5, 5}, {{60, 60}, {75, 75}});  // +30, +20
+    EXPECT_EQ(first->pos(), QPoint(70, 70));
+    EXPECT_EQ(button->pos(), QPoint(70, 220));
+    EXPECT_EQ(locked->pos(), QPoint(200, 50));
+    EXPECT_EQ(outlinesAt(0), placesAround(first));
+    EXPECT_EQ(outlinesAt(1), placesAround(locked));
+    EXPECT_EQ(outlinesAt(2), placesAround(button));
+    // Only the dropped member's rule is written; the others keep theirs.
+    const std::vector<std::string> changed = changedLines(before, code());
+    ASSERT_EQ(changed.size(), 1u) << gbToUtf8(code());
+    EXPECT_EQ(changed[0].find(positionText(true, 70, 70)), 0u);
+}
+
+TEST_F(GroupMoveTest, AComponentOutsideTheGroupMovesAlone) {
+    QWidget* outsider = draw(K::Label, {500, 50}, {560, 90});  // the press cleared the group
+    drag({10, 10}, {400, 300});
+    dragComponent(outsider, {5, 5}, {{515, 105}});
+    EXPECT_EQ(outsider->pos(), QPoint(510, 100));
+    EXPECT_EQ(first->pos(), QPoint(40, 50));
+    EXPECT_EQ(button->pos(), QPoint(40, 200));
+}
+
+TEST_F(GroupMoveTest, ThePressOnTheCanvasEndsTheGroup) {
+    QTest::mouseClick(designer->窗口画板, Qt::LeftButton, {}, {600, 350});
+    dragComponent(first, {5, 5}, {{65, 65}});
+    EXPECT_EQ(first->pos(), QPoint(60, 60));
+    EXPECT_EQ(button->pos(), QPoint(40, 200));
+}
+
+}  // namespace
+}  // namespace tarvel::test
