@@ -122,9 +122,8 @@ QAction* MainWindow::menuItem(const QString& caption) const {
 }
 
 QWebEngineView* MainWindow::makeBrowser(int page, const char* name, const QRect& geometry) {
-    auto* view = new QWebEngineView(信息提示高级选择夹->widget(page));
+    QWebEngineView* view = makePageBrowser(信息提示高级选择夹->widget(page));
     view->setObjectName(QString::fromUtf8(name));
-    useGbkDefaultEncoding(*view);
     view->setGeometry(geometry);
     view->show();
     return view;

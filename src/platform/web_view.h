@@ -1,18 +1,31 @@
-// The embedded browser showing the pages this program writes: GB2312 files
-// that may carry no charset of their own.
+// The embedded browsers. The pages they show are untrusted: typed, opened
+// or pasted by anyone, so a page sees only its own folder and no network.
 #pragma once
 
+#include <optional>
 #include <string>
 
+class QUrl;
 class QWebEngineView;
+class QWidget;
 
 namespace tarvel {
 
-// Pages without a charset are read as GBK where the browser does not guess.
-void useGbkDefaultEncoding(QWebEngineView& view);
+// A browser for local pages, the one kind the program makes: pictures,
+// style sheets and scripts load from the shown page's folder and below;
+// files elsewhere, the network, plugins and permissions are refused;
+// links to http and https open in the desktop's browser. Scripts run.
+QWebEngineView* makePageBrowser(QWidget* parent);
 
-// Shows a local GB2312 page with the file as the view's address. Every call
-// loads the file as it is now, also when the address has not changed.
+// Shows a local GB2312 page, read as GBK, with its folder as all the view
+// may read. Every call loads the file as it is now, also when the address
+// has not changed. A view not made by makePageBrowser is made safe first.
 void showLocalPage(QWebEngineView& view, const std::string& gbPath);
+
+// The file a shown page's request stands for: a regular file inside the
+// folder once symbolic links are resolved, or nothing.
+std::optional<std::string> servedFile(const std::string& gbFolder, const QUrl& url);
+// The address under which a file of the folder is shown.
+QUrl pageAddress(const std::string& gbRelativePath);
 
 }  // namespace tarvel

@@ -1,5 +1,6 @@
 // A button drawn as a user draws it, from the empty page to its live
 // preview; the four pictures are saved when TARVEL_SCREENSHOT_DIR is set.
+#include "platform/web_view.h"
 #include "designer/designer_window.h"
 #include "drawing_fixture.h"
 
@@ -58,7 +59,7 @@ TEST_F(DrawingTest, AButtonFromTheEmptyPageToItsLivePreview) {
 
     ASSERT_TRUE(loaded.count() > 0 || loaded.wait(30000));
     EXPECT_TRUE(loaded.first().at(0).toBool());
-    EXPECT_EQ(view->url(), QUrl::fromLocalFile(fromGb(runPath(gb("测试程序/Tarvel动态测试.html")))));
+    EXPECT_EQ(view->url(), pageAddress(gb("Tarvel动态测试.html")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == QString::fromUtf8("我的主页"); }, 10000));
     w.信息提示高级选择夹->setCurrentIndex(4);
     savePicture(w, "issue-12-4-live-preview.png");

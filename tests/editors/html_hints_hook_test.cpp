@@ -7,6 +7,7 @@
 #include "platform/code_editor.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/web_view.h"
 #include "support/main_window_fixture.h"
 
 #include <QCheckBox>
@@ -76,7 +77,7 @@ TEST_F(HtmlHintsInMainWindow, EnterWithDynamicGenerationWritesTheTranslatedPrevi
     EXPECT_NE(page->find("<BR>"), std::string::npos) << *page;
     // The browser takes the address as it loads the page.
     QWebEngineView* browser = w.实时运行网页_超文本浏览框();
-    const QUrl address = QUrl::fromLocalFile(fromGb(previewPagePath()));
+    const QUrl address = pageAddress(fileNameOf(previewPagePath()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser->url() == address; }, 10000)) << browser->url().toString().toStdString();
 }
 

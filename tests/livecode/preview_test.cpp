@@ -214,7 +214,7 @@ TEST_F(LivePreview, TheBrowserShowsEachWriteOfThePage) {
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
     EXPECT_EQ(view->settings()->defaultTextEncoding(), QStringLiteral("GBK"));
-    EXPECT_EQ(view->url(), QUrl::fromLocalFile(fromGb(previewPagePath())));
+    EXPECT_EQ(view->url(), pageAddress(fileNameOf(previewPagePath())));
     // The page carries no charset: its GB2312 title must still read right.
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == QStringLiteral("我的页面"); }, 10000))
         << view->title().toStdString();

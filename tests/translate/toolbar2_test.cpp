@@ -1,5 +1,6 @@
 // Toolbar 2's buttons on the main window: menus, views, the two previews of
 // the compiled page and the fixed-text windows.
+#include "platform/web_view.h"
 #include "translate/toolbar2.h"
 
 #include "app/numbered_toolbar.h"
@@ -182,7 +183,7 @@ TEST_F(Toolbar2, PreviewShowsTheTestCompiledPageInTheTestBrowser) {
     EXPECT_EQ(window().信息提示高级选择夹->currentIndex(), 1);
     ASSERT_TRUE(loaded.wait(30000));
     ASSERT_TRUE(loaded.takeFirst().at(0).toBool());
-    EXPECT_EQ(view->url(), QUrl::fromLocalFile(fromGb(inFolder("abc.html"))));
+    EXPECT_EQ(view->url(), pageAddress("abc.html"));
     EXPECT_EQ(bodyText(*view).trimmed(), QString::fromUtf8("你好"));
     // The page's own red background shows in the browser.
     QImage shot;
