@@ -6,6 +6,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
