@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "properties/add_label.h"
 #include "properties/colour_text.h"
+#include "properties/combo_item_dialog.h"
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"
 #include "properties/property_panel.h"
@@ -198,13 +199,14 @@ void connectPanelEditors(PropertyPanel& panel) {
         const auto handler = [which] {
             if (which == E::PageColourPicker) onPageBackgroundColourPickerChanged();
             else if (which == E::PageBackgroundLabel) onPageBackgroundPictureLabelLeftPressed();
+            else if (which == E::ComboItemsLabel) onComboBoxItemsLabelLeftPressed();
             else onPanelEditorChanged(which);
         };
         if (auto* combo = qobject_cast<QComboBox*>(editor))
             QObject::connect(combo, &QComboBox::activated, combo, handler);
         else if (auto* picker = qobject_cast<SwatchPicker*>(editor))
             QObject::connect(picker, &SwatchPicker::colourChanged, picker, handler);
-        else if (auto* label = qobject_cast<AddLabel*>(editor); label && which != E::ComboItemsLabel)
+        else if (auto* label = qobject_cast<AddLabel*>(editor))
             QObject::connect(label, &AddLabel::leftPressed, label, handler);
     }
 }

@@ -1,0 +1,36 @@
+// The combo box's option lines in the page code: the select element of the
+// component named, found by its exact id, rebuilt from an item-list entry.
+#pragma once
+
+#include "core/code_mode.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvel {
+
+// An items text ("红|绿|") taken apart: every "|" ends an item (two adjacent
+// give an empty one); a rest after the last "|" is one more item when it is
+// not empty.
+std::vector<std::string> splitComboItems(std::string_view itemsText);
+
+// An item-list entry ("组合框2|红|绿|"): the key before the first "|", then
+// the items.
+struct ComboEntry {
+    std::string key;
+    std::vector<std::string> items;
+};
+ComboEntry splitComboEntry(std::string_view entry);
+
+// The element's id on an opening line: the text after "身份=" or "id=" up
+// to ">" or a blank; empty without either key.
+std::string elementId(std::string_view line, CodeMode mode);
+
+// The page's lines with the select of `name` holding the entry's items, when
+// the entry's key is that combo box's name; every other line as it was.
+// Chinese markup also accepts plain HTML markup.
+std::vector<std::string> rewriteComboOptionLines(std::vector<std::string> lines, std::string_view entry,
+                                                 std::string_view name, CodeMode mode);
+
+}  // namespace tarvel
