@@ -30,10 +30,17 @@ ActiveProject activeProject(MainWindow& w, int page) {
 }
 
 bool runWrites(const std::vector<ProjectFileWrite>& writes) {
+    // A project whose encryption failed is not saved at all, side file included.
+    for (const ProjectFileWrite& write : writes) {
+        if (write.bytes) continue;
+        showMessage(write.failureMessage + "\r\n" + encryptionFailedReason());
+        return false;
+    }
     bool allWritten = true;
     for (const ProjectFileWrite& write : writes) {
-        if (writeFileBytes(write.path, write.bytes)) continue;
-        showMessage(write.failureMessage);
+        const WriteOutcome outcome = writeFileBytes(write.path, *write.bytes, LinkPolicy::ReplaceLink);
+        if (outcome) continue;
+        showMessage(write.failureMessage + "\r\n" + writeFailureText(write.path, outcome));
         allWritten = false;
     }
     return allWritten;

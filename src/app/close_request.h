@@ -1,6 +1,7 @@
 // Ending the program: the close request with its save question, and "退出".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ class MainWindow;
 // One file the close request writes, with the message shown if it fails.
 struct ProjectFileWrite {
     std::string path;             // GB2312
-    std::string bytes;
+    std::optional<std::string> bytes;  // nothing when the encryption failed
     std::string failureMessage;   // GB2312
 };
 

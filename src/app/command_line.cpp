@@ -47,6 +47,7 @@ void openHtmlFile(MainWindow& w, const std::string& path) {
     if (designer) designer->setBorderStyle(1);
     w.高级表格1->setEnabled(true);
     const ShellServices& s = shellServices();
+    if (s.refuseUnopenableProjectFile && s.refuseUnopenableProjectFile(path)) return;
     if (s.clearDesignCanvas) s.clearDesignCanvas();
     if (s.loadHtmlProjectFile) s.loadHtmlProjectFile(path);
     if (designer) {

@@ -22,6 +22,7 @@ struct ShellServices {
     std::function<void()> loadPageProperties;
     std::function<void()> fillPageEventList;
     // A file named on the command line
+    std::function<bool(const std::string& path)> refuseUnopenableProjectFile;  // true: told the user, leave all as is
     std::function<void()> clearDesignCanvas;
     std::function<void(const std::string& path)> loadHtmlProjectFile;
     // Indexed by project page 1 to 5 (CSS, JS, ASP, VS, PHP); 0 unused.

@@ -50,7 +50,7 @@ void writeMissingIconFiles(const std::string& folder) {
         const std::string path = folder + gb(icon.name);
         if (fileExists(path)) continue;
         QFile data(icon.resource);
-        if (data.open(QIODevice::ReadOnly)) writeFileBytes(path, data.readAll().toStdString());
+        if (data.open(QIODevice::ReadOnly)) writeFileBytes(path, data.readAll().toStdString(), LinkPolicy::ReplaceLink);
     }
 }
 

@@ -57,8 +57,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const Grip* grip = rowOf(watched);
         if (!grip) return false;
+        // Grips see every event (polish, paint, enter ...); only mouse events are cast.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             // Other buttons do nothing here, nor on the canvas below.
             if (mouse->button() == Qt::LeftButton) onGripLeftPressed(*grip, mouse->position().toPoint());

@@ -61,7 +61,8 @@ std::string previewPagePath() { return runPath(gb("测试程序/Tarvel动态测�
 bool writePreviewPageFile(const std::string& gbPage) {
     const std::string path = previewPagePath();
     if (!directoryExists(folderOf(path))) return false;
-    return writeFileBytes(path, gbPage);
+    // The path is fixed, so a link planted there must not redirect the page.
+    return writeFileBytes(path, gbPage, LinkPolicy::ReplaceLink).written;
 }
 
 void setLivePreviewControls(LivePreviewControls c) { controls() = std::move(c); }

@@ -28,6 +28,11 @@ const char* const kPasswordValue = "FilePassword";
 
 using Key = std::array<unsigned char, kKeySize>;
 
+bool& encryptionFails() {
+    static bool fails = false;
+    return fails;
+}
+
 bool sodiumReady() {
     static const bool ready = sodium_init() >= 0;
     return ready;
@@ -50,7 +55,7 @@ std::optional<Key> deriveKey(const std::string& password, const unsigned char* s
 }  // namespace
 
 std::string encryptData(const std::string& bytes, const std::string& password) {
-    if (bytes.empty() || !sodiumReady()) return {};
+    if (bytes.empty() || !sodiumReady() || encryptionFails()) return {};
     std::string out(kHeaderSize + bytes.size() + kTagSize, '\0');
     auto* head = reinterpret_cast<unsigned char*>(out.data());
     std::copy(kMagic.begin(), kMagic.end(), out.begin());
@@ -68,6 +73,8 @@ std::string encryptData(const std::string& bytes, const std::string& password) {
     out.resize(kHeaderSize + written);
     return out;
 }
+
+void setEncryptionFailsForTesting(bool fails) { encryptionFails() = fails; }
 
 bool isEncryptedBlock(const std::string& bytes) {
     return bytes.size() > kHeaderSize + kTagSize && std::string_view(bytes).substr(0, kMagic.size()) == kMagic;

@@ -6,8 +6,11 @@
 namespace tarvel {
 
 // The encrypted block holds everything needed to decrypt it (salt, nonce,
-// tag). Empty data encrypts to empty data.
+// tag). Empty data encrypts to empty data; so does any data when the key
+// cannot be made (no memory), which callers must take as a failure.
 std::string encryptData(const std::string& bytes, const std::string& password);
+// Tests stand in for the memory running out: every encryption then fails.
+void setEncryptionFailsForTesting(bool fails);
 // Anything that is not a block made with this password, a plain file or an
 // empty one included, decrypts to empty data. Never fails otherwise.
 std::string decryptData(const std::string& bytes, const std::string& password);

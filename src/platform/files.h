@@ -17,16 +17,45 @@ void setRunDirectory(const std::string& gbPath);
 std::string runPath(const std::string& relative);
 std::string toNativeSeparators(const std::string& gbPath);
 
-std::optional<std::string> readFileBytes(const std::string& gbPath);
-// Replaces an existing file through a temporary file and a rename, so a
-// failed write leaves the previous file as it was.
-bool writeFileBytes(const std::string& gbPath, const std::string& bytes);
+// The whole content of a regular file. Anything else (a folder, a FIFO, a
+// device) is refused at once rather than blocking or reading without end;
+// reason (GB2312) then says why.
+std::optional<std::string> readFileBytes(const std::string& gbPath, std::string* reason = nullptr);
 // The whole file when it is a regular file of at most maxBytes; nothing for
 // a FIFO, a device, a folder or a larger file, so the read can neither
 // block nor exhaust memory.
 std::optional<std::string> readRegularFileBytes(const std::string& gbPath, size_t maxBytes);
 // A regular file, symbolic links followed: no folder, FIFO or device.
 bool isRegularFile(const std::string& gbPath);
+
+// Paths the program picks itself never write through a symbolic link: a
+// planted link would send the bytes to a file of someone else's choosing.
+enum class LinkPolicy {
+    // A link at the target is replaced by a regular file; a folder that is a
+    // link is used only when the link and its folder are the user's own.
+    ReplaceLink,
+    // A path the user chose in a dialog: written through to the link's target.
+    FollowLink,
+};
+enum class FileAccess {
+    Usual,    // a new file gets the usual permissions, an existing one keeps its own
+    Private,  // owner only (0600) from the first byte: secrets, the registry stand-in
+};
+struct WriteOutcome {
+    bool written = false;
+    std::string reason;  // GB2312, why the write failed; empty when written
+    explicit operator bool() const { return written; }
+};
+// Whole-file write that survives a full disk and a crash: the bytes go to a
+// new file in the target's folder, every write is checked, the file is synced
+// and renamed over the target, then the folder is synced. On any failure the
+// new file is removed and the old one stays as it was, byte for byte.
+WriteOutcome writeFileBytes(const std::string& gbPath, const std::string& bytes,
+                            LinkPolicy links = LinkPolicy::ReplaceLink,
+                            FileAccess access = FileAccess::Usual);
+// The file and the reason on two lines, for the message after a failed write.
+std::string writeFailureText(const std::string& gbPath, const WriteOutcome& outcome);
+
 bool fileExists(const std::string& gbPath);
 bool directoryExists(const std::string& gbPath);
 bool createDirectory(const std::string& gbPath);
@@ -38,5 +67,13 @@ std::vector<std::string> listFiles(const std::string& gbDir, const std::string& 
 // The text after the last "/", and the folder before it.
 std::string fileNameOf(const std::string& gbPath);
 std::string folderOf(const std::string& gbPath);
+
+// Tests stand in for a full disk or a failing sync: after writesBeforeFull
+// more write calls every write fails as on a full disk (-1: never).
+struct WriteFaults {
+    int writesBeforeFull = -1;
+    bool syncFails = false;
+};
+void setWriteFaultsForTesting(WriteFaults faults);
 
 }  // namespace tarvel

@@ -21,7 +21,9 @@ std::vector<Line> linesOf(const std::string& text) {
     while (start < text.size()) {
         const size_t lf = text.find('\n', start);
         if (lf == std::string::npos) {
-            lines.push_back({text.substr(start), ""});
+            // A CR alone at the very end is that line's break, not part of its value.
+            const bool cr = text.back() == '\r';
+            lines.push_back({text.substr(start, text.size() - start - (cr ? 1 : 0)), cr ? "\r" : ""});
             break;
         }
         const bool cr = lf > start && text[lf - 1] == '\r';
@@ -101,7 +103,7 @@ std::string joined(const std::vector<Line>& lines) {
 // New lines follow the file's own line breaks; CRLF for a new file.
 std::string lineBreakOf(const std::vector<Line>& lines) {
     for (const Line& l : lines)
-        if (!l.end.empty()) return l.end;
+        if (l.end.size() == 2 || l.end == "\n") return l.end;
     return "\r\n";
 }
 
@@ -125,7 +127,7 @@ std::string withIniValue(const std::string& text, const std::string& section,
         lines[*i].text = *keyOf(lines[*i].text) + "=" + value;
         return joined(lines);
     }
-    if (!lines.empty() && lines.back().end.empty()) lines.back().end = br;
+    if (!lines.empty() && (lines.back().end.empty() || lines.back().end == "\r")) lines.back().end = br;
     if (r.first == std::string::npos) {
         lines.push_back({"[" + section + "]", br});
         lines.push_back({entry, br});
@@ -145,12 +147,19 @@ std::string readIniValue(const std::string& gbPath, const std::string& section,
     return iniValueIn(*bytes, section, key).value_or(defaultValue);
 }
 
-bool writeIniValue(const std::string& gbPath, const std::string& section, const std::string& key,
-                   const std::string& value) {
-    const auto old = readFileBytes(gbPath);
-    // A file that exists but cannot be read must not be replaced by one line.
-    if (!old && fileExists(gbPath)) return false;
-    return writeFileBytes(gbPath, withIniValue(old.value_or(std::string()), section, key, value));
+WriteOutcome writeIniValue(const std::string& gbPath, const std::string& section, const std::string& key,
+                           const std::string& value) {
+    return writeIniValues(gbPath, {{section, key, value}});
+}
+
+WriteOutcome writeIniValues(const std::string& gbPath, const std::vector<IniEntry>& entries) {
+    std::string reason;
+    std::optional<std::string> text = readFileBytes(gbPath, &reason);
+    // A file that exists but cannot be read must not be replaced by a few lines.
+    if (!text && (fileExists(gbPath) || directoryExists(gbPath))) return {false, reason};
+    if (!text) text.emplace();
+    for (const IniEntry& e : entries) *text = withIniValue(*text, e.section, e.key, e.value);
+    return writeFileBytes(gbPath, *text, LinkPolicy::ReplaceLink);
 }
 
 }  // namespace tarvel

@@ -1,8 +1,11 @@
 // Reading and writing ini settings files in GB2312: sections, keys, defaults.
 #pragma once
 
+#include "platform/files.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -11,9 +14,16 @@ namespace tarvel {
 std::string readIniValue(const std::string& gbPath, const std::string& section,
                          const std::string& key, const std::string& defaultValue = {});
 // Writes one value, creating the file, the section or the key as needed and
-// keeping every other line as it was. False when the file cannot be written.
-bool writeIniValue(const std::string& gbPath, const std::string& section, const std::string& key,
-                   const std::string& value);
+// keeping every other line as it was. The file is the program's own: a link
+// at its place is replaced, never written through.
+WriteOutcome writeIniValue(const std::string& gbPath, const std::string& section, const std::string& key,
+                           const std::string& value);
+// Several values in one write, each placed as writeIniValue would place it in
+// turn: all of them reach the file or none does.
+struct IniEntry {
+    std::string section, key, value;
+};
+WriteOutcome writeIniValues(const std::string& gbPath, const std::vector<IniEntry>& entries);
 
 // The same over the file's text.
 std::optional<std::string> iniValueIn(const std::string& text, const std::string& section,

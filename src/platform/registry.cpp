@@ -155,9 +155,9 @@ Store loadStore() {
 bool saveStore(const Store& store) {
     const std::string path = registryFilePath();
     if (!createDirectory(folderOf(path))) return false;
-    if (!writeFileBytes(path, formatStore(store))) return false;
-    QFile::setPermissions(fromGb(path), QFile::ReadOwner | QFile::WriteOwner);
-    return true;
+    // The store's place is fixed and may hold a secret: never through a link,
+    // never readable by others, not even for a moment.
+    return writeFileBytes(path, formatStore(store), LinkPolicy::ReplaceLink, FileAccess::Private).written;
 }
 
 RegKey* findKey(Store& store, const std::string& path) {

@@ -86,6 +86,15 @@ bool refuseUndecryptableFile(const std::string& fileBytes, const std::string& de
     return true;
 }
 
+std::optional<std::string> readFileToOpen(const std::string& path) {
+    std::string reason;
+    std::optional<std::string> bytes = readFileBytes(path, &reason);
+    if (!bytes)
+        showMessage(gb("无法读取文件：\r\n") + path + "\r\n" + reason, gb("警告"), MessageButtons::Ok,
+                    MessageIcon::Warning);
+    return bytes;
+}
+
 DialectFileContent readDialectFileContent(const std::string& fileBytes) {
     std::string text = decryptData(fileBytes, filePassword());
     if (!text.empty()) return {std::move(text), true};
@@ -95,7 +104,9 @@ DialectFileContent readDialectFileContent(const std::string& fileBytes) {
 void loadDialectFile(MainWindow& w, int page, const std::string& path) {
     CodeEditor* editor = projectEditor(w, page);
     if (!isTextPage(page) || !editor) return;
-    const std::string fileBytes = readFileBytes(path).value_or(std::string());
+    const std::optional<std::string> read = readFileToOpen(path);
+    if (!read) return;
+    const std::string& fileBytes = *read;
     const DialectFileContent content = readDialectFileContent(fileBytes);
     if (!content.chinese && refuseUndecryptableFile(fileBytes, {})) return;
     if (editor->byteLength() > 0) {
@@ -152,11 +163,26 @@ void onOpenDialectMenuSelected(MainWindow& w, int page) {
     w.项目_高级选择夹->show();
 }
 
+namespace {
+// The dialect file of the page's editor at path; nothing written when the
+// encryption failed.
+WriteOutcome writeDialectFile(MainWindow& w, int page, const std::string& path, LinkPolicy links) {
+    const std::optional<std::string> bytes = dialectFileBytes(projectEditor(w, page)->gbText());
+    if (!bytes) return {false, encryptionFailedReason()};
+    return writeFileBytes(path, *bytes, links);
+}
+
+void reportSaveFailure(const std::string& path, const WriteOutcome& outcome) {
+    showMessage(gb("保存失败！") + "\r\n" + writeFailureText(path, outcome));
+}
+}  // namespace
+
 void onSaveDialectMenuSelected(MainWindow& w, int page) {
     if (!isTextPage(page)) return;
     if (const std::optional<std::string> name = workingName(w, page)) {
-        const std::string bytes = dialectFileBytes(projectEditor(w, page)->gbText());
-        if (!writeFileBytes(dialectFolderPath(page) + *name, bytes)) showMessage(gb("保存失败！"));
+        const std::string path = dialectFolderPath(page) + *name;
+        const WriteOutcome written = writeDialectFile(w, page, path, LinkPolicy::ReplaceLink);
+        if (!written) reportSaveFailure(path, written);
     }
     refreshFileBrowser();
 }
@@ -169,11 +195,11 @@ void onSaveAsDialectMenuSelected(MainWindow& w, int page) {
     if (!path) {
         showMessage(gb("你已经取消了保存文件！"));
     } else {
-        CodeEditor* editor = projectEditor(w, page);
-        const bool written = writeFileBytes(*path, dialectFileBytes(editor->gbText()));
-        showMessage(gb(written ? "保存成功！" : "保存失败！"));
+        const WriteOutcome written = writeDialectFile(w, page, *path, LinkPolicy::FollowLink);
+        if (written) showMessage(gb("保存成功！"));
+        else reportSaveFailure(*path, written);
         const std::string name = toGb(w.项目_高级选择夹->tabText(page));
-        if (isBaseName(name)) writeFileBytes(dialectFolderPath(page) + name, dialectFileBytes(editor->gbText()));
+        if (isBaseName(name)) writeDialectFile(w, page, dialectFolderPath(page) + name, LinkPolicy::ReplaceLink);
     }
     refreshFileBrowser();
 }

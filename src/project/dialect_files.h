@@ -2,6 +2,7 @@
 // save-as commands, one family driven by a table of the dialects.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tarvel {
@@ -37,6 +38,11 @@ void connectDialectFiles(MainWindow& w);
 // file password, when it is so; true then (the file is not opened, so a
 // later save cannot overwrite it with what a plain read would show).
 bool refuseUndecryptableFile(const std::string& fileBytes, const std::string& decrypted);
+
+// The bytes of a file to open; nothing, after a message naming the file and
+// the reason, when it cannot be read (so nothing is changed and a later save
+// cannot overwrite the unread file with an empty page).
+std::optional<std::string> readFileToOpen(const std::string& path);
 
 // The question every open asks before it clears an editor; true on Yes.
 bool confirmReplacingEditorText();

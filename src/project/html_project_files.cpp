@@ -128,7 +128,7 @@ std::string htmlFolder() { return runDirectory() + dialectFolder("HTML"); }
 
 // Design text, code part and side text of the page as it stands now.
 struct ProjectWrite {
-    std::string projectBytes;
+    std::optional<std::string> projectBytes;  // nothing when the encryption failed
     std::string sideText;
 };
 ProjectWrite buildProjectWrite(MainWindow& w) {
@@ -139,16 +139,35 @@ ProjectWrite buildProjectWrite(MainWindow& w) {
 }
 
 struct WriteResult {
-    bool project = false;
-    bool side = false;
+    std::string projectPath, sidePath;
+    bool encryptionFailed = false;
+    WriteOutcome project, side;
 };
-// Both files are written whether or not the other could be.
-WriteResult writeProject(MainWindow& w, const std::string& folder, const std::string& name) {
+// Both files are written whether or not the other could be; a project whose
+// encryption failed writes neither, so the pair on disk stays as it was.
+WriteResult writeProject(MainWindow& w, const std::string& folder, const std::string& name, LinkPolicy links) {
     const ProjectWrite write = buildProjectWrite(w);
     WriteResult result;
-    result.project = writeFileBytes(folder + name, write.projectBytes);
-    result.side = writeFileBytes(folder + sideFileName(name), write.sideText);
+    result.projectPath = folder + name;
+    result.sidePath = folder + sideFileName(name);
+    result.encryptionFailed = !write.projectBytes;
+    if (result.encryptionFailed) return result;
+    result.project = writeFileBytes(result.projectPath, *write.projectBytes, links);
+    result.side = writeFileBytes(result.sidePath, write.sideText, links);
     return result;
+}
+
+// "保存失败！" and "写出界面失败！" name the file and the reason; save-as
+// also confirms a project that was written.
+void reportProjectWrite(const WriteResult& result, bool confirmSuccess) {
+    const std::string saveFailed = gb("保存失败！") + "\r\n";
+    if (result.encryptionFailed) {
+        showMessage(saveFailed + encryptionFailedReason());
+        return;
+    }
+    if (!result.project) showMessage(saveFailed + writeFailureText(result.projectPath, result.project));
+    else if (confirmSuccess) showMessage(gb("保存成功！"));
+    if (!result.side) showMessage(gb("写出界面失败！") + "\r\n" + writeFailureText(result.sidePath, result.side));
 }
 
 }  // namespace
@@ -189,7 +208,9 @@ int largestNumber(const std::vector<int>& numbers) {
 }
 
 void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
-    const std::string fileBytes = readFileBytes(path).value_or(std::string());
+    const std::optional<std::string> read = readFileToOpen(path);
+    if (!read) return;
+    const std::string& fileBytes = *read;
     const std::string text = decryptData(fileBytes, filePassword());
     if (refuseUndecryptableFile(fileBytes, text)) return;
     QTabWidget* tabs = w.项目_高级选择夹;
@@ -215,9 +236,10 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     finishLoad(w);
 }
 
-bool refuseUndecryptableProjectFile(const std::string& path) {
-    const std::string bytes = readFileBytes(path).value_or(std::string());
-    return isEncryptedBlock(bytes) && refuseUndecryptableFile(bytes, decryptData(bytes, filePassword()));
+bool refuseUnopenableProjectFile(const std::string& path) {
+    const std::optional<std::string> bytes = readFileToOpen(path);
+    if (!bytes) return true;
+    return isEncryptedBlock(*bytes) && refuseUndecryptableFile(*bytes, decryptData(*bytes, filePassword()));
 }
 
 void loadHtmlProjectFile(const std::string& path) {
@@ -248,7 +270,7 @@ void onOpenZivHtmlMenuSelected(MainWindow& w) {
     w.HTML_代码编辑框->show();
     if (d) d->setBorderStyle(1);
     w.高级表格1->setEnabled(true);
-    if (refuseUndecryptableProjectFile(*path)) return;
+    if (refuseUnopenableProjectFile(*path)) return;
     if (w.HTML_代码编辑框->byteLength() > 0) {
         if (!confirmReplacingEditorText()) return;
         w.HTML_代码编辑框->clear();
@@ -264,9 +286,7 @@ void onSaveZivHtmlMenuSelected(MainWindow& w) {
     if (!isBaseName(name)) {
         showMessage(notBaseNameMessage());
     } else {
-        const WriteResult result = writeProject(w, htmlFolder(), name);
-        if (!result.project) showMessage(gb("保存失败！"));
-        if (!result.side) showMessage(gb("写出界面失败！"));
+        reportProjectWrite(writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink), false);
     }
     refreshFileBrowser();
 }
@@ -279,16 +299,15 @@ void onSaveAsZivHtmlMenuSelected(MainWindow& w) {
         refreshFileBrowser();
         return;
     }
-    const WriteResult result = writeProject(w, folderOf(*path) + "/", fileNameOf(*path));
-    showMessage(gb(result.project ? "保存成功！" : "保存失败！"));
-    if (!result.side) showMessage(gb("写出界面失败！"));
+    reportProjectWrite(writeProject(w, folderOf(*path) + "/", fileNameOf(*path), LinkPolicy::FollowLink), true);
     const std::string name = toGb(w.项目_高级选择夹->tabText(kHtmlPage));
-    if (isBaseName(name)) writeProject(w, htmlFolder(), name);
+    if (isBaseName(name)) writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
     refreshFileBrowser();
 }
 
 void connectHtmlProjectFiles(MainWindow& w) {
     shellServices().loadHtmlProjectFile = [](const std::string& path) { loadHtmlProjectFile(path); };
+    shellServices().refuseUnopenableProjectFile = refuseUnopenableProjectFile;
     const std::pair<const char*, void (*)(MainWindow&)> menus[] = {{"打开.ZivHTML", onOpenZivHtmlMenuSelected},
                                                                    {"保存.ZivHTML", onSaveZivHtmlMenuSelected},
                                                                    {"另存为.ZivHTML", onSaveAsZivHtmlMenuSelected}};

@@ -41,9 +41,9 @@ int largestNumber(const std::vector<int>& numbers);
 void loadHtmlProjectFile(MainWindow& w, const std::string& path);
 void loadHtmlProjectFile(const std::string& path);
 
-// Before an open clears the page: tells the user when the file is encrypted
-// but does not decrypt with the file password; true then.
-bool refuseUndecryptableProjectFile(const std::string& path);
+// Before an open clears the page: tells the user when the file cannot be
+// read, or is encrypted but does not decrypt with the file password; true then.
+bool refuseUnopenableProjectFile(const std::string& path);
 
 // The "打开.ZivHTML", "保存.ZivHTML" and "另存为.ZivHTML" commands.
 void onOpenZivHtmlMenuSelected(MainWindow& w);

@@ -41,11 +41,23 @@ std::string projectFileText(const std::string& designText, const std::string& co
     return designText + codeMarker() + "\r\n" + codeGb;
 }
 
-std::string projectFileBytes(const std::string& designText, const std::string& codeGb) {
-    return encryptData(projectFileText(designText, codeGb), filePassword());
+std::optional<std::string> encryptedFileBytes(const std::string& plain) {
+    // Only empty data may encrypt to an empty block.
+    std::string block = encryptData(plain, filePassword());
+    if (block.empty() && !plain.empty()) return std::nullopt;
+    return block;
 }
 
-std::string dialectFileBytes(const std::string& textGb) { return encryptData(textGb, filePassword()); }
+std::optional<std::string> projectFileBytes(const std::string& designText, const std::string& codeGb) {
+    return encryptedFileBytes(projectFileText(designText, codeGb));
+}
+
+std::optional<std::string> dialectFileBytes(const std::string& textGb) { return encryptedFileBytes(textGb); }
+
+const std::string& encryptionFailedReason() {
+    static const std::string text = gb("文件加密失败（内存不足），什么也没有写出");
+    return text;
+}
 
 std::string projectStem(const std::string& projectName) {
     size_t end = projectName.rfind(".ZivHTML");

@@ -2,6 +2,7 @@
 // the names and folders they are written under.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tarvel {
@@ -12,10 +13,18 @@ const std::string& codeMarker();
 // Design text (design lines, page line, mode line, each with CRLF), the
 // marker line, then the HTML code as it stands.
 std::string projectFileText(const std::string& designText, const std::string& codeGb);
-// The project text encrypted whole with the file password.
-std::string projectFileBytes(const std::string& designText, const std::string& codeGb);
-// A text dialect's editor text encrypted whole with the file password.
-std::string dialectFileBytes(const std::string& textGb);
+// Any file text encrypted whole with the file password; nothing when the
+// encryption failed.
+std::optional<std::string> encryptedFileBytes(const std::string& plain);
+// The project text encrypted whole with the file password. Nothing when the
+// encryption failed (it needs memory for the key): then nothing may be
+// written, or an empty file would replace the user's project.
+std::optional<std::string> projectFileBytes(const std::string& designText, const std::string& codeGb);
+// A text dialect's editor text encrypted whole with the file password; an
+// empty text gives an empty file. Nothing when the encryption failed.
+std::optional<std::string> dialectFileBytes(const std::string& textGb);
+// Why such a save wrote nothing (GB2312).
+const std::string& encryptionFailedReason();
 
 // A project and its side file share their stem: the name up to its last
 // ".ZivHTML", or up to its last "." when it has none.

@@ -92,7 +92,7 @@ void registerWithDesktop(const std::string& exePath, const std::string& extensio
     const std::string apps = dataHome() + "/applications";
     QDir().mkpath(QString::fromStdString(packages));
     QDir().mkpath(QString::fromStdString(apps));
-    const bool mime = writeFileBytes(utf8ToGb(packages + "/" + name + ".xml"), mimePackageText(extension));
+    const bool mime = writeFileBytes(utf8ToGb(packages + "/" + name + ".xml"), mimePackageText(extension)).written;
     writeFileBytes(utf8ToGb(apps + "/" + name + ".desktop"),
                    desktopEntryText(exePath, extension, iconPath));
     if (mime && refreshEnabled()) refreshMimeDatabase(mimeDir);

@@ -26,9 +26,6 @@ const HintRowKeys kHintRows[kHintRowCount] = {
 std::string read(const std::string& section, const std::string& key) {
     return readIniValue(interfaceColourSettingsPath(), section, key);
 }
-void write(const std::string& section, const std::string& key, const std::string& value) {
-    writeIniValue(interfaceColourSettingsPath(), section, key, value);
-}
 uint32_t asColour(const std::string& text) { return static_cast<uint32_t>(leadingNumberWrapped(text)); }
 bool asCheck(const std::string& text) { return text == gb("真"); }
 std::string checkText(bool ticked) { return ticked ? gb("真") : gb("假"); }
@@ -37,7 +34,7 @@ std::string areaSection(int area) { return gb(colourAreaKeys()[area - 1].section
 std::string areaCheckSection(int area) { return "sz" + areaSection(area); }
 std::string areaCheckKey(int area) { return gb("选择框sz") + std::to_string(area); }
 
-void writeGate() { write(gb("当前的窗口是否配置了"), gb("是否配置"), gb("真")); }
+IniEntry gate() { return {gb("当前的窗口是否配置了"), gb("是否配置"), gb("真")}; }
 
 }  // namespace
 
@@ -70,20 +67,28 @@ HintSettings readHintSettings() {
     return s;
 }
 
-void writeAreaSettings(const AreaSettings& s) {
-    writeGate();
+// The values go in the order the file has always been written in, but as one
+// write: a save reaches the file whole or not at all.
+WriteOutcome writeAreaSettings(const AreaSettings& s) {
+    std::vector<IniEntry> entries{gate()};
     for (int a = 1; a <= kColourAreaCount; ++a)
-        write(areaSection(a), gb(colourAreaKeys()[a - 1].key), std::to_string(s.colours[a - 1]));
-    for (int a = 1; a <= kColourAreaCount; ++a) write(areaCheckSection(a), areaCheckKey(a), checkText(s.set[a - 1]));
+        entries.push_back({areaSection(a), gb(colourAreaKeys()[a - 1].key), std::to_string(s.colours[a - 1])});
+    for (int a = 1; a <= kColourAreaCount; ++a)
+        entries.push_back({areaCheckSection(a), areaCheckKey(a), checkText(s.set[a - 1])});
+    return writeIniValues(interfaceColourSettingsPath(), entries);
 }
 
-void writeHintSettings(const HintSettings& s) {
-    writeGate();
-    write(gb("语法提示"), gb("语法提示_选择框"), checkText(s.enabled));
+WriteOutcome writeHintSettings(const HintSettings& s) {
+    std::vector<IniEntry> entries{gate(), {gb("语法提示"), gb("语法提示_选择框"), checkText(s.enabled)}};
     for (int r = 0; r < kHintRowCount; ++r)
-        write(gb(kHintRows[r].section), gb(kHintRows[r].checkKey), checkText(s.chosen[r]));
+        entries.push_back({gb(kHintRows[r].section), gb(kHintRows[r].checkKey), checkText(s.chosen[r])});
     for (int r = 0; r < kHintRowCount; ++r)
-        write(gb(kHintRows[r].section), gb(kHintRows[r].colourKey), std::to_string(s.colours[r]));
+        entries.push_back({gb(kHintRows[r].section), gb(kHintRows[r].colourKey), std::to_string(s.colours[r])});
+    return writeIniValues(interfaceColourSettingsPath(), entries);
+}
+
+std::string settingsWriteFailedMessage(const WriteOutcome& outcome) {
+    return gb("设置没有保存！无法写入设置文件：\r\n") + writeFailureText(interfaceColourSettingsPath(), outcome);
 }
 
 }  // namespace tarvel

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "app/interface_colours.h"
+#include "platform/files.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace tarvel {
 
@@ -38,7 +40,9 @@ AreaSettings readAreaSettings();
 // otherwise the row keeps its default.
 HintSettings readHintSettings();
 // Each writes the gate first, then only its own keys.
-void writeAreaSettings(const AreaSettings& settings);
-void writeHintSettings(const HintSettings& settings);
+WriteOutcome writeAreaSettings(const AreaSettings& settings);
+WriteOutcome writeHintSettings(const HintSettings& settings);
+// What the settings window says when a save failed: the file and the reason.
+std::string settingsWriteFailedMessage(const WriteOutcome& outcome);
 
 }  // namespace tarvel

@@ -241,8 +241,8 @@ void SettingsWindow::onApplyAllSettingsButtonClicked() {
         s.colours[a - 1] = backgroundColour(sample(a));
         s.set[a - 1] = setBox(a)->isChecked();
     }
-    writeAreaSettings(s);
-    showMessage(gb("设置完成！"));
+    const WriteOutcome written = writeAreaSettings(s);
+    showMessage(written ? gb("设置完成！") : settingsWriteFailedMessage(written));
 }
 
 void SettingsWindow::onCancelAllSettingsButtonClicked() {
@@ -291,9 +291,10 @@ void SettingsWindow::onApplyHintSettingsButtonClicked() {
         s.chosen[r] = hintBoxes_[r]->isChecked();
         s.colours[r] = hintPickers_[r]->colour();
     }
-    writeHintSettings(s);
-    showMessage(gb("设置完成！"));
-    close();
+    const WriteOutcome written = writeHintSettings(s);
+    showMessage(written ? gb("设置完成！") : settingsWriteFailedMessage(written));
+    // Open after a failure, so the choices are still there for another try.
+    if (written) close();
 }
 
 void SettingsWindow::onCancelHintSettingsButtonClicked() {

@@ -81,15 +81,25 @@ std::optional<std::string> sourcePathOf(const CompileRequest& r, const DialectCo
     return chosen;
 }
 
+// The log says why a write failed, between its failure line and "编译失败".
+std::string reasonLine(const WriteOutcome& outcome) { return gb("   原因：") + outcome.reason + "\r\n"; }
+
 std::string sourceLine(const CompileRequest& r, const DialectCompileSettings& s, const std::string& path,
-                       bool written) {
-    if (!written) return gb(kFailedHead) + path + gb(s.sourceFailed) + gb(kFailed);
+                       const WriteOutcome& written) {
+    if (!written) return gb(kFailedHead) + path + gb(s.sourceFailed) + reasonLine(written) + gb(kFailed);
     return gb(kWrittenHead) + (s.sourceLineNamesCaption ? r.tabCaption : path) + gb(s.sourceWritten);
 }
 
-std::string outputLine(const DialectCompileSettings& s, const std::string& outputPath, bool written) {
-    if (!written) return gb(s.outputFailedHead) + outputPath + gb(s.outputFailed) + gb(kFailed);
+std::string outputLine(const DialectCompileSettings& s, const std::string& outputPath, const WriteOutcome& written) {
+    if (!written) return gb(s.outputFailedHead) + outputPath + gb(s.outputFailed) + reasonLine(written) + gb(kFailed);
     return gb(kWrittenHead) + outputPath + gb(s.outputWritten);
+}
+
+// An encryption that failed writes no source at all.
+WriteOutcome writeSource(const std::string& path, const std::string& content, LinkPolicy links) {
+    const std::optional<std::string> block = encryptedFileBytes(content);
+    if (!block) return {false, encryptionFailedReason()};
+    return writeFileBytes(path, *block, links);
 }
 
 void setMonitorAfterWrites(const CompileRequest& r, const DialectCompileSettings& s,
@@ -119,17 +129,20 @@ CompileOutcome writeCompiledFiles(const CompileRequest& r, const DialectCompileS
     const std::optional<std::string> source = sourcePathOf(r, s, outcome);
     if (!source) return outcome;
     outcome.sourcePath = source;
-    const bool sourceWritten = writeFileBytes(*source, encryptData(sourceContent(r, s), filePassword()));
+    // The test folder's names are the program's own; a full compile writes
+    // where the user chose, through a link if the user picked one.
+    const LinkPolicy links = r.testCompile ? LinkPolicy::ReplaceLink : LinkPolicy::FollowLink;
+    const WriteOutcome sourceWritten = writeSource(*source, sourceContent(r, s), links);
     reporter.appendLog(sourceLine(r, s, *source, sourceWritten));
     const std::string outputPath = compileOutputPath(*source, s);
     const std::string output = outputContent(r, s);
-    const bool outputWritten = writeFileBytes(outputPath, output);
+    const WriteOutcome outputWritten = writeFileBytes(outputPath, output, links);
     reporter.appendLog(outputLine(s, outputPath, outputWritten));
-    if (s.translation == T::Html && sourceWritten && outputWritten) {
+    if (s.translation == T::Html && sourceWritten.written && outputWritten.written) {
         reporter.appendLog(gb(kCompleted));
         outcome.compiledPage = outputPath;
     }
-    setMonitorAfterWrites(r, s, output, outputWritten, reporter);
+    setMonitorAfterWrites(r, s, output, outputWritten.written, reporter);
     return outcome;
 }
 

@@ -28,7 +28,7 @@ TEST(ProjectWritesOnClose, EachDialectGoesToItsFolder) {
         const auto writes = projectWritesOnClose({r.dialect, gb("页面.ZivX"), gb("文本"), "", ""}, "/run");
         ASSERT_EQ(writes.size(), 1u);
         EXPECT_EQ(writes[0].path, "/run" + std::string(r.folder) + gb("页面.ZivX"));
-        EXPECT_EQ(decryptData(writes[0].bytes, "qarnvet"), gb("文本"));
+        EXPECT_EQ(decryptData(writes[0].bytes.value_or(""), "qarnvet"), gb("文本"));
         EXPECT_EQ(writes[0].failureMessage, gb("保存失败！"));
     }
     EXPECT_TRUE(projectWritesOnClose({"", "a", "b", "", ""}, "/run").empty());
@@ -39,7 +39,7 @@ TEST(ProjectWritesOnClose, HtmlWritesTheProjectAndItsSideFile) {
     const auto writes = projectWritesOnClose({"HTML", gb("无标题.ZivHTML"), gb("<定义元素>"), design, gb("块\r\n")}, "/r");
     ASSERT_EQ(writes.size(), 2u);
     EXPECT_EQ(writes[0].path, gb("/r/HTML/无标题.ZivHTML"));
-    EXPECT_EQ(decryptData(writes[0].bytes, "qarnvet"), design + gb("@#￥代码开始%&*\r\n<定义元素>"));
+    EXPECT_EQ(decryptData(writes[0].bytes.value_or(""), "qarnvet"), design + gb("@#￥代码开始%&*\r\n<定义元素>"));
     EXPECT_EQ(writes[1].path, gb("/r/HTML/无标题.JM"));
     EXPECT_EQ(writes[1].bytes, gb("块\r\n"));  // plain, not encrypted
     EXPECT_EQ(writes[1].failureMessage, gb("写出界面失败！"));
@@ -129,8 +129,9 @@ TEST_F(CloseRequest, AFailedWriteKeepsTheWindowOpen) {
     dialogs->expectMessage(DialogAnswer::Ok);
     EXPECT_FALSE(closeWindow());
     ASSERT_EQ(dialogs->messages.size(), 3u);
-    EXPECT_EQ(dialogs->messages[1].text, gb("保存失败！"));
-    EXPECT_EQ(dialogs->messages[2].text, gb("写出界面失败！"));
+    const std::string missing = gb("\r\n文件或文件夹不存在");
+    EXPECT_EQ(dialogs->messages[1].text, gb("保存失败！\r\n") + file("/HTML/无标题.ZivHTML") + missing);
+    EXPECT_EQ(dialogs->messages[2].text, gb("写出界面失败！\r\n") + file("/HTML/无标题.JM") + missing);
     EXPECT_EQ(window().HTML_代码编辑框->utf8Text(), "<p>");
 }
 

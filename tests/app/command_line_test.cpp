@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
+#include "platform/files.h"
 #include "support/main_window_fixture.h"
 
 #include <QScrollBar>
@@ -42,7 +43,15 @@ TEST(CommandLine, ExtensionRules) {
     EXPECT_EQ(extensionOf("php"), "php");
 }
 
-using CommandLineOpen = test::MainWindowTest;
+class CommandLineOpen : public test::MainWindowTest {
+protected:
+    // An empty file of that name in the test's own folder.
+    std::string existing(const char* name) {
+        const std::string path = world->root() + "/" + name;
+        EXPECT_TRUE(writeFileBytes(path, ""));
+        return path;
+    }
+};
 
 TEST_F(CommandLineOpen, NoArgumentOpensNothing) {
     MainWindow& w = start("");
@@ -57,7 +66,7 @@ TEST_F(CommandLineOpen, UnknownExtensionOpensNothing) {
 }
 
 TEST_F(CommandLineOpen, HtmlProjectShowsTheDesignerAndEnablesToolbarTwo) {
-    MainWindow& w = start("/tmp/index.ZivHTML");
+    MainWindow& w = start(existing("index.ZivHTML"));
     DesignerWindow* d = w.designerWindow();
     EXPECT_FALSE(w.项目_高级选择夹->isHidden());
     EXPECT_FALSE(d->isHidden());
@@ -73,14 +82,14 @@ TEST_F(CommandLineOpen, HtmlProjectShowsTheDesignerAndEnablesToolbarTwo) {
 }
 
 TEST_F(CommandLineOpen, TextDialectShowsItsEditorAndPage) {
-    const std::pair<const char*, int> files[] = {{"/tmp/s.css", 1}, {"/tmp/j.ZivJS", 2}, {"/tmp/p.asp", 3},
-                                                 {"/tmp/v.vs", 4}, {"/tmp/h.ZivPHP", 5}};
+    const std::pair<const char*, int> files[] = {{"s.css", 1}, {"j.ZivJS", 2}, {"p.asp", 3},
+                                                 {"v.vs", 4}, {"h.ZivPHP", 5}};
     const char* dialects[] = {"", "CSS", "JS", "ASP", "VS", "PHP"};
     for (const auto& [path, page] : files) {
         SCOPED_TRACE(path);
         initGlobals();
         window_ = std::make_unique<MainWindow>();
-        MainWindow& w = start(path);
+        MainWindow& w = start(existing(path));
         EXPECT_FALSE(w.项目_高级选择夹->isHidden());
         EXPECT_TRUE(w.designerWindow()->isHidden());
         EXPECT_TRUE(w.项目_高级选择夹->isTabVisible(page));
@@ -91,7 +100,7 @@ TEST_F(CommandLineOpen, TextDialectShowsItsEditorAndPage) {
 }
 
 TEST_F(CommandLineOpen, CssFileSetsUndoAndRedoFromTheEditor) {
-    MainWindow& w = start("/tmp/s.css");
+    MainWindow& w = start(existing("s.css"));
     EXPECT_FALSE(w.工具条1->buttonEnabled(8));
     EXPECT_FALSE(w.工具条1->buttonEnabled(9));
     EXPECT_FALSE(w.CSS_代码编辑框->isHidden());

@@ -106,12 +106,13 @@ TEST_F(DialectFiles, NoToTheQuestionChangesNothing) {
     EXPECT_EQ(globals().activeDialect, "HTML");
 }
 
-TEST_F(DialectFiles, MissingOrEmptyFileGivesAnEmptyEditorInEnglish) {
+TEST_F(DialectFiles, EmptyFileGivesAnEmptyEditorInEnglish) {
     start();
-    loadDialectFile(window(), 3, file("missing.ZivASP"));
+    ASSERT_TRUE(writeFileBytes(file("empty.ZivASP"), ""));
+    loadDialectFile(window(), 3, file("empty.ZivASP"));
     EXPECT_EQ(editor(3).byteLength(), 0);
     EXPECT_TRUE(english());
-    EXPECT_EQ(caption(3), "missing.ZivASP");
+    EXPECT_EQ(caption(3), "empty.ZivASP");
 }
 
 TEST_F(DialectFiles, SaveWritesTheEncryptedFileUnderTheWorkingNameAndReadsBack) {
@@ -148,7 +149,8 @@ TEST_F(DialectFiles, SaveIntoAMissingFolderSaysSaveFailed) {
     dialogs->expectMessage(DialogAnswer::Ok);
     trigger("保存", kDialects[4]);
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, gb("保存失败！"));
+    EXPECT_EQ(dialogs->messages[0].text,
+              gb("保存失败！\r\n") + world->runDir() + gb("/PHP/p.ZivPHP\r\n文件或文件夹不存在"));
 }
 
 TEST_F(DialectFiles, SaveRefusesAWorkingNameThatLeavesTheFolder) {

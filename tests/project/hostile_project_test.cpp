@@ -93,7 +93,7 @@ protected:
     // Opens the design text as a project and says how long it took.
     qint64 openMilliseconds(const std::string& design) {
         const std::string path = world->root() + "/h.ZivHTML";
-        EXPECT_TRUE(writeFileBytes(path, projectFileBytes(design, "code")));
+        EXPECT_TRUE(writeFileBytes(path, projectFileBytes(design, "code").value_or("")));
         QElapsedTimer clock;
         clock.start();
         loadHtmlProjectFile(window(), path);

@@ -299,7 +299,7 @@ TEST_F(HtmlProject, CountersFollowTheLargestNumberLoaded) {
                   sep() + " 上边=2" + sep() + " 宽度=30" + sep() + " 高度=20" + sep() + gb(" 值=x") + sep() +
                   gb(" 可视=真") + sep() + gb(" 网页地址=XXX") + "\r\n";
     design += gb("qarnvet|英文模式") + "\r\n";
-    ASSERT_TRUE(writeFileBytes(world->root() + "/c.ZivHTML", projectFileBytes(design, "code")));
+    ASSERT_TRUE(writeFileBytes(world->root() + "/c.ZivHTML", *projectFileBytes(design, "code")));
     globals().kind(K::Label).counter = 50;
     loadHtmlProjectFile(w, world->root() + "/c.ZivHTML");
     EXPECT_EQ(globals().kind(K::Label).counter, 12);
@@ -335,8 +335,9 @@ TEST_F(HtmlProject, SaveIntoAMissingFolderReportsBothWrites) {
     dialogs->expectMessage(DialogAnswer::Ok);
     trigger("保存.ZivHTML");
     ASSERT_EQ(dialogs->messages.size(), 2u);
-    EXPECT_EQ(dialogs->messages[0].text, gb("保存失败！"));
-    EXPECT_EQ(dialogs->messages[1].text, gb("写出界面失败！"));
+    const std::string missing = gb("\r\n文件或文件夹不存在");
+    EXPECT_EQ(dialogs->messages[0].text, gb("保存失败！\r\n") + world->runDir() + "/HTML/m.ZivHTML" + missing);
+    EXPECT_EQ(dialogs->messages[1].text, gb("写出界面失败！\r\n") + world->runDir() + "/HTML/m.JM" + missing);
 }
 
 TEST_F(HtmlProject, SaveAsWritesTheChosenPathItsSideFileAndTheFolderCopy) {

@@ -135,7 +135,7 @@ TEST_F(FilePanelTest, ExampleListListsPrefixedFormsAndOpensOnlyTheItemsOwnFile) 
     for (const char* name : names) {
         const std::string code = std::string("code of ") + name;
         const bool html = std::string(name).find("HTML") != std::string::npos;
-        ASSERT_TRUE(writeFileBytes(folder + name, html ? projectFileBytes("", code) : dialectFileBytes(code)));
+        ASSERT_TRUE(writeFileBytes(folder + name, *(html ? projectFileBytes("", code) : dialectFileBytes(code))));
     }
     globals().examplePaths.clear();
     fillExampleList(w);

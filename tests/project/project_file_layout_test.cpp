@@ -13,10 +13,10 @@ TEST(ProjectFileLayout, ProjectTextEndsWithTheMarkerAndTheCode) {
     const std::string design = gb("窗口1$qarnvet& 左边=0\r\nqarnvet|英文模式\r\n");
     EXPECT_EQ(codeMarker().size(), 15u);
     EXPECT_EQ(projectFileText(design, ""), design + gb("@#￥代码开始%&*") + "\r\n");
-    const std::string bytes = projectFileBytes(design, gb("<换行>"));
+    const std::string bytes = projectFileBytes(design, gb("<换行>")).value_or("");
     EXPECT_EQ(decryptData(bytes, "qarnvet"), design + codeMarker() + "\r\n" + gb("<换行>"));
     EXPECT_EQ(dialectFileBytes(""), "");  // an empty editor saves an empty file
-    EXPECT_EQ(decryptData(dialectFileBytes(gb("左边: 1;")), "qarnvet"), gb("左边: 1;"));
+    EXPECT_EQ(decryptData(dialectFileBytes(gb("左边: 1;")).value_or(""), "qarnvet"), gb("左边: 1;"));
 }
 
 TEST(ProjectFileLayout, SideFileSharesTheProjectsStem) {

@@ -242,34 +242,33 @@ TEST_F(CompileTest, OtherDialectDoesNothing) {
     EXPECT_TRUE(outcome.result.empty());
 }
 
-// A folder in the way of a file makes that write fail.
 TEST_F(CompileTest, FailedWritesNameTheirFileAndNeverSayComplete) {
     struct Failure { const char* name; const char* dialect; const char* caption; const char* blocked; const char* log; };
     const Failure cases[] = {
         {"html source", "HTML", "a.ZivHTML", "a.ZivHTML",
-         "   写出源码文本：@/a.ZivHTML  失败，请检查你的代码！\r\n   编译失败...\r\n"
+         "   写出源码文本：@/a.ZivHTML  失败，请检查你的代码！\r\n   原因：#\r\n   编译失败...\r\n"
          "     恭喜...    写出源码文本：@/a.html  成功！\r\n"},
         {"html output", "HTML", "a.ZivHTML", "a.html",
          "     恭喜...    写出源码文本：@/a.ZivHTML  成功！\r\n"
-         "   写出可执行文本：@/a.html  失败，请检查你的代码！\r\n   编译失败...\r\n"},
+         "   写出可执行文本：@/a.html  失败，请检查你的代码！\r\n   原因：#\r\n   编译失败...\r\n"},
         {"css source", "CSS", "a.ZivCSS", "a.ZivCSS",
-         "   写出源码文本：@/a.ZivCSS   失败，请检查你的代码！\r\n   编译失败...\r\n"
+         "   写出源码文本：@/a.ZivCSS   失败，请检查你的代码！\r\n   原因：#\r\n   编译失败...\r\n"
          "     恭喜...    写出源码文本：@/a.CSS    成功！\r\n"},
         {"css output", "CSS", "a.ZivCSS", "a.CSS",
          "     恭喜...    写出源码文本：@/a.ZivCSS  成功！\r\n"
-         "   写出源码文本：@/a.CSS  失败，请检查你的代码！\r\n   编译失败...\r\n"},
+         "   写出源码文本：@/a.CSS  失败，请检查你的代码！\r\n   原因：#\r\n   编译失败...\r\n"},
         {"js source", "JS", "a.ZivJS", "a.ZivJS",
-         "   写出源码文本：@/a.ZivJS   失败，请检查你的代码！\r\n   编译失败...\r\n"
+         "   写出源码文本：@/a.ZivJS   失败，请检查你的代码！\r\n   原因：#\r\n   编译失败...\r\n"
          "     恭喜...    写出源码文本：@/a.JS  成功！\r\n"},
         {"asp both", "ASP", "a.ZivASP", "",
-         "   写出源码文本：@/a.ZivASP 失败，请检查你的代码！\r\n   编译失败...\r\n"
-         "   写出源码文本：@/a.ASP 失败，请检查你的代码！\r\n   编译失败...\r\n"},
+         "   写出源码文本：@/a.ZivASP 失败，请检查你的代码！\r\n   原因：#\r\n   编译失败...\r\n"
+         "   写出源码文本：@/a.ASP 失败，请检查你的代码！\r\n   原因：#\r\n   编译失败...\r\n"},
         {"vs source", "VS", "a.ZivVS", "a.ZivVS",
-         "   写出源码文本：@/a.ZivVS  失败，请检查你的代码！\r\n   编译失败...\r\n"
+         "   写出源码文本：@/a.ZivVS  失败，请检查你的代码！\r\n   原因：#\r\n   编译失败...\r\n"
          "     恭喜...    写出源码文本：@/a.VS  成功！\r\n"},
         {"php output", "PHP", "a.ZivPHP", "a.PHP",
          "     恭喜...    写出源码文本：@/a.ZivPHP   成功！\r\n"
-         "   写出源码文本：@/a.PHP  失败，请检查你的代码！\r\n   编译失败...\r\n"},
+         "   写出源码文本：@/a.PHP  失败，请检查你的代码！\r\n   原因：#\r\n   编译失败...\r\n"},
     };
     for (const Failure& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,6 +289,10 @@ TEST_F(CompileTest, FailedWritesNameTheirFileAndNeverSayComplete) {
         std::string expected = gb(c.log);
         for (size_t at = expected.find('@'); at != std::string::npos; at = expected.find('@', at))
             expected.replace(at, 1, base);
+        // The reason: a folder stands where the file goes, or the chosen folder is missing.
+        const std::string reason = gb(*c.blocked ? "这是一个文件夹" : "文件或文件夹不存在");
+        for (size_t at = expected.find('#'); at != std::string::npos; at = expected.find('#', at))
+            expected.replace(at, 1, reason);
         EXPECT_EQ(reporter.log, gb("开始编译：请稍等...\r\n") + expected);
         EXPECT_FALSE(outcome.compiledPage);
         EXPECT_EQ(outcome.sourcePath.value_or(""), base + "/" + c.caption);
