@@ -105,6 +105,7 @@ void onToolbar1ButtonClicked(MainWindow& w, int button) {
 
 void resetDesignModel(Globals& g) {
     g.activeDialect = "HTML";
+    g.currentKind.reset();
     g.currentComponentName = pageComponentName();
     for (KindModel& k : g.kinds) {
         k.counter = 0;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,9 @@ struct Globals {
     int32_t comboDialogCount = 0;
 
     // Component selection and operations
+    // The current component's kind (its ControlRef is kind(k).current); none
+    // while the page is current. Commands dispatch on it, never on a name.
+    std::optional<ComponentKind> currentKind;
     std::string currentComponentName;
     intptr_t currentComponentHandle = 0;
     int32_t componentPressX = 0;

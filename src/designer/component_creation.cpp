@@ -8,6 +8,7 @@
 #include "designer/designer_window.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "designer/mode_switch.h"
 #include "livecode/code_step.h"
 #include "livecode/live_page.h"
@@ -16,7 +17,6 @@
 #include "platform/code_editor.h"
 #include "platform/text.h"
 #include "properties/property_grid.h"
-#include "properties/property_loaders.h"
 #include "properties/property_panel.h"
 
 #include <QAbstractButton>
@@ -30,11 +30,10 @@ using K = ComponentKind;
 using ByName = void (*)(std::string_view);
 using ByControl = void (*)(ControlRef);
 
-// The loader and the two emitters of each kind; radio buttons and check
+// The two emitters of each kind; radio buttons and check
 // boxes share captions, so their emitters take the control itself.
 struct CreationRow {
     K kind;
-    void (*loader)();
     ByName chinese = nullptr;
     ByName english = nullptr;
     ByControl chineseOf = nullptr;
@@ -43,19 +42,19 @@ struct CreationRow {
 };
 
 const CreationRow kRows[] = {
-    {K::Label, loadLabelProperties, emitNewLabelCodeChinese, emitNewLabelCodeEnglish, nullptr, nullptr, true},
-    {K::Button, loadButtonProperties, emitNewButtonCodeChinese, emitNewButtonCodeEnglish, nullptr, nullptr, true},
-    {K::EditBox, loadEditBoxProperties, emitNewEditBoxCodeChinese, emitNewEditBoxCodeEnglish},
-    {K::PictureBox, loadPictureBoxProperties, emitNewPictureBoxCodeChinese, emitNewPictureBoxCodeEnglish},
-    {K::Table, loadTableProperties, emitNewTableCodeChinese, emitNewTableCodeEnglish},
-    {K::RadioButton, loadRadioButtonProperties, nullptr, nullptr, emitNewRadioButtonCodeChinese,
+    {K::Label, emitNewLabelCodeChinese, emitNewLabelCodeEnglish, nullptr, nullptr, true},
+    {K::Button, emitNewButtonCodeChinese, emitNewButtonCodeEnglish, nullptr, nullptr, true},
+    {K::EditBox, emitNewEditBoxCodeChinese, emitNewEditBoxCodeEnglish},
+    {K::PictureBox, emitNewPictureBoxCodeChinese, emitNewPictureBoxCodeEnglish},
+    {K::Table, emitNewTableCodeChinese, emitNewTableCodeEnglish},
+    {K::RadioButton, nullptr, nullptr, emitNewRadioButtonCodeChinese,
      emitNewRadioButtonCodeEnglish, true},
-    {K::CheckBox, loadCheckBoxProperties, nullptr, nullptr, emitNewCheckBoxCodeChinese, emitNewCheckBoxCodeEnglish,
+    {K::CheckBox, nullptr, nullptr, emitNewCheckBoxCodeChinese, emitNewCheckBoxCodeEnglish,
      true},
-    {K::ComboBox, loadComboBoxProperties, emitNewComboBoxCodeChinese, emitNewComboBoxCodeEnglish},
-    {K::Player, loadPlayerProperties, emitNewPlayerCodeChinese, emitNewPlayerCodeEnglish},
-    {K::TextBlock, loadTextBlockProperties, emitNewTextBlockCodeChinese, emitNewTextBlockCodeEnglish},
-    {K::RectBar, loadRectBarProperties, emitNewRectBarCodeChinese, emitNewRectBarCodeEnglish},
+    {K::ComboBox, emitNewComboBoxCodeChinese, emitNewComboBoxCodeEnglish},
+    {K::Player, emitNewPlayerCodeChinese, emitNewPlayerCodeEnglish},
+    {K::TextBlock, emitNewTextBlockCodeChinese, emitNewTextBlockCodeEnglish},
+    {K::RectBar, emitNewRectBarCodeChinese, emitNewRectBarCodeEnglish},
 };
 
 const CreationRow& rowOf(K kind) { return kRows[kindIndex(kind)]; }
@@ -110,7 +109,6 @@ void createComponent(ComponentKind kind, QPoint start, QPoint end) {
     QWidget* w = controlWidget(ref);
     if (!w) return;
     const std::string number = std::to_string(++m.counter);
-    m.current = ref;
     m.controls.push_back(ref);
     if (const std::optional<CanvasRect> r = drawnGeometry(start, end)) w->setGeometry(r->left, r->top, r->width, r->height);
     w->show();
@@ -119,7 +117,7 @@ void createComponent(ComponentKind kind, QPoint start, QPoint end) {
     if (row.captionFirst) setControlText(w, name);
     if (kind == K::ComboBox && designer) designer->窗口画板->repaint();
     finishTool(designer, kind);
-    row.loader();
+    makeComponentCurrent(kind, ref);
     if (kind == K::ComboBox) globals().comboBoxItemLists.push_back(gb("组合框") + number + gb("|项目"));
     m.records.push_back(buildNewRecord(kind, readComponentState(kind, w), nameCell(), inputModeText()));
     runCodeStep({.rewrite = [&row, ref, &name](CodeMode mode) { emitCode(row, ref, name, mode); }});

@@ -6,6 +6,7 @@
 #include "designer/designer_window.h"
 #include "designer/group_selection.h"
 #include "designer/host_controls.h"
+#include "designer/make_current.h"
 #include "events/event_lists.h"
 #include "livecode/code_step.h"
 #include "properties/property_loaders.h"
@@ -80,7 +81,7 @@ void onCanvasLeftPressed(QPoint canvasPos) {
     g.canvasPressPending = true;
     if (d)
         for (QWidget* grip : d->画板) grip->hide();
-    g.currentComponentName = pageComponentName();
+    makePageCurrent();
     g.rubberBandStartX = canvasPos.x();
     g.rubberBandStartY = canvasPos.y();
     loadPageProperties();

@@ -11,75 +11,21 @@
 #include "designer/designer_window.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "designer/resize_grips.h"
-#include "events/event_lists.h"
-#include "properties/colour_text.h"
-#include "properties/property_grid.h"
-#include "properties/property_loaders.h"
-#include "properties/property_panel.h"
-#include "properties/stored_values.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QRegularExpression>
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-
-#include <cstdlib>
 
 namespace tarvel {
 
 namespace {
 
 using K = ComponentKind;
-constexpr uint32_t kRectBarDefaultColour = 0xFFA8FF;
-
-const std::string* recordOf(ComponentKind kind, const QWidget* component) {
-    return findRecord(globals().kind(kind).records, kindWord(kind) + tagOf(component));
-}
-
-std::string recordField(const std::string& record, size_t number) {
-    const std::vector<std::string> fields = recordFields(record);
-    return number >= 1 && number <= fields.size() ? fields[number - 1] : std::string();
-}
-
-// The rectangle bar shows its colour as its own background.
-void setBarColour(QWidget* bar, uint32_t bgr) {
-    QString sheet = bar->styleSheet();
-    const QString colour = QString::fromLatin1(colourToHtmlHex(bgr).c_str());
-    static const QRegularExpression background(QStringLiteral("background(-color)?:\\s*[^;]*;"));
-    if (sheet.contains(background))
-        sheet.replace(background, QStringLiteral("background:") + colour + QLatin1Char(';'));
-    else
-        sheet.prepend(QStringLiteral("background:") + colour + QLatin1Char(';'));
-    bar->setStyleSheet(sheet);
-}
-
-// What the record gives beyond the stored grid and panel values: a bar's
-// colour falls back to pink, a table's background to white, when the value is 0.
-void restoreColourFallbacks(ComponentKind kind, QWidget* component, const std::string& record) {
-    PropertyWidgets& w = propertyWidgets();
-    if (kind == K::RectBar) {
-        uint32_t colour = colourValueAfterText(recordField(record, 8));
-        if (colour == 0) colour = kRectBarDefaultColour;
-        if (w.panel) w.panel->setColour(PanelEditor::RectBarColourPicker, colour);
-        setBarColour(component, colour);
-    } else if (kind == K::Table) {
-        const uint32_t colour = colourValueAfterText(recordField(record, 17));
-        if (w.panel) w.panel->setColour(PanelEditor::BackgroundPicker, colour == 0 ? 0xFFFFFF : colour);
-    }
-}
-
-void restoreFromRecord(ComponentKind kind, QWidget* component) {
-    if (kind == K::RadioButton || kind == K::CheckBox) return;
-    const std::string* record = recordOf(kind, component);
-    if (!record) return;
-    const std::string copy = *record;
-    showStoredValues(kind);
-    restoreColourFallbacks(kind, component, copy);
-}
 
 // Every left press leaves an edit box multi-line, its content kept.
 void makeMultiLine(QWidget* component) {
@@ -91,37 +37,17 @@ void makeMultiLine(QWidget* component) {
     edit->setPlainText(content);
 }
 
-void selectAsCurrent(ComponentKind kind, QWidget* component, bool rightPress) {
-    globals().kind(kind).current = controlRefOf(component);
-    globals().currentComponentHandle = handleOf(component);
-    globals().currentComponentName = pressedComponentName(kind, component, rightPress);
-}
-
 }  // namespace
-
-std::string pressedComponentName(ComponentKind kind, const QWidget* component, bool rightPress) {
-    if (rightPress && (kind == K::Label || kind == K::Button)) return controlText(component);
-    return liveComponentName(kind, component);
-}
-
-uint32_t colourValueAfterText(const std::string& field) {
-    if (field.size() <= 7) return 0;
-    return uint32_t(std::strtoll(field.c_str() + 7, nullptr, 10));
-}
 
 void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos) {
     Globals& g = globals();
-    g.kind(kind).current = controlRefOf(component);
     g.componentDragging = true;
     g.componentPressX = pos.x();
     g.componentPressY = pos.y();
     component->grabMouse();
     if (g.kind(kind).selected.empty()) placeGripsAround(controlRefOf(component));
-    selectAsCurrent(kind, component, false);
     if (kind == K::EditBox) makeMultiLine(component);
-    loadComponentProperties(kind);
-    restoreFromRecord(kind, component);
-    fillComponentEventList(kind);
+    makeComponentCurrent(kind, controlRefOf(component));
     g.componentPressPosition = {component->x(), component->y()};
     if (DesignerWindow* d = DesignerWindow::instance())
         setHostPage(hostControl(d, "功能高级选择夹"), kPropertyFunctionPage);
@@ -132,8 +58,7 @@ void onComponentRightPressed(ComponentKind kind, QWidget* component) {
     if (d) d->unsetCursor();
     if (kind == K::Button) globals().componentDragging = false;
     if (kind != K::RectBar) placeGripsAround(controlRefOf(component));
-    selectAsCurrent(kind, component, true);
-    loadComponentProperties(kind);
+    makeComponentCurrent(kind, controlRefOf(component));
     if (d && d->组件操作) d->组件操作->popup(QCursor::pos());
 }
 

@@ -17,14 +17,6 @@ namespace tarvel {
 
 class DesignerWindow;
 
-// The current name a press gives: a left press names every kind by its word
-// and number but radio buttons and check boxes (their caption); a right press
-// also names labels and buttons by their caption.
-std::string pressedComponentName(ComponentKind kind, const QWidget* component, bool rightPress);
-
-// "#RRGGBB" followed by a decimal value: the value (an empty rest reads 0).
-uint32_t colourValueAfterText(const std::string& field);
-
 void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos);
 void onComponentRightPressed(ComponentKind kind, QWidget* component);
 // Ends the drag state a left press began (the move itself is the mover's).

@@ -7,6 +7,7 @@
 #include "app/toolbar1.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
+#include "designer/make_current.h"
 #include "editors/css_js_hint_tables.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
@@ -215,7 +216,7 @@ void onNewHtmlProjectPictureLeftPressed(MainWindow& w) {
     if (!name) return;
     Globals& g = globals();
     g.activeDialect = "HTML";
-    g.currentComponentName = pageComponentName();
+    makePageCurrent();
     d->新建窗口_画板->resize(0, 0);
     w.组件箱_分组框->show();
     d->setBorderStyle(1);

@@ -39,7 +39,8 @@ TEST_F(CommandTest, LockRefusesTheDeleteAndUnlockAllowsIt) {
     choose("锁住组件");
 }
 
-TEST_F(CommandTest, ALabelCaptionedWithAKindWordMarksItselfAndThatKindsCurrent) {
+// The current component is the pressed one, whatever its caption says.
+TEST_F(CommandTest, ALabelCaptionedWithAKindWordLocksOnlyItself) {
     setModes(true, false);
     QWidget* edit = draw(K::EditBox, {40, 50}, {140, 80});
     QWidget* other = draw(K::EditBox, {40, 150}, {140, 180});
@@ -50,7 +51,7 @@ TEST_F(CommandTest, ALabelCaptionedWithAKindWordMarksItselfAndThatKindsCurrent) 
     rightPress(label);
     choose("锁住组件");
     EXPECT_TRUE(isLockedComponent(label));
-    EXPECT_TRUE(isLockedComponent(edit));
+    EXPECT_FALSE(isLockedComponent(edit));
     EXPECT_FALSE(isLockedComponent(other));
 }
 

@@ -86,12 +86,13 @@ TEST_F(DeleteTest, AComboBoxTakesItsItemListAndStaticGenerationKeepsTheCode) {
     EXPECT_EQ(code(), before);
 }
 
-TEST_F(DeleteTest, ARadioButtonRenamedAwayFromItsKindWordIsNotFound) {
+TEST_F(DeleteTest, ARadioButtonRenamedAwayFromItsKindWordIsStillDeleted) {
     setModes(true, false);
     QWidget* radio = draw(K::RadioButton, {40, 50}, {140, 70});
     setControlText(radio, gb("男"));
     deleteByMenu(radio);
-    EXPECT_TRUE(isLive(globals().kind(K::RadioButton).controls.at(0)));
+    EXPECT_TRUE(globals().kind(K::RadioButton).controls.empty());
+    EXPECT_TRUE(globals().kind(K::RadioButton).records.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the current component, grips, grid, panel and events list they leave.
 #include "designer/component_box.h"
 #include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "designer/selection.h"
 #include "drawing_fixture.h"
 #include "platform/controls.h"
@@ -76,7 +77,7 @@ TEST_F(SelectionTest, LeftPressSelectsLoadsAndStartsTheDrag) {
     EXPECT_EQ(g.currentComponentName, gb("按钮2"));
 }
 
-TEST_F(SelectionTest, LeftPressRestoresTheRecordAndRightPressShowsDefaults) {
+TEST_F(SelectionTest, LeftAndRightPressesBothRestoreTheRecord) {
     setModes(true, false);
     QWidget* b = draw(K::Button, {40, 50}, {100, 90});
     setField(recordOf(K::Button, 0), 10, gb("重置按钮"));
@@ -86,16 +87,20 @@ TEST_F(SelectionTest, LeftPressRestoresTheRecordAndRightPressShowsDefaults) {
 
     leftPress(b);
     EXPECT_EQ(panel().text(PanelEditor::ButtonTypeCombo), gb("重置按钮"));
+    leftPress(e);
     rightPress(b);
-    EXPECT_EQ(panel().text(PanelEditor::ButtonTypeCombo), gb("普通按钮"));
+    EXPECT_EQ(panel().text(PanelEditor::ButtonTypeCombo), gb("重置按钮"));
     EXPECT_FALSE(globals().componentDragging);
 
     leftPress(e);
     EXPECT_EQ(row(8), "4");
     EXPECT_EQ(row(9), "30");
+    leftPress(b);
     rightPress(e);
-    EXPECT_EQ(row(8), "1");
-    EXPECT_EQ(row(9), "10");
+    EXPECT_EQ(row(8), "4");
+    EXPECT_EQ(row(9), "30");
+    // The right press fills the events list of the pressed kind too.
+    EXPECT_EQ(window().事件_组合框->count(), 19);
 }
 
 TEST_F(SelectionTest, ANameNeverFindsALongerNamesRecord) {
@@ -116,7 +121,7 @@ TEST_F(SelectionTest, ANameNeverFindsALongerNamesRecord) {
     EXPECT_EQ(row(8), "http://twelve");
 }
 
-TEST_F(SelectionTest, RightPressNamesLabelsByCaptionAndPopsUpTheMenu) {
+TEST_F(SelectionTest, RightPressNamesByKindWordAndTagAndPopsUpTheMenu) {
     setModes(true, false);
     QWidget* label = draw(K::Label, {40, 50}, {100, 70});
     QWidget* bar = draw(K::RectBar, {40, 150}, {140, 170});
@@ -125,7 +130,8 @@ TEST_F(SelectionTest, RightPressNamesLabelsByCaptionAndPopsUpTheMenu) {
     QTest::mousePress(label, Qt::RightButton, {}, {3, 3});
     EXPECT_TRUE(designer->组件操作->isVisible());
     designer->组件操作->hide();
-    EXPECT_EQ(globals().currentComponentName, gb("欢迎"));
+    EXPECT_EQ(globals().currentComponentName, gb("标签1"));
+    EXPECT_EQ(globals().currentKind, K::Label);
     EXPECT_EQ(globals().currentComponentHandle, handleOf(label));
     EXPECT_EQ(window().功能高级选择夹->currentIndex(), 0);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -205,6 +211,42 @@ TEST_F(SelectionTest, PressesOnTheViewportsOfEditorsAndTablesSelect) {
     leftPress(text->viewport());
     EXPECT_EQ(globals().currentComponentName, gb("文本框1"));
     EXPECT_EQ(globals().currentComponentHandle, handleOf(text));
+}
+
+// A caption naming another component never redirects the code: the label
+// 标签1 captioned "标签2", right-pressed and resized, rewrites its own rule.
+TEST_F(SelectionTest, ACaptionNamingAnotherLabelNeverTakesItsCode) {
+    setModes(true, true);
+    QWidget* one = draw(K::Label, {40, 50}, {100, 70});
+    draw(K::Label, {40, 150}, {100, 170});
+    setControlText(one, gb("标签2"));
+    rightPress(one);
+    EXPECT_EQ(globals().currentComponentName, gb("标签1"));
+    const std::string twoRule = gb("左边:40px; 上边:150px; 宽度:60px; 高度:20px;");
+    ASSERT_NE(code().find(twoRule), std::string::npos) << gbToUtf8(code());
+    QWidget* grip5 = designer->画板[4];
+    QTest::mousePress(grip5, Qt::LeftButton, {}, {2, 2});
+    QTest::mouseMove(grip5, {22, 12});
+    QTest::mouseRelease(grip5, Qt::LeftButton, {}, {2, 2});
+    EXPECT_EQ(one->geometry(), QRect(40, 50, 80, 30));
+    EXPECT_NE(code().find(gb("左边:40px; 上边:50px; 宽度:80px; 高度:30px;")), std::string::npos) << gbToUtf8(code());
+    EXPECT_NE(code().find(twoRule), std::string::npos) << gbToUtf8(code());
+}
+
+// Drawing makes the new component current by its kind and number, and a
+// canvas press makes the page current again.
+TEST_F(SelectionTest, CreationAndTheCanvasPressSetTheCurrentComponent) {
+    setModes(true, false);
+    QWidget* radio = draw(K::RadioButton, {40, 50}, {140, 70});
+    EXPECT_EQ(globals().currentKind, K::RadioButton);
+    EXPECT_EQ(globals().currentComponentName, gb("单选框1"));
+    EXPECT_EQ(globals().currentComponentHandle, handleOf(radio));
+    EXPECT_EQ(currentComponentWidget(), radio);
+    QTest::mousePress(designer->窗口画板, Qt::LeftButton, {}, {300, 300});
+    QTest::mouseRelease(overlay(), Qt::LeftButton, {}, {300, 300});
+    EXPECT_FALSE(globals().currentKind.has_value());
+    EXPECT_EQ(globals().currentComponentName, gb("开发窗口"));
+    EXPECT_EQ(currentComponentWidget(), nullptr);
 }
 
 TEST(PressedNames, ColourValueAfterTheText) {
