@@ -212,7 +212,7 @@ TEST_F(GroupMoveTest, AComponentOutsideTheGroupMovesAlone) {
 }
 
 TEST_F(GroupMoveTest, ThePressOnTheCanvasEndsTheGroup) {
-    QTest::mouseClick(designer->窗口画板, Qt::LeftButton, {}, {600, 350});
+    QTest::mouseClick(designer->窗口画板, Qt::LeftButton, {}, {300, 10});
     dragComponent(first, {5, 5}, {{65, 65}});
     EXPECT_EQ(first->pos(), QPoint(60, 60));
     EXPECT_EQ(button->pos(), QPoint(40, 200));

@@ -1,0 +1,209 @@
+// Nudging on the real designer: a focused component moves on its key
+// release, the arrow hot keys move the current label, picture box or
+// rectangle bar, or the whole group; grid, code, preview and grips follow.
+#include "designer/nudges.h"
+
+#include "designer/component_lock.h"
+#include "designer/group_selection.h"
+#include "designer/live_component.h"
+#include "drawing_fixture.h"
+#include "livecode/preview.h"
+#include "platform/controls.h"
+#include "properties/panel_editors.h"
+#include "properties/property_grid.h"
+#include "properties/property_panel.h"
+#include "support/scripted_dialogs.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace tarvel::test {
+namespace {
+
+using K = ComponentKind;
+
+std::string positionText(int left, int top) {
+    return gb("左边:") + std::to_string(left) + gb("px; 上边:") + std::to_string(top) + "px;";
+}
+
+class NudgeTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        setModes(true, true);
+    }
+    // Drawn and pressed, so it is current.
+    QWidget* placed(ComponentKind kind, QPoint at) {
+        QWidget* w = draw(kind, at, at + QPoint(60, 40));
+        QTest::mouseClick(w, Qt::LeftButton, {}, {5, 5});
+        return w;
+    }
+    void key(QWidget* focus, Qt::Key k) {
+        focus->setFocus();
+        QTest::keyClick(focus, k);
+    }
+    std::string row(int r) { return toGb(window().高级表格1->item(r, 1)->text()); }
+    std::string preview() { return readFileBytes(previewPagePath()).value_or(""); }
+    QPoint grip1() const { return designer->画板[0]->pos(); }
+};
+
+TEST_F(NudgeTest, AFocusedComponentMovesOnItsKeyRelease) {
+    for (const ComponentKind kind : {K::Button, K::EditBox, K::TextBlock, K::Table, K::RadioButton, K::CheckBox,
+                                     K::Player, K::ComboBox}) {
+        SCOPED_TRACE(gbToUtf8(kindWord(kind)));
+        editor->setGbText("");
+        QWidget* w = placed(kind, {40, 50});
+        const QSize size = w->size();
+        key(w, Qt::Key_Right);
+        key(w, Qt::Key_Down);
+        key(w, Qt::Key_Down);
+        EXPECT_EQ(w->pos(), QPoint(41, 52));
+        EXPECT_EQ(w->size(), size);
+        EXPECT_EQ(row(2), "41");
+        EXPECT_EQ(row(3), "52");
+        EXPECT_NE(code().find(positionText(41, 52)), std::string::npos) << gbToUtf8(code());
+        EXPECT_NE(preview().find("52px"), std::string::npos);
+        EXPECT_EQ(grip1(), QPoint(33, 44));
+        EXPECT_EQ(window().信息提示高级选择夹->currentIndex(), 4);
+        key(w, Qt::Key_A);  // other keys move nothing
+        EXPECT_EQ(w->pos(), QPoint(41, 52));
+        w->move(40, 50);  // the next kind is drawn in the same place
+    }
+}
+
+TEST_F(NudgeTest, HotKeysMoveTheCurrentLabelPictureBoxOrRectBar) {
+    for (const ComponentKind kind : {K::Label, K::PictureBox, K::RectBar}) {
+        SCOPED_TRACE(gbToUtf8(kindWord(kind)));
+        editor->setGbText("");
+        QWidget* w = placed(kind, {0, 50});
+        key(designer->窗口画板, Qt::Key_Left);
+        key(designer->窗口画板, Qt::Key_Up);
+        EXPECT_EQ(w->pos(), QPoint(-1, 49));  // nothing holds it to the canvas
+        EXPECT_EQ(row(2), "-1");
+        EXPECT_EQ(row(3), "49");
+        EXPECT_NE(code().find(positionText(-1, 49)), std::string::npos) << gbToUtf8(code());
+        EXPECT_EQ(grip1(), QPoint(-9, 41));
+        w->move(300, 300);
+    }
+}
+
+TEST_F(NudgeTest, StaticGenerationMovesTheComponentOnly) {
+    QWidget* label = placed(K::Label, {40, 50});
+    setModes(true, false);
+    const std::string before = code();
+    key(designer->窗口画板, Qt::Key_Right);
+    EXPECT_EQ(label->x(), 41);
+    EXPECT_EQ(row(2), "41");
+    EXPECT_EQ(code(), before);
+}
+
+TEST_F(NudgeTest, TheArrowsStayWithAFocusedEditorOrComboBox) {
+    QWidget* label = placed(K::Label, {40, 50});
+    QComboBox* events = window().事件_组合框;
+    events->addItems({"a", "b"});
+    events->setCurrentIndex(0);
+    key(events, Qt::Key_Down);
+    EXPECT_EQ(events->currentIndex(), 1);
+    QPlainTextEdit* info = window().信息_编辑框;
+    info->setPlainText("xy");
+    key(info, Qt::Key_Left);
+    EXPECT_EQ(label->pos(), QPoint(40, 50));
+}
+
+TEST_F(NudgeTest, TypingOnTheDesignerNeverReachesTheHtmlEditorBehindIt) {
+    placed(K::Label, {40, 50});
+    const std::string before = code();
+    editor->setFocus();
+    QTest::mouseClick(designer->窗口画板, Qt::LeftButton, {}, {300, 10});
+    EXPECT_EQ(QApplication::focusWidget(), designer->窗口画板);
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    EXPECT_EQ(code(), before);
+}
+
+TEST_F(NudgeTest, AGroupMovesMemberByMemberALockedOneStaysAndSaysSo) {
+    QWidget* a = draw(K::Label, {40, 50}, {100, 90});
+    QWidget* locked = draw(K::Label, {200, 50}, {260, 90});
+    QWidget* button = draw(K::Button, {40, 200}, {100, 240});
+    QWidget* bar = draw(K::RectBar, {200, 200}, {260, 240});
+    drag({10, 10}, {400, 300});
+    setMousePointer(locked, kLockedMousePointer);
+    QTest::mouseClick(a, Qt::LeftButton, {}, {5, 5});
+    const std::string name = globals().currentComponentName;
+    const std::string width = row(4), height = row(5);
+    const std::string before = code();
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Ok);
+    key(designer->窗口画板, Qt::Key_Down);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, gb("本组件已锁定！\r\n请解锁后在进行删除。"));
+    EXPECT_EQ(a->pos(), QPoint(40, 51));
+    EXPECT_EQ(locked->pos(), QPoint(200, 50));
+    EXPECT_EQ(button->pos(), QPoint(40, 201));
+    EXPECT_EQ(bar->pos(), QPoint(200, 201));
+    for (const auto& [place, member] : std::vector<std::pair<size_t, QWidget*>>{{0, a}, {1, locked}, {2, button}, {3, bar}})
+        for (int n = 0; n < 8; ++n)
+            EXPECT_EQ(controlWidget(globals().selectionOutlines[n].at(place))->pos(), outlinePlaces(member->geometry())[n])
+                << place << " " << n;
+    // The last member moved shows in rows 2 and 3; the current one keeps the rest.
+    EXPECT_EQ(row(2), "200");
+    EXPECT_EQ(row(3), "201");
+    EXPECT_EQ(row(4), width);
+    EXPECT_EQ(row(5), height);
+    EXPECT_EQ(globals().currentComponentName, name);
+    const std::string after = code();
+    for (const std::string& moved : {positionText(40, 51), positionText(40, 201), positionText(200, 201)})
+        EXPECT_NE(after.find(moved), std::string::npos) << gbToUtf8(after);
+    EXPECT_NE(after.find(positionText(200, 50)), std::string::npos);
+    EXPECT_TRUE(dialogs->allAnswered());
+}
+
+TEST_F(NudgeTest, AKeyArrivingDuringACommitRunsAfterItAndTheLastWriteShowsTheFinalPlace) {
+    QWidget* label = placed(K::Label, {40, 50});
+    LivePreviewControls c = livePreviewControls();
+    int translations = 0;
+    c.translate = [&](const CodeEditor& e) {
+        // The first translation lets a further report in, as a slow one would.
+        if (translations++ == 0) emit designer->hotKeyFeedback(33003);
+        return e.gbText();
+    };
+    setLivePreviewControls(c);
+    key(designer->窗口画板, Qt::Key_Right);
+    EXPECT_EQ(label->x(), 42);
+    EXPECT_EQ(translations, 2);
+    EXPECT_NE(code().find(positionText(42, 50)), std::string::npos) << gbToUtf8(code());
+    EXPECT_EQ(preview(), code());
+}
+
+TEST_F(NudgeTest, EnterPutsASingleLineEditBoxBackOnOneLine) {
+    struct Case {
+        const char* mode;
+        bool joined;
+    };
+    for (const Case& c : {Case{"单行输入", true}, Case{"多行输入", false}, Case{"密码方式", false}}) {
+        SCOPED_TRACE(c.mode);
+        auto* box = qobject_cast<QPlainTextEdit*>(placed(K::EditBox, {40, 50}));
+        ASSERT_NE(box, nullptr);
+        propertyWidgets().panel->setText(PanelEditor::InputModeCombo, gb(c.mode));
+        setControlText(box, gb("ab\r\ncd"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_X);  // typed at the start; only Enter joins
+        EXPECT_EQ(controlText(box), gb("xab\r\ncd"));
+        QTest::keyClick(box, Qt::Key_Return);
+        if (c.joined) {
+            EXPECT_EQ(controlText(box), "xabcd");
+            EXPECT_FALSE(box->property("multiLine").toBool());
+        } else {
+            EXPECT_NE(controlText(box).find("\r\n"), std::string::npos);
+            EXPECT_TRUE(box->property("multiLine").toBool());
+        }
+        box->move(400, 300);
+    }
+}
+
+}  // namespace
+}  // namespace tarvel::test
