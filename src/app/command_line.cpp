@@ -77,8 +77,7 @@ void openTextDialectFile(MainWindow& w, int page, const std::string& path) {
         w.项目_高级选择夹->setCurrentIndex(page);
     }
     if (page == kCssPage) {
-        w.工具条1->setButtonEnabled(kUndoButton, w.CSS_代码编辑框->canUndo());
-        w.工具条1->setButtonEnabled(kRedoButton, w.CSS_代码编辑框->canRedo());
+        followUndoState(*w.工具条1, *w.CSS_代码编辑框);
     }
 }
 

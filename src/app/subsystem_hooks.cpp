@@ -15,6 +15,7 @@
 #include "editors/editor_handlers.h"
 #include "editors/html_hint_tables.h"
 #include "editors/html_hints_hook.h"
+#include "events/event_combo.h"
 #include "events/event_lists.h"
 #include "livecode/preview_hook.h"
 #include "project/canvas_reset.h"
@@ -58,6 +59,7 @@ void connectSubsystems(MainWindow& window) {
     connectLivePreview(window);
     // Drawing on the canvas and the events list
     s.fillPageEventList = fillPageEventList;
+    connectEventCombo(window);
     window.designerLoadedHooks().push_back([](DesignerWindow& d) { connectRubberBand(d); });
     window.designerLoadedHooks().push_back([](DesignerWindow& d) { connectComponentSelection(d); });
     window.designerLoadedHooks().push_back([](DesignerWindow& d) { connectComponentMoves(d); });

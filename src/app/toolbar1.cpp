@@ -81,6 +81,11 @@ void onUndoButtonClicked(CodeEditor& e, NumberedToolBar& t) {
     }
 }
 
+void followUndoState(NumberedToolBar& t, const CodeEditor& e) {
+    t.setButtonEnabled(kUndoButton, e.canUndo());
+    t.setButtonEnabled(kRedoButton, e.canRedo());
+}
+
 void onRedoButtonClicked(CodeEditor& e, NumberedToolBar& t) {
     if (e.canRedo()) {
         e.redo();

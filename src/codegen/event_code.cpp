@@ -26,25 +26,52 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
-// Exact event name to attribute text, first match wins.
-const std::array<std::pair<std::string, const char*>, 14>& englishEventAttributeTable() {
-    static const std::array<std::pair<std::string, const char*>, 14> table{{
-        {gb("获得焦点"), " onfocus="},
-        {gb("失去焦点"), " onblur="},
-        {gb("尺寸被改变"), " onresize="},
-        {gb("单击鼠标"), " onclick="},
-        {gb("双击鼠标"), " ondblclick="},
-        {gb("鼠标被按下"), " onmousedown="},
-        {gb("鼠标被松开"), " onmouseup="},
-        {gb("鼠标被移动"), " onmousemove="},
-        {gb("鼠标移入"), " onmouseover="},
-        {gb("鼠标移出"), " onmouseout="},
-        {gb("转动鼠标滚轮"), " onmousewheel="},
-        {gb("提交表单"), " onsubmit="},
-        {gb("窗口隐藏"), " onpagehide="},
-        {gb("窗口可视"), " onpageshow="},
+// Event name to DOM attribute name, first match wins. The edit box's form and
+// key events take the DOM events of their meaning.
+const std::array<std::pair<std::string, const char*>, 21>& domAttributeTable() {
+    static const std::array<std::pair<std::string, const char*>, 21> table{{
+        {gb("获得焦点"), "onfocus"},
+        {gb("失去焦点"), "onblur"},
+        {gb("尺寸被改变"), "onresize"},
+        {gb("单击鼠标"), "onclick"},
+        {gb("双击鼠标"), "ondblclick"},
+        {gb("鼠标被按下"), "onmousedown"},
+        {gb("鼠标被松开"), "onmouseup"},
+        {gb("鼠标被移动"), "onmousemove"},
+        {gb("鼠标移入"), "onmouseover"},
+        {gb("鼠标移出"), "onmouseout"},
+        {gb("转动鼠标滚轮"), "onmousewheel"},
+        {gb("提交表单"), "onsubmit"},
+        {gb("窗口隐藏"), "onpagehide"},
+        {gb("窗口可视"), "onpageshow"},
+        {gb("表单改变"), "onchange"},
+        {gb("表单重置"), "onreset"},
+        {gb("表单获得用户输入"), "oninput"},
+        {gb("元素获得用户输入"), "oninput"},
+        {gb("按下按键入"), "onkeydown"},
+        {gb("按下并松开按键"), "onkeypress"},
+        {gb("松开按键"), "onkeyup"},
     }};
     return table;
+}
+
+// The script skeleton's words that differ between its forms.
+struct StubWords {
+    std::string open;
+    std::string function;
+    std::string close;
+};
+
+std::string stub(const StubWords& w, std::string_view handler) {
+    std::string out = w.open;
+    out += "//<![CDATA[\r\n";
+    out += w.function;
+    out += handler;
+    out += "() {\r\n";
+    out += stubComment();
+    out += " }\r\n //]]>\r\n";
+    out += w.close;
+    return out;
 }
 
 }  // namespace
@@ -78,13 +105,20 @@ std::string buildEventAttributes(const EventIndex& index, std::string_view owner
     return out;
 }
 
+std::string mapEventNameToDomAttribute(std::string_view eventName) {
+    for (const auto& [name, attribute] : domAttributeTable())
+        if (name == eventName) return attribute;
+    return {};
+}
+
+std::string_view eventNameOfLabel(std::string_view label) {
+    return trimBlanks(label.substr(std::min<size_t>(markWord().size(), label.size())));
+}
+
 std::string englishEventAttribute(std::string_view label, std::string_view handler) {
-    const std::string chinese = chineseEventAttribute(label, handler);
-    const std::string_view trimmed = trimBlanks(chinese);
-    const std::string_view eventName = trimmed.substr(0, trimmed.find('='));
-    for (const auto& [name, attribute] : englishEventAttributeTable())
-        if (name == eventName) return attribute + ("\"" + std::string(handler) + "()\";");
-    return chinese;
+    const std::string attribute = mapEventNameToDomAttribute(eventNameOfLabel(label));
+    if (attribute.empty()) return {};
+    return " " + attribute + "=\"" + std::string(handler) + "()\";";
 }
 
 std::string buildEventAttributesEnglish(const EventIndex& index, std::string_view owner) {
@@ -94,19 +128,15 @@ std::string buildEventAttributesEnglish(const EventIndex& index, std::string_vie
 }
 
 std::string handlerStub(std::string_view handler, CodeMode mode) {
-    static const std::string chineseOpen = gb(" <脚本 type=text/javascript> \r\n");
-    static const std::string chineseFunction = gb(" 函数 ");
-    static const std::string chineseClose = gb("</脚本>\r\n");
-    const bool chinese = mode == CodeMode::Chinese;
-    std::string out = chinese ? chineseOpen : std::string(" <script type=text/javascript> \r\n");
-    out += "//<![CDATA[\r\n";
-    out += chinese ? chineseFunction : std::string(" function ");
-    out += handler;
-    out += "() {\r\n";
-    out += stubComment();
-    out += " }\r\n //]]>\r\n";
-    out += chinese ? chineseClose : std::string("</script>\r\n");
-    return out;
+    static const StubWords chinese{gb(" <脚本 type=text/javascript> \r\n"), gb(" 函数 "), gb("</脚本>\r\n")};
+    static const StubWords english{" <script type=text/javascript> \r\n", " function ", "</script>\r\n"};
+    return stub(mode == CodeMode::Chinese ? chinese : english, handler);
+}
+
+std::string eventWriterStub(std::string_view handler, CodeMode mode) {
+    static const StubWords chinese{gb("<脚本 type=text/javascript> \r\n"), gb("函数 "), gb("</脚本>\r\n")};
+    static const StubWords english{"<SCRIPT type=text/javascript> \r\n", "function ", "</SCRIPT>\r\n"};
+    return stub(mode == CodeMode::Chinese ? chinese : english, handler);
 }
 
 void appendHandlerStubs(std::string& body, const EventIndex& index, std::string_view owner, CodeMode mode) {

@@ -33,13 +33,23 @@ std::string chineseEventAttribute(std::string_view label, std::string_view handl
 // The attributes of every event registered for owner, called as owner().
 std::string buildEventAttributes(const EventIndex& index, std::string_view owner);
 
+// The DOM attribute name of an event name as the lists write it ("单击鼠标"
+// gives "onclick"); empty for a name HTML has no event for. Names compare
+// whole, byte for byte.
+std::string mapEventNameToDomAttribute(std::string_view eventName);
+// The event name of a registry label: "单击鼠标" from "√ 单击鼠标".
+std::string_view eventNameOfLabel(std::string_view label);
+
 // Plain HTML: the DOM attribute for the label's event (" onclick=" ...) with
-// the quoted call; events HTML has no name for keep their Chinese attribute.
+// the quoted call; empty for an event HTML has no name for.
 std::string englishEventAttribute(std::string_view label, std::string_view handler);
 std::string buildEventAttributesEnglish(const EventIndex& index, std::string_view owner);
 
 // The seven-line script skeleton of handler().
 std::string handlerStub(std::string_view handler, CodeMode mode);
+// The skeleton the event code writers put after an element: the same lines
+// with the script tag at the line's start ("<脚本 ..." / "<SCRIPT ...").
+std::string eventWriterStub(std::string_view handler, CodeMode mode);
 // One stub per event registered for owner.
 void appendHandlerStubs(std::string& body, const EventIndex& index, std::string_view owner, CodeMode mode);
 

@@ -41,10 +41,11 @@ constexpr std::array<EnglishMarkup, kKindCount> kEnglishMarkup{
     playerElementEnglish,      newTextBlockElementEnglish, rectBarElementEnglish,
 };
 
-std::string elementBlock(ComponentKind kind, const ComponentDesign& component, CodeMode mode) {
+std::string elementBlock(ComponentKind kind, const ComponentDesign& component, CodeMode mode,
+                         std::string_view events) {
     const DesignFields fields(component.designLine);
-    if (mode == CodeMode::Chinese) return chineseElement(kind, {fields, component, {}});
-    return kEnglishMarkup[static_cast<size_t>(kindIndex(kind))](fields, component, {});
+    if (mode == CodeMode::Chinese) return chineseElement(kind, {fields, component, events});
+    return kEnglishMarkup[static_cast<size_t>(kindIndex(kind))](fields, component, events);
 }
 
 // Each offset in [from, to) of the page not yet placed, moved to the same
@@ -60,9 +61,9 @@ void placeOffsets(std::span<size_t> offsets, std::vector<char>& placed, size_t f
 }  // namespace
 
 void appendNewComponentCode(NewComponentCode& code, ComponentKind kind, const ComponentDesign& component,
-                            CodeMode mode) {
+                            CodeMode mode, std::string_view events) {
     code.rules += styleRuleOfDesignLine(kind, component.designLine, mode);
-    code.elements += elementBlock(kind, component, mode);
+    code.elements += elementBlock(kind, component, mode, events);
 }
 
 std::string insertNewComponentCode(std::string_view page, std::string_view rules, std::string_view elements,

@@ -21,10 +21,11 @@ struct NewComponentCode {
     bool empty() const { return rules.empty() && elements.empty(); }
 };
 
-// Appends one component's style rule and its element block without events,
-// both in the given mode, with the markup the page generators write.
+// Appends one component's style rule and its element block, both in the
+// given mode, with the markup the page generators write; events is the
+// element's event attribute text (none for a newly drawn component).
 void appendNewComponentCode(NewComponentCode& code, ComponentKind kind, const ComponentDesign& component,
-                            CodeMode mode);
+                            CodeMode mode, std::string_view events = {});
 
 // The page rebuilt line by line, every line followed by CRLF: the rules after
 // each line holding the title anchor ("<标题>" / "<TITLE>"), otherwise the

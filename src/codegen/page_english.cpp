@@ -63,7 +63,9 @@ void writePageEvents(const PageDesign& design, PageParts& out) {
     for (size_t j = 0; j < keys.size() && j < labels.size(); ++j) {
         // Whole owner names: a component captioned 开发窗口1 keeps its events.
         if (eventKeyOwner(keys[j]) != page || labels[j] == createdLabel) continue;
-        out.pageAttributes += englishEventAttribute(labels[j], design.title);
+        // A page event HTML has no name for keeps its Chinese attribute.
+        const std::string attribute = englishEventAttribute(labels[j], design.title);
+        out.pageAttributes += attribute.empty() ? chineseEventAttribute(labels[j], design.title) : attribute;
         out.body += handlerStub(design.title, CodeMode::English);
     }
 }

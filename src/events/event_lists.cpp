@@ -120,10 +120,20 @@ void fillEventCombo(QComboBox& combo, EventList list, std::string_view matchName
     setEventComboText(combo, eventComboRestingText());
 }
 
-void fillPageEventList() { fillFromMainWindow(EventList::Page, pageComponentName()); }
+void fillPageEventList() {
+    Globals& g = globals();
+    // The page list is the page's: showing it makes the page the current object.
+    g.currentComponentName = pageComponentName();
+    g.eventListKind = std::nullopt;
+    g.eventListOwner = pageComponentName();
+    fillFromMainWindow(EventList::Page, pageComponentName());
+}
 
 void fillComponentEventList(ComponentKind kind) {
-    fillFromMainWindow(eventListOf(kind), globals().currentComponentName);
+    Globals& g = globals();
+    g.eventListKind = kind;
+    g.eventListOwner = g.currentComponentName;
+    fillFromMainWindow(eventListOf(kind), g.currentComponentName);
 }
 
 void fillLabelEventList() { fillComponentEventList(ComponentKind::Label); }

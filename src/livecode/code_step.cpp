@@ -2,6 +2,7 @@
 #include "livecode/code_step.h"
 
 #include "designer/mode_switch.h"
+#include "livecode/live_generators.h"
 #include "livecode/live_page.h"
 #include "livecode/preview.h"
 #include "platform/code_editor.h"
@@ -16,15 +17,19 @@ bool dynamicGenerationOn() {
 }
 
 void runCodeStep(const CodeChange& change) {
-    if (!dynamicGenerationOn()) return;
+    const bool dynamic = dynamicGenerationOn();
+    if (!dynamic && !change.writeWhileStatic) return;
     const CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
     if (change.alwaysRegenerate || editor->byteLength() == 0) {
-        if (change.alwaysRegenerate || change.regenerateEmptyEditor) regeneratePageAndPreview();
+        if (!change.alwaysRegenerate && !change.regenerateEmptyEditor) return;
+        if (dynamic) regeneratePageAndPreview();
+        else if (currentCodeMode() == CodeMode::Chinese) generatePageChinese();
+        else generatePageEnglish();
         return;
     }
     if (change.rewrite) change.rewrite(currentCodeMode());
-    writePreviewPage();
+    if (dynamic) writePreviewPage();
 }
 
 }  // namespace tarvel

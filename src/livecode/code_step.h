@@ -21,6 +21,9 @@ struct CodeChange {
     bool regenerateEmptyEditor = true;
     // The whole page whatever the editor holds (a paste).
     bool alwaysRegenerate = false;
+    // The code is written whatever the switch and only the preview waits for
+    // it (an event choice).
+    bool writeWhileStatic = false;
 };
 
 void runCodeStep(const CodeChange& change);

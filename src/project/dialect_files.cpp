@@ -123,8 +123,7 @@ void loadDialectFile(MainWindow& w, int page, const std::string& path) {
     styleDialectEditor(*editor, dialect);
     tabs->setTabVisible(page, true);
     tabs->setCurrentIndex(page);
-    w.工具条1->setButtonEnabled(kPasteButton, editor->canUndo());
-    w.工具条1->setButtonEnabled(kUndoButton, editor->canUndo());
+    followUndoState(*w.工具条1, *editor);
     dialectExtras(w, page, *editor);
 }
 
@@ -156,9 +155,7 @@ void onOpenDialectMenuSelected(MainWindow& w, int page) {
         showMessage(gb("您已取消了打开此文件！"));
     }
     if (page == kCssPage) {
-        const bool undo = w.CSS_代码编辑框->canUndo();
-        w.工具条1->setButtonEnabled(kPasteButton, undo);
-        w.工具条1->setButtonEnabled(kUndoButton, undo);
+        followUndoState(*w.工具条1, *w.CSS_代码编辑框);
     }
     w.项目_高级选择夹->show();
 }

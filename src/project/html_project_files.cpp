@@ -109,8 +109,7 @@ void layOutDesignerAfterLoad(MainWindow& w) {
 void finishLoad(MainWindow& w) {
     if (shellServices().loadPageProperties) shellServices().loadPageProperties();
     CodeEditor* html = w.HTML_代码编辑框;
-    w.工具条1->setButtonEnabled(kPasteButton, html->canUndo());
-    w.工具条1->setButtonEnabled(kUndoButton, html->canUndo());
+    followUndoState(*w.工具条1, *html);
     DesignerWindow* d = w.designerWindow();
     if (!d) return;
     QWidget* canvas = d->窗口画板;

@@ -196,12 +196,15 @@ TEST(PageEnglish, LabelsAndBarsNeverCarryEvents) {
     EXPECT_EQ(page.find("<script"), std::string::npos);
 }
 
-TEST(PageEnglish, UnmappedEventsKeepTheirChineseAttribute) {
+TEST(PageEnglish, EditBoxFormEventsTakeTheirDomNames) {
     Design d;
-    d.registerEvent("编辑框1", 13, "表单改变");
+    d.registerEvent("编辑框1", 12, "表单改变");
+    d.registerEvent("编辑框1", 18, "松开按键");
     d.add(ComponentKind::EditBox, editBox("编辑框1", "单行输入", ""));
-    d.setEventKey(ComponentKind::EditBox, "编辑框1_表单改变");
-    EXPECT_NE(gbToUtf8(d.build()).find("height:24px; 表单改变=\"编辑框1()\"; >"), std::string::npos);
+    d.setEventKey(ComponentKind::EditBox, "编辑框1_松开按键");
+    const std::string page = gbToUtf8(d.build());
+    EXPECT_NE(page.find("height:24px; onchange=\"编辑框1()\"; onkeyup=\"编辑框1()\"; >"), std::string::npos);
+    EXPECT_EQ(page.find("表单改变"), std::string::npos);
 }
 
 std::string readFixture(const std::string& name) {

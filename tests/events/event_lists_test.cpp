@@ -142,7 +142,8 @@ TEST_F(EventListFillers, PageListOnTheMainWindowMarksRegisteredEvents) {
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_EQ(eventComboText(combo), eventComboRestingText());
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(g.currentComponentName, gb("按钮1"));
+    // The page list is the page's: a choice from it can never land on 按钮1.
+    EXPECT_EQ(g.currentComponentName, pageComponentName());
 }
 
 TEST_F(EventListFillers, EachKindFillsItsListForTheCurrentComponent) {
