@@ -70,7 +70,8 @@ protected:
         if (watched == &combo_) return comboEvent(*event);
         if (event->type() == QEvent::Show) onEventComboListOpening();
         // A choice arrives right after the list hides; only then may the gate close unused.
-        if (event->type() == QEvent::Hide) QTimer::singleShot(0, &combo_, [] { onEventComboListClosed(); });
+        if (event->type() == QEvent::Hide)
+            QTimer::singleShot(0, &combo_, [this] { onEventComboListClosed(window_); });
         return false;
     }
 
@@ -100,7 +101,12 @@ void connectEventCombo(MainWindow& w) {
 
 void onEventComboListOpening() { globals().eventListOpened = true; }
 
-void onEventComboListClosed() { globals().eventListOpened = false; }
+void onEventComboListClosed(MainWindow& w) {
+    Globals& g = globals();
+    if (!g.eventListOpened) return;  // a choice closed it
+    g.eventListOpened = false;
+    setEventComboText(*w.事件_组合框, {});  // the list's highlight is no choice
+}
 
 void onEventComboItemSelected(MainWindow& w, int position) {
     Globals& g = globals();

@@ -12,8 +12,9 @@ void connectEventCombo(MainWindow& window);
 
 // The list is about to show: a selection may act.
 void onEventComboListOpening();
-// The list closed; without a choice the gate closes with it.
-void onEventComboListClosed();
+// The list closed; without a choice the gate closes with it and the box
+// shows no item.
+void onEventComboListClosed(MainWindow& window);
 // A choice at the 0-based position: recorded in the event registry, its
 // code written, the list refilled.
 void onEventComboItemSelected(MainWindow& window, int position);

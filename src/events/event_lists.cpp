@@ -100,8 +100,9 @@ void setEventComboText(QComboBox& combo, const std::string& gbText) {
         combo.setEditText(fromGb(gbText));
         return;
     }
-    combo.setCurrentIndex(-1);
+    // An empty placeholder puts the first item back: the placeholder goes first.
     combo.setPlaceholderText(fromGb(gbText));
+    combo.setCurrentIndex(-1);
 }
 
 std::string eventComboText(const QComboBox& combo) {
