@@ -211,7 +211,7 @@ std::string chinesePictureBoxElement(const ElementInput& in) {
     inner += " ";
     inner += f.field(8);
     inner += w.path;
-    inner += f.without(9, kTwoCharKey);
+    inner += pathAttributeValue(f.without(9, kTwoCharKey));
     inner += "\"";
     inner += in.events;
     inner += " >\r\n";
@@ -228,7 +228,7 @@ std::string chinesePlayerElement(const ElementInput& in) {
     inner += "  ";
     inner += f.field(6);
     inner += w.path;
-    inner += f.without(8, kTwoCharKey);
+    inner += pathAttributeValue(f.without(8, kTwoCharKey));
     inner += "\" ";
     inner += f.field(9);
     inner += "  ";

@@ -120,14 +120,14 @@ std::string pictureBoxElementEnglish(const DesignFields& f, const ComponentDesig
     const std::string_view link = f.value(10);
     const bool linked = link != kNoLink;
     return cat({divOpen(f), linked ? cat({"<A href=", quoted(link), ">\r\n"}) : "", "<IMG ", f.field(5), " ",
-                f.field(6), " ", f.field(8), "  src=", quoted(f.without(9, 5)), attributes, " >\r\n</IMG>\r\n",
+                f.field(6), " ", f.field(8), "  src=", quoted(pathAttributeValue(f.without(9, 5))), attributes, " >\r\n</IMG>\r\n",
                 linked ? "</A>\r\n" : "", kDivClose});
 }
 
 std::string playerElementEnglish(const DesignFields& f, const ComponentDesign&, std::string_view attributes) {
     static const std::string yes = gb("真");
     const auto flag = [&](int n) { return f.field(n).find(yes) != std::string_view::npos ? "true" : "false"; };
-    return cat({divOpen(f), "<EMBED ", f.field(5), " ", f.field(6), "  src=", quoted(f.without(8, 5)), " ",
+    return cat({divOpen(f), "<EMBED ", f.field(5), " ", f.field(6), "  src=", quoted(pathAttributeValue(f.without(8, 5))), " ",
                 f.field(9), "  ", f.field(10), " controls=", playerControlsValue(f.field(11)), " autostart=", flag(12),
                 " loop=", flag(13), " hidden=", flag(14), attributes, " >\r\n</EMBED>\r\n", kDivClose});
 }

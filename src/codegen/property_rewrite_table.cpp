@@ -186,6 +186,14 @@ RewriterSpec pictureBox(CodeMode mode) {
     return s;
 }
 
+// A Chinese title edit reaches option lines written with "标题=", "value=" or,
+// as the Chinese generators write them, " 值=", which keeps its own key.
+RewriteRow comboTitle() {
+    RewriteRow row = element("标题", g({"<选项 ", "<OPTION "}), {"标题=", "value="}, Change::Attribute);
+    row.tries.push_back({gb(" 值="), gb("值="), gb("值=")});
+    return row;
+}
+
 RewriterSpec comboBox(CodeMode mode) {
     const bool cn = mode == CodeMode::Chinese;
     RewriterSpec s;
@@ -197,7 +205,7 @@ RewriterSpec comboBox(CodeMode mode) {
         s.rows = position(mode) + std::vector<RewriteRow>{
             element("宽度", list, {"宽度:", "width:"}, Change::Declaration),
             element("高度", list, {"高度:", "height:"}, Change::Declaration),
-            element("标题", g({"<选项 ", "<OPTION "}), {"标题=", "value="}, Change::Attribute)};
+            comboTitle()};
     } else {
         const Words list = g({"<SELECT "});
         s.rows = position(mode) + std::vector<RewriteRow>{
@@ -230,15 +238,15 @@ RewriterSpec textBlock(CodeMode mode) {
     if (cn) {
         const Words font = g({"<设置文字 ", "<FONT "});
         s.rows = geometry(mode) + std::vector<RewriteRow>{
-            element("颜色", font, {"颜色=", "color="}, Change::Attribute),
-            element("字体", font, {"字体=", "face="}, Change::Attribute),
-            element("大小", font, {"大小=", "size="}, Change::Attribute)};
+            element("颜色", font, {"颜色=", "color="}, Change::Attribute).onTagLineOnly(),
+            element("字体", font, {"字体=", "face="}, Change::Attribute).onTagLineOnly(),
+            element("大小", font, {"大小=", "size="}, Change::Attribute).onTagLineOnly()};
     } else {
         const Words font = g({"<FONT "});
         s.rows = geometry(mode) + std::vector<RewriteRow>{
-            element("color", font, {"color="}, Change::Attribute),
-            element("face", font, {"face="}, Change::Attribute),
-            element("size", font, {"size="}, Change::Attribute)};
+            element("color", font, {"color="}, Change::Attribute).onTagLineOnly(),
+            element("face", font, {"face="}, Change::Attribute).onTagLineOnly(),
+            element("size", font, {"size="}, Change::Attribute).onTagLineOnly()};
     }
     return s;
 }
@@ -251,7 +259,7 @@ RewriterSpec table(CodeMode mode) {
     s.elementNeedsRule = true;
     const Words tag = cn ? g({"<表格 ", "<TABLE "}) : g({"<TABLE "});
     const auto attr = [&](const char* key, std::initializer_list<const char*> t) {
-        return element(key, tag, t, Change::Attribute);
+        return element(key, tag, t, Change::Attribute).onTagLineOnly();
     };
     if (cn) {
         s.rows = {rule("左边", {"左边|左边:", "left:"}), rule("上边", {"上边|上边:", "top|top:"}),

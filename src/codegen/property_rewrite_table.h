@@ -27,10 +27,12 @@ enum class RewriteChange {
     PictureLink,             // insert the link lines, replace or remove the target
 };
 
-// The line must hold test; the change is made at key.
+// The line must hold test; the change is made at key. With a writeKey the
+// line keeps its own key: writeKey and the property text's value are written.
 struct KeyTry {
     std::string test;
     std::string key;
+    std::string writeKey = {};
 };
 
 struct RewriteRow {
@@ -41,6 +43,13 @@ struct RewriteRow {
     std::vector<KeyTry> tries;             // the first the line holds is changed
     RewriteChange change = RewriteChange::Declaration;
     bool openingLineOnly = false;  // edit box width: a text area's opening line alone
+    bool tagLineOnly = false;      // only the element's first line holding a line marker
+
+    RewriteRow onTagLineOnly() const {
+        RewriteRow r = *this;
+        r.tagLineOnly = true;
+        return r;
+    }
 
     RewriteRow openingOnly() const {
         RewriteRow r = *this;

@@ -51,32 +51,68 @@ void changeAt(std::string& line, const std::string& key, std::string_view text, 
 void applyTries(std::string& line, const std::vector<KeyTry>& tries, std::string_view text, Change change) {
     for (const KeyTry& t : tries) {
         if (line.find(t.test) == std::string::npos) continue;
-        changeAt(line, t.key, text, change);
+        if (t.writeKey.empty()) {
+            changeAt(line, t.key, text, change);
+        } else {
+            const size_t eq = text.find('=');
+            const std::string_view value = eq == std::string_view::npos ? text : text.substr(eq + 1);
+            changeAt(line, t.key, t.writeKey + std::string(value), change);
+        }
         return;
     }
 }
 
 Lines plainWalk(const Walk& w) {
     Lines out;
+    bool tagLineSeen = false;
     for (size_t k = 1; k <= w.lines.size(); ++k) {
         std::string line = w.lines[k - 1];
-        if (w.inRange(k) && (w.row.lineMarkers.empty() || holdsAny(line, w.row.lineMarkers)))
+        const bool marked = w.row.lineMarkers.empty() || holdsAny(line, w.row.lineMarkers);
+        // A tag-line property stops at the element's first marked line after
+        // its start: the user's text and a table's cells may hold the tag too.
+        const bool tagLine = w.row.tagLineOnly && k > w.element.range.start;
+        if (w.inRange(k) && marked && !(tagLine && tagLineSeen)) {
             applyTries(line, w.row.tries, w.text, w.row.change);
+            tagLineSeen = tagLineSeen || tagLine;
+        }
         out.push_back(std::move(line));
     }
     return out;
 }
 
-Lines labelLink(const Walk& w) {
+// A link target of "XXX" or nothing means no link, as the generators read it.
+bool meansNoLink(std::string_view text) {
+    const size_t eq = text.find('=');
+    std::string_view value = eq == std::string_view::npos ? std::string_view() : text.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return value.empty() || value == "XXX";
+}
+
+// The target as the link line writes it: between double quotes.
+std::string quotedTarget(std::string_view propertyText) {
+    const size_t eq = propertyText.find('=');
+    const std::string_view key = propertyText.substr(0, eq == std::string_view::npos ? 0 : eq + 1);
+    std::string_view value = eq == std::string_view::npos ? propertyText : propertyText.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return std::string(key) + '"' + std::string(value) + '"';
+}
+
+std::optional<Lines> labelLink(const Walk& w) {
     const RewriteWords& words = w.words();
     const LineRange& r = w.element.range;
+    const bool linked = w.element.recorded != 0;
+    const bool remove = meansNoLink(w.text);
+    if (remove && !linked) return std::nullopt;  // no link to take away, none to add
+    const std::string target = quotedTarget(w.text);
     Lines out;
     for (size_t k = 1; k <= w.lines.size(); ++k) {
         std::string line = w.lines[k - 1];
-        const bool replace = w.element.recorded != 0 && r.holds(k) && holdsAny(line, words.linkStart);
-        if (replace) applyTries(line, words.linkAttribute, w.text, Change::Attribute);
+        const bool inside = r.holds(k);
+        if (inside && linked && remove && (holdsAny(line, words.linkStart) || holdsAny(line, words.linkEnd))) continue;
+        if (inside && linked && holdsAny(line, words.linkStart))
+            applyTries(line, words.linkAttribute, target, Change::QuotedAttribute);
         out.push_back(std::move(line));
-        if (w.element.recorded != 0 || !r.holds(k)) continue;
+        if (linked || !inside) continue;
         if (k == r.start) out.push_back(words.linkOpen + '"' + w.cell(8) + "\">");
         if (k == r.start + 1) out.push_back(words.linkClose);
     }
@@ -146,7 +182,10 @@ std::optional<Lines> editBox(const Walk& w) {
         } else if (c == Change::EditBoxRowsCols && inside && holdsAny(line, w.row.lineMarkers)) {
             applyTries(line, w.row.tries, w.text, c);
         } else if (c == Change::EditBoxInput && inside) {
-            if (hasTextArea && line.find(words.textAreaDrop) != std::string::npos) continue;
+            // The text area's content lines go with its closing line.
+            if (hasTextArea && k > w.textAreaStart &&
+                (w.textArea.end != 0 ? k <= w.textArea.end : line.find(words.textAreaDrop) != std::string::npos))
+                continue;
             if (holdsAny(line, hasTextArea ? words.textAreaOpen : words.inputLine))
                 line = words.inputHead + std::string(w.text) + " " + tail;
         } else if (c == Change::EditBoxTextArea && inside && line.find(words.textAreaFrom) != std::string::npos) {
@@ -156,14 +195,6 @@ std::optional<Lines> editBox(const Walk& w) {
         out.push_back(std::move(line));
     }
     return out;
-}
-
-// A link target of "XXX" or nothing means no link, as the generators read it.
-bool meansNoLink(std::string_view text) {
-    const size_t eq = text.find('=');
-    std::string_view value = eq == std::string_view::npos ? std::string_view() : text.substr(eq + 1);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    return value.empty() || value == "XXX";
 }
 
 Lines pictureLink(const Walk& w) {
@@ -222,8 +253,13 @@ std::optional<Lines> walk(const Walk& w) {
 std::optional<std::string> rewritePropertyText(ComponentKind kind, CodeMode mode, std::string_view page,
                                                std::string_view name, std::string_view propertyText,
                                                const GridValues& grid) {
+    const RewriteRow* row = matchRow(rewriterSpec(kind, mode), propertyText);
+    if (!row) return std::nullopt;
+    // A label's caption is rewritten by the Chinese member in either mode: its
+    // markers find the plain HTML block as well as the Chinese one.
+    if (row->change == Change::LabelCaption) mode = CodeMode::Chinese;
     const RewriterSpec& spec = rewriterSpec(kind, mode);
-    const RewriteRow* row = matchRow(spec, propertyText);
+    row = matchRow(spec, propertyText);
     if (!row) return std::nullopt;
     const Lines lines = splitLines(page);
     Walk w{spec, *row, lines, propertyText, grid, {}, {}, {}};

@@ -1,6 +1,8 @@
 // Text steps shared by the hint handlers.
 #include "editors/hint_text.h"
 
+#include "platform/text.h"
+
 namespace tarvel {
 
 int lastIndex(const std::string& s, char c) {
@@ -27,9 +29,7 @@ std::string afterLast(const std::string& s, char c) {
 }
 
 std::string quotedPath(const std::string& path) {
-    std::string out = "\"";
-    for (char c : path) out += c == '"' ? std::string("%22") : std::string(1, c);
-    return out + "\"";
+    return "\"" + pathAttributeValue(path) + "\"";
 }
 
 }  // namespace tarvel

@@ -235,4 +235,16 @@ int leadingNumberClamped(std::string_view text) {
     return static_cast<int>(negative ? -n : n);
 }
 
+std::string pathAttributeValue(std::string_view path) {
+    std::string out;
+    out.reserve(path.size());
+    for (const char c : path) {
+        if (c == '"') out += "%22";
+        else if (c == '<') out += "%3C";
+        else if (c == '>') out += "%3E";
+        else out += c;
+    }
+    return out;
+}
+
 }  // namespace tarvel

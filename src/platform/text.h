@@ -89,4 +89,8 @@ long long leadingNumberWrapped(std::string_view text);
 // The same after blanks only, clamped to the int range instead of wrapping.
 int leadingNumberClamped(std::string_view text);
 
+// A file path as a page attribute value: '"', '<' and '>' written as %22,
+// %3C and %3E, so a chosen file name cannot end the value or the tag.
+std::string pathAttributeValue(std::string_view path);
+
 }  // namespace tarvel

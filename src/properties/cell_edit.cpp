@@ -75,7 +75,7 @@ void applyPageEdit(const QTableWidget& grid, DesignerWindow& designer) {
     canvas->setGeometry(number(grid, 2), number(grid, 3), number(grid, 4), number(grid, 5));
     designer.setCaption(fromGb(cellText(grid, 6, 1)));
     Globals& g = globals();
-    g.pageBackgroundImageAttr = gb(" 背景图片=") + '"' + cellText(grid, 9, 1) + '"';
+    g.pageBackgroundImageAttr = gb(" 背景图片=") + '"' + pathAttributeValue(cellText(grid, 9, 1)) + '"';
     g.pageBackgroundColourAttr = gb(" 背景颜色=") + cellText(grid, 8, 1);
     if (designer.纵向滚动条1) designer.纵向滚动条1->setMaximum(canvas->height());
     if (designer.横向滚动条1) designer.横向滚动条1->setMaximum(canvas->width());

@@ -59,7 +59,7 @@ std::optional<std::string> gridPropertyText(ComponentKind kind, CodeMode mode, s
         if (gb(k.nameUtf8) != propertyName) continue;
         const std::string value = k.row < static_cast<int>(values.size()) ? values[k.row] : std::string();
         const std::string key = gb(mode == CodeMode::Chinese ? k.chineseUtf8 : k.englishUtf8);
-        return k.quoted ? key + '"' + value + '"' : key + value;
+        return k.quoted ? key + '"' + pathAttributeValue(value) + '"' : key + value;
     }
     return std::nullopt;
 }

@@ -134,7 +134,7 @@ std::optional<std::string> panelPropertyText(const PanelEdit& edit, CodeMode mod
     case M::PlayerStyle: return english ? styleText(value) : std::optional<std::string>(key + value);
     case M::None: break;
     }
-    return edit.value == V::PathRow ? key + '"' + value + '"' : key + value;
+    return edit.value == V::PathRow ? key + '"' + pathAttributeValue(value) + '"' : key + value;
 }
 
 void onPanelEditorChanged(PanelEditor which) {
@@ -180,7 +180,7 @@ void onPageBackgroundPictureLabelLeftPressed() {
             const QSignalBlocker quiet(w.grid.data());
             setCellText(*w.grid, 9, 1, *path);
         }
-        globals().pageBackgroundImageAttr = gb(" 背景图片=") + '"' + cellText(*w.grid, 9, 1) + '"';
+        globals().pageBackgroundImageAttr = gb(" 背景图片=") + '"' + pathAttributeValue(cellText(*w.grid, 9, 1)) + '"';
         globals().pageBackgroundImagePath = *path;
         QPixmap picture;
         picture.loadFromData(QByteArray::fromStdString(readFileBytes(*path).value_or("")));

@@ -61,7 +61,20 @@ const Case kCases[] = {
      "<定义元素 身份=标签1>\n<链接 超链接=\"a.html\">\n标签1\n</链接>\n</定义元素>\n", {{8, "a.html"}}},
     {"label second link", K::Label, cn, "标签1", "超链接=b.html",
      "<定义元素 身份=标签1>\n<链接 超链接=\"a.html\">\n标签1\n</链接>\n</定义元素>\n",
-     "<定义元素 身份=标签1>\n<链接 超链接=b.html>\n标签1\n</链接>\n</定义元素>\n", {{8, "b.html"}}},
+     "<定义元素 身份=标签1>\n<链接 超链接=\"b.html\">\n标签1\n</链接>\n</定义元素>\n", {{8, "b.html"}}},
+    {"label target with a blank replaced whole", K::Label, cn, "标签1", "超链接=c.html",
+     "<定义元素 身份=标签1>\n<链接 超链接=\"my page.html\">\n标签1\n</链接>\n</定义元素>\n",
+     "<定义元素 身份=标签1>\n<链接 超链接=\"c.html\">\n标签1\n</链接>\n</定义元素>\n", {{8, "c.html"}}},
+    {"english second link", K::Label, en, "标签1", "href=page2.html",
+     "<DIV id=标签1>\n<A href=\"x.html\">\n标签1\n</A>\n</DIV>\n",
+     "<DIV id=标签1>\n<A href=\"page2.html\">\n标签1\n</A>\n</DIV>\n", {{8, "page2.html"}}},
+    {"label link XXX removes the link", K::Label, cn, "标签1", "超链接=XXX",
+     "<定义元素 身份=标签1>\n<链接 超链接=\"a.html\">\n标签1\n</链接>\n</定义元素>\n",
+     "<定义元素 身份=标签1>\n标签1\n</定义元素>\n", {{8, "XXX"}}},
+    {"english empty link removes the link", K::Label, en, "标签1", "href=",
+     "<DIV id=标签1>\n<A href=\"x.html\">\n标签1\n</A>\n</DIV>\n", "<DIV id=标签1>\n标签1\n</DIV>\n"},
+    {"label link XXX on an unlinked label", K::Label, cn, "标签1", "超链接=XXX",
+     "<定义元素 身份=标签1>\n标签1\n</定义元素>\n", nullptr, {{8, "XXX"}}},
     {"label english link", K::Label, en, "标签1", "href=x.html", "<DIV id=标签1>\n标签1\n</DIV>\n",
      "<DIV id=标签1>\n<A href=\"x.html\">\n标签1\n</A>\n</DIV>\n", {{8, "x.html"}}},
     {"label caption", K::Label, cn, "标签1", "标题=你好", "<定义元素 身份=标签1>\n标签1\n</定义元素>\n",
@@ -71,6 +84,8 @@ const Case kCases[] = {
      "<定义元素 身份=标签1>\n<链接 超链接=\"a.html\">\n你好\n</链接>\n</定义元素>\n"},
     {"label caption in english", K::Label, en, "标签1", "标题=Hi", "<DIV id=标签1>\n标签1\n</DIV>\n",
      "<DIV id=标签1>\nHi\n</DIV>\n"},
+    {"english caption on a chinese block", K::Label, en, "标签1", "标题=Hi",
+     "<定义元素 身份=标签1>\n标签1\n</定义元素>\n", "<定义元素 身份=标签1>\nHi\n</定义元素>\n"},
     {"label 1 beside label 12", K::Label, cn, "标签1", "标题=新",
      "<定义元素 身份=标签12>\n标签12\n</定义元素>\n<定义元素 身份=标签1>\n标签1\n</定义元素>\n",
      "<定义元素 身份=标签12>\n标签12\n</定义元素>\n<定义元素 身份=标签1>\n新\n</定义元素>\n"},
@@ -133,7 +148,11 @@ const Case kCases[] = {
     {"text area to password", K::EditBox, cn, "编辑框1", "密码方式",
      "#编辑框1 {\n }\n<定义元素 身份=编辑框1>\n<文字区块  行数=1 列数=10 样式=宽度:200px;高度:24px; >\na\nb\n"
      "</文字区块>\n</定义元素>\n",
-     "#编辑框1 {\n }\n<定义元素 身份=编辑框1>\n<输入域 类型=密码方式 样式=宽度:200px;高度:24px; >\na\nb\n</定义元素>\n"},
+     "#编辑框1 {\n }\n<定义元素 身份=编辑框1>\n<输入域 类型=密码方式 样式=宽度:200px;高度:24px; >\n</定义元素>\n"},
+    {"english text area to text", K::EditBox, en, "编辑框1", "Text",
+     "#编辑框1 {\n }\n<DIV id=编辑框1>\n<TEXTAREA  rows=3 cols=20 style=width:1px; >\nline one\n</TEXTAREA>\n</DIV>\n"
+     "<DIV id=编辑框2>\n</DIV>\n",
+     "#编辑框1 {\n }\n<DIV id=编辑框1>\n<INPUT type=Text style=width:1px; >\n</DIV>\n<DIV id=编辑框2>\n</DIV>\n"},
     {"rows without a text area", K::EditBox, cn, "编辑框1", "行数=5",
      "#编辑框1 {\n }\n<定义元素 身份=编辑框1>\n<输入域 类型=单行输入 样式=宽度:120px;高度:24px; >\n</定义元素>", nullptr},
     {"text area twice", K::EditBox, cn, "编辑框1", "多行输入",
@@ -199,7 +218,17 @@ const Case kCases[] = {
      "<DIV id=组合框1>\n<SELECT name=无标题 style=width:100px;height:20px; >\n<OPTION  value=新 >\na\n"
      "<OPTION  value=新 >\nb\n</SELECT>\n</DIV>\n"},
     {"combo chinese title on chinese options", K::ComboBox, cn, "组合框1", "标题=新",
-     "#组合框1 {\n }\n<定义元素 身份=组合框1>\n<选项  值=无标题 >\n</定义元素>\n", nullptr},
+     "#组合框1 {\n }\n<定义元素 身份=组合框1>\n<组合框 名称=无标题 样式=宽度:100px;高度:20px; >\n<选项  值=无标题 >\na\n"
+     "<选项  值=无标题 >\nb\n</组合框>\n</定义元素>\n"
+     "#组合框2 {\n }\n<定义元素 身份=组合框2>\n<选项  值=无标题 >\n</定义元素>\n",
+     "#组合框1 {\n }\n<定义元素 身份=组合框1>\n<组合框 名称=无标题 样式=宽度:100px;高度:20px; >\n<选项  值=新 >\na\n"
+     "<选项  值=新 >\nb\n</组合框>\n</定义元素>\n"
+     "#组合框2 {\n }\n<定义元素 身份=组合框2>\n<选项  值=无标题 >\n</定义元素>\n"},
+    {"combo 1 beside combo 12", K::ComboBox, cn, "组合框1", "标题=新",
+     "#组合框12 {\n }\n<定义元素 身份=组合框12>\n<选项  值=无标题 >\n</定义元素>\n"
+     "#组合框1 {\n }\n<定义元素 身份=组合框1>\n<选项  值=无标题 >\n</定义元素>\n",
+     "#组合框12 {\n }\n<定义元素 身份=组合框12>\n<选项  值=无标题 >\n</定义元素>\n"
+     "#组合框1 {\n }\n<定义元素 身份=组合框1>\n<选项  值=新 >\n</定义元素>\n"},
 
     // Rectangle bars: everything on the rule's one line.
     {"bar colour", K::RectBar, cn, "矩形条1", "背景颜色:#00FF00",
@@ -215,6 +244,11 @@ const Case kCases[] = {
     {"text block size", K::TextBlock, cn, "文本框1", "大小=3",
      "#文本框1 {\n }\n<定义元素 身份=文本框1>\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\n</定义元素>\n",
      "#文本框1 {\n }\n<定义元素 身份=文本框1>\n<设置文字  颜色=#000000  字体=默认 大小=3 >\n</定义元素>\n"},
+    {"text block user text holding a font tag", K::TextBlock, cn, "文本框1", "大小=3",
+     "#文本框1 {\n }\n<定义元素 身份=文本框1>\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\n<FONT size=1>x<BR> \n"
+     "</设置文字>\n</定义元素>\n",
+     "#文本框1 {\n }\n<定义元素 身份=文本框1>\n<设置文字  颜色=#000000  字体=默认 大小=3 >\n<FONT size=1>x<BR> \n"
+     "</设置文字>\n</定义元素>\n"},
     {"text block chinese colour on html", K::TextBlock, cn, "文本框1", "颜色=#FF0000",
      "#文本框1 {\n }\n<DIV id=文本框1>\n<FONT  color=#000000  face=默认 size=默认 >\n</DIV>\n",
      "#文本框1 {\n }\n<DIV id=文本框1>\n<FONT  颜色=#FF0000  face=默认 size=默认 >\n</DIV>\n"},
@@ -233,6 +267,11 @@ const Case kCases[] = {
     {"table border only", K::Table, cn, "表格1", "边框=2",
      "#表格1 {\n }\n<定义元素 身份=表格1>\n<表格  边框=1   边框颜色=#000000 >\n</定义元素>\n",
      "#表格1 {\n }\n<定义元素 身份=表格1>\n<表格  边框=2   边框颜色=#000000 >\n</定义元素>\n"},
+    {"table cell holding a table tag", K::Table, cn, "表格1", "边框=2",
+     "#表格1 {\n }\n<定义元素 身份=表格1>\n<表格  边框=1   边框颜色=#000000 >\n<表格行><表格列><表格 边框=9></表格列></表格行>\n"
+     "</表格>\n</定义元素>\n",
+     "#表格1 {\n }\n<定义元素 身份=表格1>\n<表格  边框=2   边框颜色=#000000 >\n<表格行><表格列><表格 边框=9></表格列></表格行>\n"
+     "</表格>\n</定义元素>\n"},
     {"english table border keys", K::Table, en, "表格1", "border=3",
      "#表格1 {\n }\n<DIV id=表格1>\n<TABLE  border=1  bordercolor=#000000  bordercolorlight=#000000 >\n</DIV>\n",
      "#表格1 {\n }\n<DIV id=表格1>\n<TABLE  border=3  bordercolor=#000000  bordercolorlight=#000000 >\n</DIV>\n"},

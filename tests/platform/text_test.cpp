@@ -59,5 +59,16 @@ TEST(Text, CharLength) {
     EXPECT_EQ(gbCharLength(s, 3), 4);
 }
 
+TEST(Text, PathAttributeValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/a b/c.png", "/a b/c.png"},
+        {"x\" onerror=\"alert(1).png", "x%22 onerror=%22alert(1).png"},
+        {"<script>.png", "%3Cscript%3E.png"},
+        {"", ""},
+    };
+    for (const auto& [path, expected] : cases) EXPECT_EQ(pathAttributeValue(gb(path)), gb(expected)) << path;
+    EXPECT_EQ(pathAttributeValue(gb("图片\"1.png")), gb("图片%221.png"));
+}
+
 }  // namespace
 }  // namespace tarvel

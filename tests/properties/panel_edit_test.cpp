@@ -113,6 +113,24 @@ TEST_F(PanelEdits, PicturePathWithBlanksAndACancelledDialog) {
     EXPECT_TRUE(dialogs->allAnswered());
 }
 
+TEST_F(PanelEdits, AHostileFileNameCannotAddAnAttribute) {
+    make(K::PictureBox, loadPictureBoxProperties);
+    dynamic(true);
+    editor->setGbText(gb("#图片框1 {\r\n }\r\n<定义元素 身份=图片框1>\r\n<图片  宽度=80  说明=XXX  路径=\"XXX\" >\r\n"
+                         "</图片>\r\n</定义元素>\r\n"));
+    test::DialogScope dialogs;
+    dialogs->expectFile(gb("/pics/x\" onerror=\"alert(1)<b>.png"));
+    emit window().添加图片标签->leftPressed();
+    EXPECT_NE(code().find("路径=\"/pics/x%22 onerror=%22alert(1)%3Cb%3E.png\" >"), std::string::npos) << code();
+    EXPECT_EQ(code().find("onerror=\""), std::string::npos) << code();
+    // The stored path is the file's own, so the file can still be read.
+    EXPECT_EQ(value(8), "/pics/x\" onerror=\"alert(1)<b>.png");
+    dialogs->expectFile(gb("/p\"q/bg<1>.png"));
+    emit window().添加背景标签->leftPressed();
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"/p%22q/bg%3C1%3E.png\"");
+    EXPECT_TRUE(dialogs->allAnswered());
+}
+
 TEST_F(PanelEdits, EmptyEditorRegeneratesThePage) {
     make(K::Button, loadButtonProperties);
     dynamic(true);
