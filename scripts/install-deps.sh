@@ -8,6 +8,7 @@ packages=(
   libqscintilla2-qt6-dev
   qt6-webengine-dev
   libicu-dev libsodium-dev
+  qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   xvfb xauth

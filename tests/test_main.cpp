@@ -1,5 +1,7 @@
 // One QApplication for every test program; widgets are real, the platform offscreen.
 #include "core/globals.h"
+#include "platform/keyring.h"
+#include "support/memory_keyring.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     tarvel::setDialogResponder(std::make_shared<StrictDialogs>());
+    // No test reaches the desktop's keyring.
+    tarvel::setKeyring(std::make_shared<tarvel::test::MemoryKeyring>());
     tarvel::initGlobals();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -77,15 +77,27 @@ DialogAnswer showMessage(const std::string& text, const std::string& title, Mess
     return realMessage(req);
 }
 
-std::optional<std::string> askInput(const std::string& prompt, const std::string& title,
-                                    const std::string& defaultText) {
-    const InputRequest req{prompt, title, defaultText};
+namespace {
+
+std::optional<std::string> askText(const InputRequest& req) {
     if (auto r = responder()) return r->input(req);
     bool ok = false;
-    const QString s = QInputDialog::getText(parentWidget(), fromGb(title), fromGb(prompt),
-                                            QLineEdit::Normal, fromGb(defaultText), &ok);
+    const QString s = QInputDialog::getText(parentWidget(), fromGb(req.title), fromGb(req.prompt),
+                                            req.secret ? QLineEdit::Password : QLineEdit::Normal,
+                                            fromGb(req.defaultText), &ok);
     if (!ok) return std::nullopt;
     return toGb(s);
+}
+
+}  // namespace
+
+std::optional<std::string> askInput(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) {
+    return askText({prompt, title, defaultText});
+}
+
+std::optional<std::string> askSecret(const std::string& prompt, const std::string& title) {
+    return askText({prompt, title, {}, true});
 }
 
 std::optional<std::string> askOpenFile(const std::string& title, const std::string& filter,

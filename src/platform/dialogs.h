@@ -27,6 +27,7 @@ struct InputRequest {
     std::string prompt;
     std::string title;
     std::string defaultText;
+    bool secret = false;  // typed text is not shown
 };
 
 struct FileDialogRequest {
@@ -57,6 +58,8 @@ DialogAnswer showMessage(const std::string& text, const std::string& title = {},
                          MessageIcon icon = MessageIcon::None);
 std::optional<std::string> askInput(const std::string& prompt, const std::string& title = {},
                                     const std::string& defaultText = {});
+// An input box whose typed text is not shown, for a password.
+std::optional<std::string> askSecret(const std::string& prompt, const std::string& title = {});
 std::optional<std::string> askOpenFile(const std::string& title, const std::string& filter,
                                        const std::string& fileName = {});
 std::optional<std::string> askSaveFile(const std::string& title, const std::string& filter,

@@ -181,6 +181,11 @@ void SettingsWindow::buildPasswordPage(QWidget* page) {
     确认密码_编辑框 = make<QLineEdit>(page, "确认密码_编辑框", {90, 98, 260, 26});
     for (QLineEdit* box : {文件密码_编辑框, 确认密码_编辑框}) box->setEchoMode(QLineEdit::Password);
     设置密码_按钮 = make<QPushButton>(page, "设置密码_按钮", {90, 136, 100, 30}, u("设置密码"));
+    密码保存处_标签 = make<QLabel>(page, "密码保存处_标签", {16, 180, 600, 40},
+                                   filePasswordKeptInKeyring()
+                                       ? u("设置的密码保存在桌面的密钥环中，不写进任何文件。")
+                                       : u("没有运行密钥环服务：设置的密码只保存在本次运行的内存中，\n"
+                                           "以后每次运行第一次用到时会询问。"));
 }
 
 void SettingsWindow::connectHandlers() {

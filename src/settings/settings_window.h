@@ -66,6 +66,8 @@ public:
     QLineEdit* 文件密码_编辑框 = nullptr;
     QLineEdit* 确认密码_编辑框 = nullptr;
     QPushButton* 设置密码_按钮 = nullptr;
+    // Where a set password is kept: the keyring, or this run's memory.
+    QLabel* 密码保存处_标签 = nullptr;
 
 private:
     void buildColourPage(QWidget* page);

@@ -11,7 +11,9 @@
 #include "platform/ini.h"
 #include "platform/text.h"
 #include "properties/swatch_picker.h"
+#include "platform/keyring.h"
 #include "support/main_window_fixture.h"
+#include "support/memory_keyring.h"
 #include "support/scripted_dialogs.h"
 
 #include "app/splitter_bar.h"
@@ -297,6 +299,21 @@ TEST_F(SettingsWindowTest, PasswordIsNeverShownAndEmptyRestoresTheDefault) {
     EXPECT_TRUE(s.确认密码_编辑框->text().isEmpty());
     s.设置密码_按钮->click();
     EXPECT_EQ(filePassword(), kDefaultFilePassword);
+}
+
+TEST_F(SettingsWindowTest, PasswordPageSaysWhereASetPasswordIsKept) {
+    start();
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "keyring" : "no keyring");
+        auto keys = std::make_shared<test::MemoryKeyring>();
+        keys->running = running;
+        setKeyring(keys);
+        window().工具条2->buttonClicked(14);
+        ASSERT_NE(settingsWindow(), nullptr);
+        const std::string said = settingsWindow()->密码保存处_标签->text().toStdString();
+        EXPECT_NE(said.find(running ? "密钥环中" : "只保存在本次运行的内存中"), std::string::npos) << said;
+        delete settingsWindow();
+    }
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "core/globals.h"
+#include "platform/crypto.h"
 #include "platform/files.h"
+#include "platform/keyring.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 #include "settings/file_association.h"
+#include "support/memory_keyring.h"
 
 #include <QDir>
 
@@ -35,12 +38,17 @@ TemporaryWorld::TemporaryWorld()
     setRunDirectory(runDir());
     setRegistryFilePath(root.toStdString() + "/config/registry.ini");
     setDesktopRefreshEnabled(false);
+    // A world of its own also has a keyring and a run of its own.
+    setKeyring(std::make_shared<MemoryKeyring>());
+    forgetFilePassword();
 }
 
 TemporaryWorld::~TemporaryWorld() {
     setRegistryFilePath({});
     setRunDirectory({});
     setDesktopRefreshEnabled(true);
+    setKeyring(std::make_shared<MemoryKeyring>());
+    forgetFilePassword();
     restore("XDG_CONFIG_HOME", oldConfig_);
     restore("XDG_DATA_HOME", oldData_);
     restore("TARVEL_HOME", oldHome_);
