@@ -6,6 +6,7 @@
 #include "core/component_kind.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
+#include "designer/make_current.h"
 #include "livecode/code_step.h"
 #include "livecode/geometry_rewriters.h"
 #include "livecode/live_page.h"
@@ -32,10 +33,9 @@ QWidget* gripWidget(const Grip& grip) {
 
 // The current component of the kind the current name begins with.
 std::optional<std::pair<ComponentKind, QWidget*>> currentComponent() {
-    const std::optional<ComponentKind> kind = kindOfName(globals().currentComponentName);
-    if (!kind) return std::nullopt;
-    QWidget* w = controlWidget(globals().kind(*kind).current);
-    if (!w) return std::nullopt;
+    const std::optional<ComponentKind> kind = currentComponentKind();
+    QWidget* w = currentComponentWidget();
+    if (!kind || !w) return std::nullopt;
     return std::make_pair(*kind, w);
 }
 
@@ -148,7 +148,7 @@ void onGripLeftReleased(const Grip& grip) {
 }
 
 void commitGripResize() {
-    const std::optional<ComponentKind> kind = kindOfName(globals().currentComponentName);
+    const std::optional<ComponentKind> kind = currentComponentKind();
     if (!kind) return;
     runCodeStep({.rewrite = [k = *kind](CodeMode mode) { rewriteGeometry(k, mode, gridGeometry()); }});
 }

@@ -2,7 +2,7 @@
 #include "designer/move_commit.h"
 
 #include "app/main_window.h"
-#include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "livecode/code_step.h"
 #include "livecode/geometry_rewriters.h"
 #include "livecode/preview.h"
@@ -14,8 +14,6 @@
 #include <QWidget>
 
 namespace tarvel {
-
-std::string codeNameOf(ComponentKind kind, const QWidget* component) { return liveComponentName(kind, component); }
 
 void showPositionInGrid(const QWidget* component) {
     QTableWidget* grid = propertyWidgets().grid;
@@ -29,7 +27,7 @@ void commitComponentPosition(ComponentKind kind, const QWidget* component) {
     const QRect r = component->geometry();
     const GeometryValues v{std::to_string(r.x()), std::to_string(r.y()), std::to_string(r.width()),
                            std::to_string(r.height())};
-    runCodeStep({.rewrite = [kind, name = codeNameOf(kind, component), v](CodeMode mode) {
+    runCodeStep({.rewrite = [kind, name = componentCodeName(kind, component), v](CodeMode mode) {
         rewriteComponentPosition(kind, mode, name, v);
     }});
 }

@@ -11,9 +11,6 @@ class QWidget;
 
 namespace tarvel {
 
-// The name the page code knows the component by.
-std::string codeNameOf(ComponentKind kind, const QWidget* component);
-
 // Rows 2 and 3 of the property grid: the component's left and top.
 void showPositionInGrid(const QWidget* component);
 

@@ -6,6 +6,7 @@
 #include "designer/designer_window.h"
 #include "designer/group_move.h"
 #include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "designer/move_commit.h"
 #include "designer/resize_grips.h"
 #include "platform/controls.h"
@@ -80,10 +81,9 @@ void onComponentKeyReleased(ComponentKind kind, int virtualKey) {
 }
 
 void nudgeCurrentByHotKey(int32_t id) {
-    const std::optional<ComponentKind> kind = kindOfName(globals().currentComponentName);
-    if (!kind || !nudgedByHotKey(*kind)) return;
-    QWidget* w = controlWidget(globals().kind(*kind).current);
-    if (!w || !isListed(*kind, controlRefOf(w)) || handleOf(w) != globals().currentComponentHandle) return;
+    const std::optional<ComponentKind> kind = currentComponentKind();
+    QWidget* w = currentComponentWidget();
+    if (!kind || !w || !nudgedByHotKey(*kind) || !isListed(*kind, controlRefOf(w))) return;
     const QPoint step = nudgeStep(virtualKeyOfArrowHotKey(id));
     if (step.isNull()) return;
     nudge(*kind, w, step);

@@ -168,6 +168,13 @@ TEST_F(MoveTest, WholeNamesAndOwnKinds) {
     EXPECT_NE(code().find(positionText(true, 40, 50)), std::string::npos);   // 按钮12 stays
     EXPECT_NE(code().find(gb("左边:240px; 上边:50px;")), std::string::npos);  // the radio button too
     EXPECT_EQ(radio->pos(), QPoint(240, 50));
+    // The radio button goes by its number, never by a caption naming the button.
+    const std::string moved = code();
+    dragComponent(radio, {5, 5}, {{305, 305}});
+    EXPECT_EQ(radio->pos(), QPoint(300, 300));
+    EXPECT_EQ(one->pos(), QPoint(150, 150));
+    EXPECT_NE(code().find(positionText(true, 150, 150)), std::string::npos) << gbToUtf8(code());
+    EXPECT_EQ(code().find(positionText(true, 300, 300)), std::string::npos) << gbToUtf8(code());
 }
 
 class GroupMoveTest : public MoveTest {

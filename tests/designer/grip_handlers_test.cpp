@@ -2,6 +2,8 @@
 // and shows it in the property grid; the release commits it to the page code.
 #include "designer/grip_handlers.h"
 
+#include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "drawing_fixture.h"
 
 #include <QTableWidget>
@@ -77,15 +79,55 @@ TEST_F(GripTest, NoDragWithoutAPressAndNothingForThePage) {
     QWidget* label = drawCurrentLabel(true, true);
     QTest::mouseMove(grip(4), {9, 2});
     EXPECT_EQ(label->width(), 60);
-    globals().currentComponentName = gb("开发窗口");
+    makePageCurrent();
     const std::string before = code();
     dragGrip(4, {15, 0});
     EXPECT_EQ(label->width(), 60);
     EXPECT_EQ(code(), before);
-    globals().currentComponentName = gb("标签1");
+    makeComponentCurrent(K::Label, controlRefOf(label));
     QTest::mousePress(grip(4), Qt::RightButton, {}, {2, 2});
     EXPECT_FALSE(globals().gripDragging);
     QTest::mouseRelease(grip(4), Qt::RightButton, {}, {2, 2});
+}
+
+TEST_F(GripTest, AReleaseLeavesTheArrowUntilTheNextMoveOverTheGrip) {
+    drawCurrentLabel(true, true);
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE(number);
+        dragGrip(number, {0, 0});
+        EXPECT_EQ(grip(number)->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(grip(number), {3, 3});
+        EXPECT_EQ(grip(number)->cursor().shape(), gripTable()[number - 1].cursor);
+    }
+}
+
+TEST_F(GripTest, ADragPastTheOppositeEdgeStopsAtEightPixels) {
+    QWidget* label = drawCurrentLabel(true, true);
+    dragGrip(4, {-200, 0});
+    EXPECT_EQ(label->geometry(), QRect(40, 50, 8, 40));
+    dragGrip(2, {0, 200});
+    EXPECT_EQ(label->geometry(), QRect(40, 82, 8, 8));
+    EXPECT_NE(code().find(gb("左边:40px; 上边:82px; 宽度:8px; 高度:8px;")), std::string::npos) << gbToUtf8(code());
+}
+
+TEST_F(GripTest, TheGripsFollowEveryChangeOfTheirComponent) {
+    QWidget* label = drawCurrentLabel(true, true);
+    label->move(100, 120);  // as a grid edit, an alignment or a paste of values does
+    EXPECT_EQ(grip(1)->pos(), QPoint(92, 112));
+    label->resize(80, 20);
+    EXPECT_EQ(grip(5)->pos(), QPoint(180, 140));
+}
+
+TEST_F(GripTest, ARadioButtonCaptionedLikeAButtonResizesItself) {
+    setModes(true, true);
+    QWidget* button = draw(K::Button, {40, 50}, {100, 90});
+    QWidget* radio = draw(K::RadioButton, {200, 50}, {260, 90});
+    setControlText(radio, gb("按钮1"));
+    QTest::mouseClick(radio, Qt::LeftButton, {}, {5, 5});
+    dragGrip(5, {20, 10});
+    EXPECT_EQ(radio->size(), QSize(80, 50));
+    EXPECT_EQ(button->size(), QSize(60, 40));
+    EXPECT_NE(code().find(gb("样式=宽度:60px;高度:40px;")), std::string::npos) << gbToUtf8(code());
 }
 
 // The generated lines of the kinds sized in their element, resized by grip 5.

@@ -1,0 +1,120 @@
+// A drag over a 500-component page: the time one mouse move takes (the
+// component placed, the grips around it, the grid rows), and the time of a
+// drop's commit (the rule rewritten, the preview page written), in both modes.
+#include "designer/component_move.h"
+
+#include "core/globals.h"
+#include "designer/designer_window.h"
+#include "designer/mode_switch.h"
+#include "designer/move_commit.h"
+#include "live_design.h"
+#include "livecode/preview.h"
+#include "platform/code_editor.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "properties/property_grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace tarvel;
+
+// The live world of one benchmark: run folder, designer with 500
+// components, the HTML editor holding their page, grid and switches.
+struct DragWorld {
+    QTemporaryDir dir;
+    std::unique_ptr<DesignerWindow> designer;
+    CodeEditor editor;
+    QCheckBox dynamic, chineseMode;
+    QWidget projectTabs, componentBox;
+    QTabWidget informationTabs;
+    QTableWidget grid{11, 2};
+    QWidget* dragged = nullptr;
+
+    explicit DragWorld(bool chinese) {
+        setRunDirectory(toGb(dir.path()));
+        createDirectory(runPath(gb("测试程序")));
+        initGlobals();
+        designer = std::make_unique<DesignerWindow>();
+        editor.setObjectName(QStringLiteral("HTML_代码编辑框"));
+        dynamic.setChecked(true);
+        chineseMode.setChecked(chinese);
+        setChineseModeSwitch(&chineseMode);
+        projectTabs.resize(1000, 600);
+        componentBox.resize(200, 400);
+        for (int i = 0; i < 5; ++i) informationTabs.addTab(new QWidget, QString::number(i));
+        LivePreviewControls c;
+        c.dynamicCodeGeneration = &dynamic;
+        c.projectTabs = &projectTabs;
+        c.componentBox = &componentBox;
+        c.htmlEditor = &editor;
+        c.informationTabs = &informationTabs;
+        setLivePreviewControls(c);
+        propertyWidgets().grid = &grid;
+        bench::placeMixedLiveDesign(*designer, 500);
+        regeneratePageAndPreview();
+        // The last label, pressed at (5, 5) and held.
+        Globals& g = globals();
+        g.kind(ComponentKind::Label).current = g.kind(ComponentKind::Label).controls.back();
+        dragged = controlWidget(g.kind(ComponentKind::Label).current);
+        g.componentDragging = true;
+        g.componentPressX = 5;
+        g.componentPressY = 5;
+        g.componentPressPosition = {dragged->x(), dragged->y()};
+        dragged->grabMouse();
+    }
+    ~DragWorld() {
+        dragged->releaseMouse();
+        propertyWidgets().grid = nullptr;
+        setLivePreviewControls({});
+        setChineseModeSwitch(nullptr);
+        designer.reset();
+        initGlobals();
+        setRunDirectory("");
+    }
+};
+
+void BM_DragMouseMove500(benchmark::State& state) {
+    DragWorld world(true);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint pointer(100 + step % 200, 80 + step % 150);
+        onComponentMouseMoved(ComponentKind::Label, pointer, true);
+        ++step;
+    }
+    state.counters["page_bytes"] = static_cast<double>(world.editor.gbText().size());
+}
+BENCHMARK(BM_DragMouseMove500)->Unit(benchmark::kMicrosecond);
+
+void BM_DropCommit500(benchmark::State& state) {
+    DragWorld world(state.range(0) == 1);
+    int step = 0;
+    for (auto _ : state) {
+        world.dragged->move(200 + step % 2, 150);
+        commitComponentPosition(ComponentKind::Label, world.dragged);
+        ++step;
+    }
+    state.SetLabel(state.range(0) == 1 ? "chinese, translated preview" : "english");
+}
+BENCHMARK(BM_DropCommit500)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
