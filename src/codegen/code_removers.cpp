@@ -129,6 +129,64 @@ void findElementEnd(const std::vector<std::string>& lines, const ModeMarkers& m,
     }
 }
 
+// Tables and text blocks: the generators put the handler scripts of the
+// whole kind after its last element, so a component's scripts are found by
+// the function they declare, not by counting the blocks after its element.
+bool scriptsByFunction(ComponentKind kind) { return kind == K::Table || kind == K::TextBlock; }
+
+const Markers& anyScriptOpen() {
+    static const Markers m = gbAll({"<脚本", "<SCRIPT", "<script"});
+    return m;
+}
+
+const Markers& anyScriptClose() {
+    static const Markers m = gbAll({"</脚本>", "</SCRIPT>", "</script>"});
+    return m;
+}
+
+bool declaresFunction(std::string_view line, std::string_view name) {
+    for (const char* word : {"函数 ", "function "})
+        if (line.find(gb(word) + std::string(name) + "(") != std::string_view::npos) return true;
+    return false;
+}
+
+// Marks (from line 1) every script block after the element that declares the name's function.
+void dropOwnScripts(const std::vector<std::string>& lines, size_t after, std::string_view name,
+                    std::vector<bool>& drop) {
+    size_t open = 0;
+    bool own = false;
+    for (size_t k = after + 1; k <= lines.size(); ++k) {
+        const std::string& line = lines[k - 1];
+        if (!open && holdsAny(line, anyScriptOpen())) {
+            open = k;
+            own = false;
+        }
+        if (open && declaresFunction(line, name)) own = true;
+        if (open && holdsAny(line, anyScriptClose())) {
+            if (own)
+                for (size_t j = open; j <= k; ++j) drop[j] = true;
+            open = 0;
+        }
+    }
+}
+
+std::string withoutOwnCode(const std::vector<std::string>& lines, const ModeMarkers& m, ComponentKind kind,
+                           CodeMode mode, std::string_view name, Found f) {
+    const size_t count = findScriptedElement(lines, m, tagMarkers(kind, mode), mode, name, f);
+    findElementEnd(lines, m, 0, f);
+    std::vector<bool> drop(lines.size() + 1, false);
+    if (f.r2)
+        for (size_t k = f.r1; k <= f.r2; ++k) drop[k] = true;
+    if (f.e2) {
+        for (size_t k = f.e1; k <= f.e2; ++k) drop[k] = true;
+        if (count > 0) dropOwnScripts(lines, f.e2, name, drop);
+    }
+    std::string result;
+    for (size_t k = 1; k <= lines.size(); ++k)
+        if (!drop[k]) result += lines[k - 1] + "\r\n";
+    return result;
+}
+
 bool kept(size_t k, const Found& f, bool scripted) {
     if (scripted) return k < f.r1 || (k > f.r2 && k < f.e1) || k > f.e2;
     return k < f.r1 || (k > f.r2 && (k < f.e1 || k > f.e2));
@@ -142,6 +200,7 @@ std::string pageWithoutComponent(std::string_view gbPage, ComponentKind kind, Co
     const bool scripted = hasHandlerScripts(kind);
     Found f;
     findRule(lines, m, name, f);
+    if (scriptsByFunction(kind)) return withoutOwnCode(lines, m, kind, mode, name, f);
     if (scripted) findElementEnd(lines, m, findScriptedElement(lines, m, tagMarkers(kind, mode), mode, name, f), f);
     else findPlainElement(lines, m, name, f);
     // A rule or element without its last line removes nothing of it.

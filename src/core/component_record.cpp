@@ -112,6 +112,18 @@ int findRecordIndex(const std::vector<std::string>& records, std::string_view na
     return -1;
 }
 
+int findComponentRecordIndex(const std::vector<std::string>& records, std::string_view name, int32_t handle) {
+    const std::string handleText = std::to_string(handle);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string_view r = records[i];
+        const size_t bar = r.find('|');
+        if (bar == std::string_view::npos) continue;
+        const std::string_view rest = r.substr(bar + 1);
+        if (rest.substr(0, rest.find('|')) == handleText) return static_cast<int>(i);
+    }
+    return findRecordIndex(records, name);
+}
+
 const std::string* findRecord(const std::vector<std::string>& records, std::string_view name) {
     const int i = findRecordIndex(records, name);
     return i < 0 ? nullptr : &records[i];

@@ -19,6 +19,7 @@
 #include "core/component_kind.h"
 #include "core/component_state.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ std::string defaultRecord(ComponentKind kind, const ComponentState& state);
 // 标签12's record); -1 when there is none.
 int findRecordIndex(const std::vector<std::string>& records, std::string_view name);
 const std::string* findRecord(const std::vector<std::string>& records, std::string_view name);
+// The record of one component: the first carrying its window handle (a
+// record read from a project file can be named by a caption), else the
+// first named by its name; -1 when there is none.
+int findComponentRecordIndex(const std::vector<std::string>& records, std::string_view name, int32_t handle);
 
 // The items of the combo box's item list ("组合框N|items"), found by exact key.
 std::optional<std::string> findComboItems(const std::vector<std::string>& itemLists, std::string_view name);

@@ -1,29 +1,28 @@
-// The menu command "删除组件" for one component: its control, list entry,
-// record (and a combo box's item list) and, with dynamic generation on, its code.
+// The menu command "删除组件": the whole group selection when there is one,
+// else the current component; each goes with its control, list entry,
+// record (a combo box's item list too) and, with dynamic generation on, its code.
 #pragma once
 
 #include "core/component_kind.h"
+#include "platform/control_ref.h"
 
-#include <optional>
 #include <string>
+
+class QWidget;
 
 namespace tarvel {
 
-// The component the command acts on: a label or button by the current
-// handle, any other kind by the kind word leading the current name and the
-// tag of the kind's current component.
-// The kind whose word leads currentComponentName (6 bytes, 4 for "表格"),
-// tried from edit boxes to rectangle bars; labels and buttons go by handle.
-std::optional<ComponentKind> kindOfCurrentName();
+// The id the generators give the component's element: its kind word and
+// tag, a radio button's or check box's caption.
+std::string elementIdOf(ComponentKind kind, const QWidget* component);
 
-struct DeleteTarget {
-    ComponentKind kind;
-    size_t index;  // in the kind's control list
-};
-std::optional<DeleteTarget> findDeleteTarget();
+// Deletes one live component; a locked one is refused with the message and
+// kept. False when nothing was deleted.
+bool deleteComponent(ComponentKind kind, ControlRef component);
 
-// Deletes the found component; a locked one is refused with a message.
-void deleteComponent(const DeleteTarget& target);
+// Deletes every member of the group selection, kind by kind, walking a copy
+// of each selection; afterwards no selection and no outline is left.
+void deleteGroupSelection();
 
 void onDeleteComponentMenuSelected();
 

@@ -12,8 +12,8 @@ using K = ComponentKind;
 void deleteComponentCode(ComponentKind kind, CodeMode mode, const std::string& name) {
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
-    const std::string result = pageWithoutComponent(editor->gbText(), kind, mode, name);
-    if (!result.empty()) writePageKeepingView(*editor, result);
+    // A page left with nothing is written too: the editor empties.
+    writePageKeepingView(*editor, pageWithoutComponent(editor->gbText(), kind, mode, name));
 }
 
 #define TARVEL_REMOVER(Kind)                                                                              \

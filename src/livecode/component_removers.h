@@ -9,7 +9,7 @@
 
 namespace tarvel {
 
-// On HTML_代码编辑框: an empty result is not written back.
+// On HTML_代码编辑框; a page left with nothing empties the editor.
 void deleteComponentCode(ComponentKind kind, CodeMode mode, const std::string& name);
 
 void deleteLabelCodeChinese(const std::string& name);

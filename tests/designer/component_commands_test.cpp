@@ -77,5 +77,25 @@ TEST_F(CommandTest, PasteExternalTextGoesOnlyToTextBlocksAndEditBoxes) {
     EXPECT_EQ(controlText(button), caption);
 }
 
+TEST_F(CommandTest, ALockedComponentShowsTheForbiddenPointerUntilUnlocked) {
+    setModes(true, false);
+    QWidget* label = draw(K::Label, {40, 50}, {100, 70});
+    auto* edit = qobject_cast<QPlainTextEdit*>(draw(K::EditBox, {40, 150}, {140, 180}));
+    ASSERT_TRUE(edit);
+    for (QWidget* c : {label, static_cast<QWidget*>(edit)}) {
+        rightPress(c);
+        choose("锁住组件");
+    }
+    EXPECT_EQ(label->cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_EQ(edit->viewport()->cursor().shape(), Qt::ForbiddenCursor);
+    for (QWidget* c : {label, static_cast<QWidget*>(edit)}) {
+        rightPress(c);
+        choose("解锁组件");
+    }
+    EXPECT_NE(label->cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_EQ(edit->viewport()->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_FALSE(isLockedComponent(label));
+}
+
 }  // namespace
 }  // namespace tarvel::test

@@ -3,6 +3,7 @@
 #include "designer/live_component.h"
 #include "menu_fixture.h"
 #include "platform/controls.h"
+#include "livecode/preview.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
@@ -93,6 +94,113 @@ TEST_F(DeleteTest, ARadioButtonRenamedAwayFromItsKindWordIsStillDeleted) {
     deleteByMenu(radio);
     EXPECT_TRUE(globals().kind(K::RadioButton).controls.empty());
     EXPECT_TRUE(globals().kind(K::RadioButton).records.empty());
+}
+
+TEST_F(DeleteTest, AGroupGoesWholeButALockedMemberWhichStays) {
+    setModes(true, true);
+    QWidget* a = draw(K::Label, {40, 50}, {100, 70});
+    QWidget* b = draw(K::Label, {40, 100}, {100, 120});
+    QWidget* button = draw(K::Button, {150, 50}, {210, 90});
+    QWidget* outside = draw(K::Button, {400, 300}, {460, 340});
+    drag({10, 10}, {300, 200});
+    ASSERT_EQ(globals().kind(K::Label).selected.size(), 2u);
+    setMousePointer(b, kLockedMousePointer);
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Ok);
+    const QPointer<QWidget> goneA = a, goneButton = button;
+    deleteByMenu(outside);  // a group present: the group goes, not the pressed one
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(goneA.isNull());
+    EXPECT_TRUE(goneButton.isNull());
+    EXPECT_TRUE(isLive(controlRefOf(b)));
+    EXPECT_TRUE(isLive(controlRefOf(outside)));
+    ASSERT_EQ(globals().kind(K::Label).records.size(), 1u);
+    EXPECT_EQ(globals().kind(K::Label).records[0].substr(0, globals().kind(K::Label).records[0].find('|')), gb("标签2"));
+    EXPECT_EQ(globals().kind(K::Button).records.size(), 1u);
+    EXPECT_EQ(countOf(code(), gb("#标签1 ")), 0u);
+    EXPECT_EQ(countOf(code(), gb("#按钮1 ")), 0u);
+    EXPECT_EQ(countOf(code(), gb("#标签2 ")), 1u);
+    EXPECT_EQ(countOf(code(), gb("#按钮2 ")), 1u);
+    for (const KindModel& m : globals().kinds) {
+        EXPECT_TRUE(m.selected.empty());
+        for (const ControlRef ref : m.previousSelected) EXPECT_TRUE(isLive(ref));
+    }
+    EXPECT_TRUE(globals().selectedComponentBoxes.empty());
+    for (const auto& outlines : globals().selectionOutlines) EXPECT_TRUE(outlines.empty());
+    EXPECT_EQ(toGb(window().高级表格1->item(1, 1)->text()), gb("窗口"));
+}
+
+// The generators put the handler scripts of every table (text block) after
+// the kind's last element: a delete takes exactly its own.
+class OwnScriptsTest : public DeleteTest {
+protected:
+    void deleteFirstOfTwoWithEvents(bool chinese) {
+        setModes(chinese, true);
+        QWidget* t1 = draw(K::Table, {40, 50}, {140, 110});
+        draw(K::Table, {40, 150}, {140, 210});
+        QWidget* x1 = draw(K::TextBlock, {240, 50}, {340, 110});
+        draw(K::TextBlock, {240, 150}, {340, 210});
+        const std::string owners[] = {gb("表格1"), gb("表格2"), gb("文本框1"), gb("文本框2")};
+        for (const std::string& owner : owners) {
+            globals().eventRegistryKeys.push_back(owner + "|5");
+            globals().eventRegistryLabels.push_back(gb("√单击鼠标"));
+        }
+        globals().kind(K::Table).eventKey = gb("表格1_单击鼠标");
+        globals().kind(K::TextBlock).eventKey = gb("文本框1_单击鼠标");
+        regeneratePageAndPreview();
+        for (const std::string& owner : owners) ASSERT_EQ(countOf(code(), owner + "()"), 2u) << gbToUtf8(code());
+        deleteByMenu(t1);
+        deleteByMenu(x1);
+        const std::string after = code();
+        EXPECT_EQ(countOf(after, owners[0] + "()"), 0u);
+        EXPECT_EQ(countOf(after, owners[2] + "()"), 0u);
+        EXPECT_EQ(countOf(after, owners[1] + "()"), 2u);
+        EXPECT_EQ(countOf(after, owners[3] + "()"), 2u);
+        // Exactly what the generators write for the components left.
+        regeneratePageAndPreview();
+        EXPECT_EQ(after, code()) << gbToUtf8(after);
+    }
+};
+
+TEST_F(OwnScriptsTest, Chinese) { deleteFirstOfTwoWithEvents(true); }
+TEST_F(OwnScriptsTest, English) { deleteFirstOfTwoWithEvents(false); }
+
+TEST_F(DeleteTest, ARemovalThatLeavesNothingEmptiesTheEditor) {
+    setModes(true, true);
+    QWidget* label = draw(K::Label, {40, 50}, {100, 70});
+    const std::string own = gb("<样式表>\r\n#标签1 {\r\n定位:绝对定位;\r\n}\r\n</样式表>\r\n<定义元素 身份=标签1>\r\n标签1\r\n</定义元素>\r\n");
+    editor->setGbText(own);
+    deleteByMenu(label);
+    EXPECT_EQ(code(), "");
+}
+
+TEST_F(DeleteTest, AfterAPressOnThePageTheCommandsDoNothing) {
+    setModes(true, false);
+    QWidget* label = draw(K::Label, {40, 50}, {100, 70});
+    QTest::mousePress(label, Qt::LeftButton, {}, {3, 3});
+    QTest::mouseRelease(label, Qt::LeftButton, {}, {3, 3});
+    QTest::mousePress(designer->窗口画板, Qt::LeftButton, {}, {300, 300});
+    QTest::mouseRelease(overlay(), Qt::LeftButton, {}, {300, 300});
+    choose("锁住组件");
+    EXPECT_FALSE(isLockedComponent(label));
+    choose("删除组件");
+    EXPECT_TRUE(isLive(controlRefOf(label)));
+    EXPECT_EQ(globals().kind(K::Label).records.size(), 1u);
+}
+
+// A record read from a project names a radio button by its caption: the
+// delete finds it by the control it belongs to.
+TEST_F(DeleteTest, ARecordNamedByACaptionGoesWithItsControl) {
+    setModes(true, false);
+    QWidget* radio = draw(K::RadioButton, {40, 50}, {140, 70});
+    draw(K::RadioButton, {40, 150}, {140, 170});
+    setControlText(radio, gb("男"));
+    std::string& record = globals().kind(K::RadioButton).records.at(0);
+    record.replace(0, record.find('|'), gb("男"));
+    deleteByMenu(radio);
+    ASSERT_EQ(globals().kind(K::RadioButton).records.size(), 1u);
+    EXPECT_EQ(globals().kind(K::RadioButton).records[0].substr(0, globals().kind(K::RadioButton).records[0].find('|')),
+              gb("单选框2"));
 }
 
 }  // namespace
