@@ -69,14 +69,17 @@ void addKind(const ChineseSection& s, const KindDesign& kind, const EventIndex& 
     const bool events = withEvents(s, kind.eventKey);
     for (const ComponentDesign& c : kind.components) {
         const DesignFields f(c.designLine);
-        const std::string attributes = events ? buildEventAttributes(index, f.ownerName()) : std::string();
+        const std::string_view owner = eventOwnerOf(c, f.ownerName());
+        const std::string attributes = events ? buildEventAttributes(index, owner) : std::string();
         page.body += chineseElement(s.kind, {f, c, attributes});
         page.style += styleRuleOfDesignLine(s.kind, c.designLine, CodeMode::Chinese);
-        if (events && !s.stubsAfterKind) appendHandlerStubs(page.body, index, f.ownerName(), CodeMode::Chinese);
+        if (events && !s.stubsAfterKind) appendHandlerStubs(page.body, index, owner, CodeMode::Chinese);
     }
     if (!events || !s.stubsAfterKind) return;
-    for (const ComponentDesign& c : kind.components)
-        appendHandlerStubs(page.body, index, DesignFields(c.designLine).ownerName(), CodeMode::Chinese);
+    for (const ComponentDesign& c : kind.components) {
+        const std::string_view owner = eventOwnerOf(c, DesignFields(c.designLine).ownerName());
+        appendHandlerStubs(page.body, index, owner, CodeMode::Chinese);
+    }
 }
 
 }  // namespace

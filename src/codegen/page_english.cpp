@@ -75,14 +75,15 @@ void writeSection(const EnglishSection& s, const KindDesign& kind, const EventIn
     std::vector<std::string> owners;
     for (const ComponentDesign& c : kind.components) {
         const DesignFields f(c.designLine);
-        const std::string attributes = withEvents ? buildEventAttributesEnglish(events, f.ownerName()) : std::string();
+        const std::string_view owner = eventOwnerOf(c, f.ownerName());
+        const std::string attributes = withEvents ? buildEventAttributesEnglish(events, owner) : std::string();
         out.body += s.element(f, c, attributes);
         out.style += styleRuleOfDesignLine(s.kind, c.designLine, CodeMode::English);
         if (!withEvents) continue;
         if (s.stubsAfterLast)
-            owners.emplace_back(f.ownerName());
+            owners.emplace_back(owner);
         else
-            appendHandlerStubs(out.body, events, f.ownerName(), CodeMode::English);
+            appendHandlerStubs(out.body, events, owner, CodeMode::English);
     }
     for (const std::string& owner : owners) appendHandlerStubs(out.body, events, owner, CodeMode::English);
 }

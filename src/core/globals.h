@@ -183,10 +183,6 @@ struct Globals {
     std::string pageEventKey;
     bool eventListOpened = false;
     std::string chosenEventItem;
-    // Whose list the events combo shows: a component kind and its name, or
-    // the page (no kind). A choice goes to that object.
-    std::optional<ComponentKind> eventListKind;
-    std::string eventListOwner;
 
     // Project files
     std::vector<std::string> cssPropertyHints;

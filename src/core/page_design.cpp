@@ -24,4 +24,8 @@ std::vector<std::string> comboBoxItems(std::string_view contentBlock) {
     return items;
 }
 
+std::string_view eventOwnerOf(const ComponentDesign& component, std::string_view designName) {
+    return component.codeName.empty() ? designName : std::string_view(component.codeName);
+}
+
 }  // namespace tarvel

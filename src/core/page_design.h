@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvel {
@@ -25,7 +26,13 @@ struct ComponentDesign {
     bool checked = false;                         // radio buttons and check boxes
     std::string text;                             // text blocks: the control's text, CRLF lines
     std::vector<std::vector<std::string>> cells;  // tables: the grid's rows of cell texts
+    // The kind word and the tag: the owner of the component's registered
+    // events and its handler's name (empty: the design line's name).
+    std::string codeName;
 };
+
+// Whose events a component carries: its code name, else its design name.
+std::string_view eventOwnerOf(const ComponentDesign& component, std::string_view designName);
 
 struct KindDesign {
     std::vector<ComponentDesign> components;  // in the order of the kind's control list

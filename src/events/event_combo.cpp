@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
+#include "designer/make_current.h"
 #include "events/event_lists.h"
 #include "events/page_event_code.h"
 #include "livecode/code_step.h"
@@ -120,9 +121,9 @@ void onEventComboItemSelected(MainWindow& w, int position) {
         setEventComboText(combo, eventComboRestingText());
         return;
     }
-    // The choice belongs to the object whose list is shown.
-    const std::optional<ComponentKind> kind = g.eventListKind;
-    const std::string owner = kind ? g.eventListOwner : pageComponentName();
+    // The list shown is the current object's: the page's, or the current kind's.
+    const std::optional<ComponentKind> kind = currentComponentKind();
+    const std::string owner = kind ? g.currentComponentName : pageComponentName();
     recordChosenEvent(owner, position, item);
     const std::string event = bareEventName(item);
     if (!kind) choosePageEvent(w, event);

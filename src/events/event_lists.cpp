@@ -2,6 +2,7 @@
 #include "events/event_lists.h"
 
 #include "app/main_window.h"
+#include "designer/make_current.h"
 #include "core/globals.h"
 #include "livecode/event_registry.h"
 #include "platform/text.h"
@@ -122,19 +123,14 @@ void fillEventCombo(QComboBox& combo, EventList list, std::string_view matchName
 }
 
 void fillPageEventList() {
-    Globals& g = globals();
-    // The page list is the page's: showing it makes the page the current object.
-    g.currentComponentName = pageComponentName();
-    g.eventListKind = std::nullopt;
-    g.eventListOwner = pageComponentName();
+    // The page list is the page's: showing it makes the page the current object,
+    // so a choice from it never lands on a component.
+    makePageCurrent();
     fillFromMainWindow(EventList::Page, pageComponentName());
 }
 
 void fillComponentEventList(ComponentKind kind) {
-    Globals& g = globals();
-    g.eventListKind = kind;
-    g.eventListOwner = g.currentComponentName;
-    fillFromMainWindow(eventListOf(kind), g.currentComponentName);
+    fillFromMainWindow(eventListOf(kind), globals().currentComponentName);
 }
 
 void fillLabelEventList() { fillComponentEventList(ComponentKind::Label); }

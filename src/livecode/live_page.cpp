@@ -53,6 +53,7 @@ std::vector<LiveComponent> readLiveComponents(ComponentKind kind) {
         if (!w || i >= built.lines.size()) continue;  // the builder skips dead controls too
         LiveComponent c{ref, {}};
         c.design.designLine = std::move(built.lines[i]);
+        c.design.codeName = kindWord(kind) + tagOf(w);
         if (kind == ComponentKind::ComboBox && i < built.blocks.size())
             c.design.contentBlock = std::move(built.blocks[i]);
         readLiveDetails(kind, w, c.design);

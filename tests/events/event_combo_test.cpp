@@ -3,8 +3,10 @@
 #include "codegen/event_code.h"
 #include "codegen/page_chinese.h"
 #include "codegen/page_english.h"
+#include "core/design_fields.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
+#include "designer/make_current.h"
 #include "designer/mode_switch.h"
 #include "events/event_lists.h"
 #include "livecode/live_generators.h"
@@ -15,6 +17,7 @@
 #include "app/toolbar1.h"
 #include "support/scripted_dialogs.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -76,6 +79,12 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
         QApplication::processEvents();
     }
+    // A component drawn and made current as a press leaves it.
+    QWidget* pick(ComponentKind kind, void (*load)()) {
+        QWidget* w = make(kind, load);
+        makeComponentCurrent(kind, globals().kind(kind).current);
+        return w;
+    }
     std::string item(int position) { return toGb(combo().itemText(position)); }
     void generate(CodeMode m) {
         if (m == CodeMode::Chinese) generatePageChinese();
@@ -90,9 +99,11 @@ TEST_F(EventComboTest, EveryKindInBothModesAgreesWithTheGenerator) {
             initGlobals();
             window().中文模式_选择框->setChecked(m == CodeMode::Chinese);
             dynamic(false);
-            make(k.kind, k.load);
+            pick(k.kind, k.load);
             const std::string name = globals().currentComponentName;
-            fillComponentEventList(k.kind);
+            // The element's id: radio buttons and check boxes stand under their caption.
+            const std::string id(
+                DesignFields(currentPageDesign().kind(k.kind).components.at(0).designLine).elementName());
             generate(m);
             const std::string before = editor->gbText();
             ASSERT_FALSE(before.empty());
@@ -104,9 +115,9 @@ TEST_F(EventComboTest, EveryKindInBothModesAgreesWithTheGenerator) {
             // The tag line is the one a regeneration writes with the event registered.
             const std::string regenerated = m == CodeMode::Chinese ? buildPageTextChinese(currentPageDesign())
                                                                    : buildPageEnglish(currentPageDesign());
-            const std::vector<std::string> tags = tagLines(after, name);
+            const std::vector<std::string> tags = tagLines(after, id);
             ASSERT_FALSE(tags.empty());
-            EXPECT_EQ(tags, tagLines(regenerated, name));
+            EXPECT_EQ(tags, tagLines(regenerated, id));
             EXPECT_NE(tags.front().find(name + "()"), std::string::npos);
             // One handler skeleton, right after the element.
             const std::string stub = eventWriterStub(name, m);
@@ -120,8 +131,7 @@ TEST_F(EventComboTest, EveryKindInBothModesAgreesWithTheGenerator) {
 
 TEST_F(EventComboTest, ButtonTagByteForByteAndASecondEvent) {
     dynamic(true);
-    make(ComponentKind::Button, loadButtonProperties);
-    fillButtonEventList();
+    pick(ComponentKind::Button, loadButtonProperties);
     generatePageChinese();
     addresses.clear();
     choose(4);
@@ -149,8 +159,7 @@ TEST_F(EventComboTest, EmptyEditorGetsTheWholePageAndOnePreview) {
         dynamic(on);
         editor->setGbText({});
         addresses.clear();
-        make(ComponentKind::Button, loadButtonProperties);
-        fillButtonEventList();
+        pick(ComponentKind::Button, loadButtonProperties);
         choose(4);
         EXPECT_NE(gbToUtf8(editor->gbText()).find("单击鼠标=\"按钮1()\";"), std::string::npos);
         EXPECT_EQ(addresses.size(), on ? 1u : 0u);
@@ -164,7 +173,7 @@ TEST_F(EventComboTest, Button1BesideButton12) {
         "<定义元素 身份=按钮12>\n<输入域 类型=普通按钮 值=a >\n</定义元素>\n"
         "<定义元素 身份=按钮1>\n<表单 名称=xxx 提交地址=xxx 方式=post >\n<输入域 类型=提交按钮 值=b 名称=k >\n</表单>\n"
         "</定义元素>\n</内容>\n"));
-    make(ComponentKind::Button, loadButtonProperties);
+    pick(ComponentKind::Button, loadButtonProperties);
     globals().eventRegistryKeys = {gb("按钮12|5")};
     globals().eventRegistryLabels = {gb("√ 双击鼠标")};
     editor->setGbText(page);
@@ -178,9 +187,22 @@ TEST_F(EventComboTest, Button1BesideButton12) {
         << out;
 }
 
+TEST_F(EventComboTest, RadioButtonGoesByKindAndTagNotCaption) {
+    QWidget* radio = pick(ComponentKind::RadioButton, loadRadioButtonProperties);
+    static_cast<QAbstractButton*>(radio)->setText(QString::fromUtf8("按钮X|1"));
+    generatePageChinese();
+    choose(4);
+    EXPECT_EQ(globals().eventRegistryKeys, std::vector<std::string>{gb("单选框1|4")});
+    const std::string page = editor->gbText();
+    const std::vector<std::string> tags = tagLines(page, gb("按钮X|1"));
+    ASSERT_EQ(tags.size(), 1u);
+    EXPECT_NE(tags[0].find(gb(" 单击鼠标=\"单选框1()\";")), std::string::npos) << gbToUtf8(tags[0]);
+    // A regeneration writes the same tag line.
+    EXPECT_EQ(tagLines(buildPageTextChinese(currentPageDesign()), gb("按钮X|1")), tags);
+}
+
 TEST_F(EventComboTest, GateOpensOnlyWithTheList) {
-    make(ComponentKind::Button, loadButtonProperties);
-    fillButtonEventList();
+    pick(ComponentKind::Button, loadButtonProperties);
     generatePageChinese();
     const std::string page = editor->gbText();
     // Opened and closed without a choice: an arrow key on the closed box chooses nothing.
@@ -211,8 +233,7 @@ TEST_F(EventComboTest, LabelAndRectBarEventsAreRecordedWithoutCode) {
     for (const KindRow k : {KindRow{ComponentKind::Label, loadLabelProperties},
                             KindRow{ComponentKind::RectBar, loadRectBarProperties}}) {
         SCOPED_TRACE(kindInfo(k.kind).name);
-        make(k.kind, k.load);
-        fillComponentEventList(k.kind);
+        pick(k.kind, k.load);
         const std::string page = editor->gbText();
         choose(5);
         EXPECT_EQ(globals().eventRegistryKeys.back(), globals().currentComponentName + "|5");
@@ -285,8 +306,7 @@ TEST_F(EventComboTest, PageEvents) {
 TEST_F(EventComboTest, RestingTextAfterFocusLoss) {
     DesignerWindow* d = window().designerWindow();
     ASSERT_TRUE(d);
-    make(ComponentKind::Button, loadButtonProperties);
-    fillButtonEventList();
+    pick(ComponentKind::Button, loadButtonProperties);
     // A press opens the list and clears the text; closed without a choice, the box stays empty.
     QTest::mousePress(&combo(), Qt::LeftButton);
     EXPECT_TRUE(globals().eventListOpened);
