@@ -26,6 +26,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <QWebEngineSettings>
+#include <QImage>
+#include <QTcpServer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -226,6 +229,37 @@ TEST_F(LivePreview, TheBrowserShowsEachWriteOfThePage) {
     EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == QStringLiteral("第二页"); }, 10000))
         << view->title().toStdString();
+}
+
+TEST_F(LivePreview, APageInTheEditorReadsNothingBesideThePreviewFolderAndReachesNoNetwork) {
+    connectLivePreview(window());
+    setTranslation([](const CodeEditor& e) { return e.gbText(); });
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&listener, &QTcpServer::newConnection, [&] { ++connections; });
+    ASSERT_TRUE(writeFileBytes(runPath("secret.txt"), "secret"));
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(fromGb(runPath(gb("测试程序/pic.png")))));
+    const std::string web = "http://127.0.0.1:" + std::to_string(listener.serverPort()) + "/x";
+    editor->setGbText("<html><body><img id=own src='pic.png'><script>window.r = {};"
+                      "function get(n, u) { fetch(u).then(x => x.text()).then(t => { r[n] = 'read:' + t; },"
+                      " () => { r[n] = 'refused'; }); }"
+                      "get('beside', '../secret.txt'); get('web', '" + web + "');</script></body></html>");
+    QWebEngineView* view = window().实时运行网页_超文本浏览框();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    writePreviewPage();
+    ASSERT_TRUE(loaded.wait(30000));
+    QString json;
+    const auto ask = [&] {
+        view->page()->runJavaScript("JSON.stringify('beside' in r && 'web' in r ? [r.beside, r.web, own.naturalWidth] : '')",
+                                    [&](const QVariant& v) { json = v.toString(); });
+        return QTest::qWaitFor([&] { return !json.isEmpty(); }, 5000) && json != "\"\"";
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ask, 15000));
+    EXPECT_EQ(json, "[\"refused\",\"refused\",6]");
+    EXPECT_EQ(connections, 0);
 }
 
 }  // namespace
