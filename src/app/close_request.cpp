@@ -33,7 +33,7 @@ bool runWrites(const std::vector<ProjectFileWrite>& writes) {
     // A project whose encryption failed is not saved at all, side file included.
     for (const ProjectFileWrite& write : writes) {
         if (write.bytes) continue;
-        showMessage(write.failureMessage + "\r\n" + encryptionFailedReason());
+        showMessage(write.failureMessage + "\r\n" + writeFailureText(write.path, {false, encryptionFailedReason()}));
         return false;
     }
     bool allWritten = true;

@@ -161,7 +161,7 @@ WriteResult writeProject(MainWindow& w, const std::string& folder, const std::st
 void reportProjectWrite(const WriteResult& result, bool confirmSuccess) {
     const std::string saveFailed = gb("保存失败！") + "\r\n";
     if (result.encryptionFailed) {
-        showMessage(saveFailed + encryptionFailedReason());
+        showMessage(saveFailed + writeFailureText(result.projectPath, {false, encryptionFailedReason()}));
         return;
     }
     if (!result.project) showMessage(saveFailed + writeFailureText(result.projectPath, result.project));

@@ -29,6 +29,19 @@ TEST(Ini, ReadsValuesAndDefaults) {
     }
 }
 
+TEST(Ini, ALoneCrAtTheEndIsTheLastLinesBreak) {
+    const std::pair<std::string, std::string> cases[] = {
+        {gb("[S]\r\nk=真\r"), gb("真")},
+        {gb("[S]\nk=真\r"), gb("真")},
+        {gb("[S]\r\nk= 真 \r"), gb("真")},
+        {gb("[S]\r\nk=\r"), ""},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(iniValueIn(text, "S", "k"), value);
+    }
+}
+
 TEST(Ini, FileDefaults) {
     QTemporaryDir dir;
     const std::string path = toGb(dir.path()) + "/" + gb("界面颜色.ini");
@@ -49,6 +62,9 @@ TEST(Ini, WritesInPlace) {
         {"new section", "[S]\r\na=1", "T", "b", "2", "[S]\r\na=1\r\n[T]\r\nb=2\r\n"},
         {"LF file stays LF", "[S]\na=1\n", "S", "b", "2", "[S]\na=1\nb=2\n"},
         {"same key in other section", "[A]\nk=1\n[B]\nk=2\n", "B", "k", "3", "[A]\nk=1\n[B]\nk=3\n"},
+        {"lone CR at the end, new key", "[S]\r\na=1\r", "S", "b", "2", "[S]\r\na=1\r\nb=2\r\n"},
+        {"lone CR at the end, new section", "[S]\r\na=1\r", "T", "b", "2", "[S]\r\na=1\r\n[T]\r\nb=2\r\n"},
+        {"lone CR at the end, replaced", "[S]\r\na=1\r", "S", "a", "2", "[S]\r\na=2\r"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,11 +4,15 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarvel {
 namespace {
@@ -91,6 +95,24 @@ TEST_F(RegistryTest, RewritingTheSameValueLeavesTheFile) {
     ASSERT_TRUE(writeRegistryNumber(RegistryRoot::ClassesRoot, ".ZivCSS", "", 1));
     EXPECT_EQ(readFileBytes(file)->find("; note"), std::string::npos);
     EXPECT_EQ(readRegistryNumber(RegistryRoot::ClassesRoot, ".ZivCSS", ""), 1u);
+}
+
+TEST_F(RegistryTest, TheStoreIsPrivateAndNeverWrittenThroughALink) {
+    const mode_t mask = ::umask(0);  // even a permissive umask gives others nothing
+    ASSERT_TRUE(writeRegistryText(RegistryRoot::CurrentUser, "Software\\Tarvel", "a", "1"));
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fromGb(file)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const std::string victim = toGb(dir.path()) + "/victim";
+    ASSERT_TRUE(writeFileBytes(victim, "precious"));
+    ASSERT_TRUE(removeFile(file));
+    ASSERT_EQ(::symlink(QFile::encodeName(fromGb(victim)).constData(), QFile::encodeName(fromGb(file)).constData()), 0);
+    ASSERT_TRUE(writeRegistryText(RegistryRoot::CurrentUser, "Software\\Tarvel", "b", "2"));
+    EXPECT_EQ(readFileBytes(victim), "precious");
+    ASSERT_EQ(::lstat(QFile::encodeName(fromGb(file)).constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(RegistryLocation, FollowsXdgConfigHome) {
