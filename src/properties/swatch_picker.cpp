@@ -56,7 +56,7 @@ void SwatchPicker::buildPalette() {
     layout->setSpacing(2);
     layout->setContentsMargins(4, 4, 4, 4);
     for (int i = 0; i < int(std::size(kPalette)); ++i) {
-        const QColor c(QRgb(kPalette[i]));
+        const QColor c = QColor::fromRgb(kPalette[i]);
         auto* swatch = new QToolButton(grid);
         swatch->setFixedSize(18, 18);
         swatch->setStyleSheet(QString("background:%1;border:1px solid #808080;").arg(c.name()));
