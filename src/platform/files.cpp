@@ -271,6 +271,15 @@ std::string writeFailureText(const std::string& gbPath, const WriteOutcome& outc
 
 void setWriteFaultsForTesting(WriteFaults faults) { writeFaults() = faults; }
 
+bool isReadableFile(const std::string& gbPath) {
+    const int fd = ::open(QFile::encodeName(q(gbPath)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
+
 bool fileExists(const std::string& gbPath) { return QFileInfo(q(gbPath)).isFile(); }
 bool directoryExists(const std::string& gbPath) { return QFileInfo(q(gbPath)).isDir(); }
 bool createDirectory(const std::string& gbPath) { return QDir().mkpath(q(gbPath)); }

@@ -56,6 +56,8 @@ WriteOutcome writeFileBytes(const std::string& gbPath, const std::string& bytes,
 // The file and the reason on two lines, for the message after a failed write.
 std::string writeFailureText(const std::string& gbPath, const WriteOutcome& outcome);
 
+// A regular file this process may open for reading (tried without blocking).
+bool isReadableFile(const std::string& gbPath);
 bool fileExists(const std::string& gbPath);
 bool directoryExists(const std::string& gbPath);
 bool createDirectory(const std::string& gbPath);

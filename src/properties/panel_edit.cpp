@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "platform/text.h"
 #include "properties/add_label.h"
 #include "properties/colour_text.h"
@@ -79,18 +80,28 @@ std::optional<std::string> styleText(const std::string& value) {
     return std::nullopt;
 }
 
+// The label's open-file dialog, opened on the file it chose last. Nothing
+// when cancelled, or, with a message, when the file cannot be read: the
+// old value stays.
+std::optional<std::string> chooseReadableFile(PanelEditor label, const char* titleUtf8) {
+    PropertyPanel* panel = propertyWidgets().panel.get();
+    const std::optional<std::string> path = askOpenFile(gb(titleUtf8), "", panel ? panel->dialogFileName(label) : "");
+    if (!path || path->empty()) return std::nullopt;
+    if (panel) panel->setDialogFileName(label, *path);
+    if (isReadableFile(*path)) return path;
+    showMessage(gb("文件无法读取！\r\n") + *path, {}, MessageButtons::Ok, MessageIcon::Warning);
+    return std::nullopt;
+}
+
 // A path chosen in the label's dialog goes into the kind's row.
 bool choosePath(const PanelEdit& edit, QTableWidget& grid) {
     const char* title = edit.kind == K::Player ? "请添加影片的地址" : "请添加图片的地址";
-    const std::optional<std::string> path = askOpenFile(gb(title), "");
-    if (!path || path->empty()) return false;
+    const std::optional<std::string> path = chooseReadableFile(edit.editor, title);
+    if (!path) return false;
     setCellText(grid, edit.row, 1, *path);
     if (edit.kind == K::PictureBox)
-        if (auto* box = qobject_cast<QLabel*>(controlWidget(globals().kind(K::PictureBox).current))) {
-            QPixmap picture;
-            picture.loadFromData(QByteArray::fromStdString(readFileBytes(*path).value_or("")));
-            box->setPixmap(picture);
-        }
+        if (auto* box = qobject_cast<QLabel*>(controlWidget(globals().kind(K::PictureBox).current)))
+            box->setPixmap(readPictureFile(*path));
     return true;
 }
 
@@ -174,16 +185,15 @@ void onPageBackgroundColourPickerChanged() {
 void onPageBackgroundPictureLabelLeftPressed() {
     PropertyWidgets& w = propertyWidgets();
     DesignerWindow* designer = designerWindow();
-    const std::optional<std::string> path = askOpenFile(gb("请选择背景图片的路径"), "");
-    if (path && !path->empty() && w.grid && designer && designer->窗口画板) {
+    const std::optional<std::string> path = chooseReadableFile(E::PageBackgroundLabel, "请选择背景图片的路径");
+    if (path && w.grid && designer && designer->窗口画板) {
         {
             const QSignalBlocker quiet(w.grid.data());
             setCellText(*w.grid, 9, 1, *path);
         }
         globals().pageBackgroundImageAttr = gb(" 背景图片=") + '"' + pathAttributeValue(cellText(*w.grid, 9, 1)) + '"';
         globals().pageBackgroundImagePath = *path;
-        QPixmap picture;
-        picture.loadFromData(QByteArray::fromStdString(readFileBytes(*path).value_or("")));
+        const QPixmap picture = readPictureFile(*path);
         QWidget& canvas = *designer->窗口画板;
         setCanvasBackground(canvas, canvas.palette().color(canvas.backgroundRole()), &picture);
     }

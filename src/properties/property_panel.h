@@ -38,6 +38,13 @@ public:
     uint32_t colour(PanelEditor which) const;
     void setColour(PanelEditor which, uint32_t colour);
 
+    // The file last chosen in a "添加" label's open-file dialog, which opens
+    // on it again. GB2312.
+    const std::string& dialogFileName(PanelEditor which) const { return dialogFileNames_[panelEditorIndex(which)]; }
+    void setDialogFileName(PanelEditor which, std::string gbPath) {
+        dialogFileNames_[panelEditorIndex(which)] = std::move(gbPath);
+    }
+
     bool isShown(PanelEditor which) const;
     void setShown(PanelEditor which, bool shown);
     // Hides every editor but these, then shows these.
@@ -54,6 +61,7 @@ public:
 private:
     std::array<QPointer<QWidget>, kPanelEditorCount> editors_;
     std::array<bool, kPanelEditorCount> created_{};
+    std::array<std::string, kPanelEditorCount> dialogFileNames_;
 };
 
 template <typename Range>

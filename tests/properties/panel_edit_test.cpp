@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,15 @@ using E = PanelEditor;
 
 class PanelEdits : public test::LiveCodeTest {
 protected:
+    // A small picture file under the test's world; its GB2312 path.
+    std::string picture(const std::string& relative) {
+        const std::string path = world->root() + "/" + relative;
+        EXPECT_TRUE(createDirectory(folderOf(path)));
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        EXPECT_TRUE(image.save(fromGb(path), "PNG"));
+        return path;
+    }
     // The user's pick in a combo box: the item, then the activation.
     void pick(QComboBox* combo, const char* utf8) {
         const int index = combo->findText(QString::fromUtf8(utf8));
@@ -99,16 +110,18 @@ TEST_F(PanelEdits, PicturePathWithBlanksAndACancelledDialog) {
     dynamic(true);
     editor->setGbText(gb("#图片框1 {\r\n }\r\n<定义元素 身份=图片框1>\r\n<图片  宽度=80  说明=XXX  路径=\"XXX\" >\r\n"
                          "</图片>\r\n</定义元素>\r\n"));
+    const std::string path = picture("my pics/a b.png");
     test::DialogScope dialogs;
-    dialogs->expectFile(gb("/my pics/a b.png"));
+    dialogs->expectFile(path);
     emit window().添加图片标签->leftPressed();
-    EXPECT_EQ(value(8), "/my pics/a b.png");
-    EXPECT_NE(code().find("路径=\"/my pics/a b.png\" >"), std::string::npos) << code();
-    EXPECT_NE(record(K::PictureBox).find("|/my pics/a b.png|"), std::string::npos);
+    EXPECT_EQ(cellText(*grid, 8, 1), path);
+    EXPECT_NE(editor->gbText().find(gb("路径=\"") + path + "\" >"), std::string::npos) << code();
+    EXPECT_NE(globals().kind(K::PictureBox).records.at(0).find("|" + path + "|"), std::string::npos);
+    EXPECT_FALSE(qobject_cast<QLabel*>(controlWidget(globals().kind(K::PictureBox).current))->pixmap().isNull());
     const std::string firstRecord = record(K::PictureBox);
     dialogs->expectFile(std::nullopt);
     emit window().添加图片标签->leftPressed();
-    EXPECT_EQ(value(8), "/my pics/a b.png");
+    EXPECT_EQ(cellText(*grid, 8, 1), path);
     EXPECT_EQ(record(K::PictureBox), firstRecord);
     EXPECT_TRUE(dialogs->allAnswered());
 }
@@ -118,17 +131,72 @@ TEST_F(PanelEdits, AHostileFileNameCannotAddAnAttribute) {
     dynamic(true);
     editor->setGbText(gb("#图片框1 {\r\n }\r\n<定义元素 身份=图片框1>\r\n<图片  宽度=80  说明=XXX  路径=\"XXX\" >\r\n"
                          "</图片>\r\n</定义元素>\r\n"));
+    const std::string root = gbToUtf8(world->root());
     test::DialogScope dialogs;
-    dialogs->expectFile(gb("/pics/x\" onerror=\"alert(1)<b>.png"));
+    dialogs->expectFile(picture("pics/x\" onerror=\"alert(1)<b>.png"));
     emit window().添加图片标签->leftPressed();
-    EXPECT_NE(code().find("路径=\"/pics/x%22 onerror=%22alert(1)%3Cb%3E.png\" >"), std::string::npos) << code();
+    EXPECT_NE(code().find("路径=\"" + root + "/pics/x%22 onerror=%22alert(1)%3Cb%3E.png\" >"), std::string::npos)
+        << code();
     EXPECT_EQ(code().find("onerror=\""), std::string::npos) << code();
     // The stored path is the file's own, so the file can still be read.
-    EXPECT_EQ(value(8), "/pics/x\" onerror=\"alert(1)<b>.png");
-    dialogs->expectFile(gb("/p\"q/bg<1>.png"));
+    EXPECT_EQ(value(8), root + "/pics/x\" onerror=\"alert(1)<b>.png");
+    dialogs->expectFile(picture("p\"q/bg<1>.png"));
     emit window().添加背景标签->leftPressed();
-    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"/p%22q/bg%3C1%3E.png\"");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"" + root + "/p%22q/bg%3C1%3E.png\"");
     EXPECT_TRUE(dialogs->allAnswered());
+}
+
+struct FileLabelCase {
+    const char* name;
+    std::optional<ComponentKind> kind;  // none: the page is shown
+    void (*load)();
+    AddLabel* MainWindow::*label;
+    int row;
+};
+
+const FileLabelCase kFileLabels[] = {
+    {"picture box", K::PictureBox, loadPictureBoxProperties, &MainWindow::添加图片标签, 8},
+    {"player", K::Player, loadPlayerProperties, &MainWindow::影片地址标签, 7},
+    {"page background", std::nullopt, loadPageProperties, &MainWindow::添加背景标签, 9},
+};
+
+// Each dialog opens on the file it chose last; a file that cannot be read
+// is refused with a message and changes nothing.
+TEST_F(PanelEdits, FileDialogsKeepTheirLastFileAndRefuseUnreadableFiles) {
+    const std::string good = picture("p q/one.png");
+    const std::string missing = world->root() + "/none.png";
+    const std::string folder = world->root() + "/p q";
+    for (const FileLabelCase& c : kFileLabels) {
+        SCOPED_TRACE(c.name);
+        if (c.kind) make(*c.kind, c.load);
+        else c.load();
+        AddLabel* label = window().*c.label;
+        test::DialogScope dialogs;
+        dialogs->expectFile(good);
+        emit label->leftPressed();
+        ASSERT_EQ(cellText(*grid, c.row, 1), good);
+        const std::vector<std::string> records =
+            c.kind ? globals().kind(*c.kind).records : std::vector<std::string>{};
+        const std::string attr = globals().pageBackgroundImageAttr;
+        for (const std::string& bad : {missing, folder}) {
+            dialogs->expectFile(bad);
+            dialogs->expectMessage(DialogAnswer::Ok);
+            emit label->leftPressed();
+            EXPECT_EQ(cellText(*grid, c.row, 1), good);
+            if (c.kind) EXPECT_EQ(globals().kind(*c.kind).records, records);
+            EXPECT_EQ(globals().pageBackgroundImageAttr, attr);
+        }
+        dialogs->expectFile(std::nullopt);
+        emit label->leftPressed();
+        ASSERT_EQ(dialogs->files.size(), 4u);
+        EXPECT_EQ(dialogs->files[0].fileName, "");
+        EXPECT_EQ(dialogs->files[1].fileName, good);
+        EXPECT_EQ(dialogs->files[2].fileName, missing);
+        EXPECT_EQ(dialogs->files[3].fileName, folder);
+        ASSERT_EQ(dialogs->messages.size(), 2u);
+        EXPECT_NE(dialogs->messages[0].text.find(missing), std::string::npos);
+        EXPECT_TRUE(dialogs->allAnswered());
+    }
 }
 
 TEST_F(PanelEdits, EmptyEditorRegeneratesThePage) {
@@ -152,15 +220,16 @@ TEST_F(PanelEdits, PageBackgroundColour) {
 
 TEST_F(PanelEdits, PageBackgroundPicture) {
     loadPageProperties();
+    const std::string path = picture("p q/bg.png");
     test::DialogScope dialogs;
     dialogs->expectFile(std::nullopt);
     emit window().添加背景标签->leftPressed();
     EXPECT_EQ(globals().pageBackgroundImagePath, "");
-    dialogs->expectFile(gb("/p q/bg.png"));
+    dialogs->expectFile(path);
     emit window().添加背景标签->leftPressed();
-    EXPECT_EQ(value(9), "/p q/bg.png");
-    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"/p q/bg.png\"");
-    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImagePath), "/p q/bg.png");
+    EXPECT_EQ(cellText(*grid, 9, 1), path);
+    EXPECT_EQ(globals().pageBackgroundImageAttr, gb(" 背景图片=\"") + path + "\"");
+    EXPECT_EQ(globals().pageBackgroundImagePath, path);
 }
 
 TEST(PanelPropertyText, EveryMapping) {
