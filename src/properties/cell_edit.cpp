@@ -11,6 +11,7 @@
 #include "livecode/property_rewriters.h"
 #include "platform/controls.h"
 #include "platform/text.h"
+#include "properties/beep.h"
 #include "properties/grid_cells.h"
 #include "properties/grid_property_keys.h"
 #include "properties/property_grid.h"
@@ -45,6 +46,33 @@ void applyTableShape(QTableWidget& table, const QTableWidget& grid) {
     for (int c = 0; c < table.columnCount(); ++c) table.setColumnWidth(c, colWidth);
     table.setRowCount(std::max(0, number(grid, 8)));
     table.setColumnCount(std::max(0, number(grid, 9)));
+}
+
+// What a number row shows of the live component: the geometry rows, and a
+// table's row height, column width, row count and column count.
+std::optional<int> shownNumber(ComponentKind kind, const ComponentState& s, int row) {
+    const bool table = kind == ComponentKind::Table;
+    switch (row) {
+    case 2: return s.left;
+    case 3: return s.top;
+    case 4: return s.width;
+    case 5: return s.height;
+    case 6: return table ? std::optional<int>(s.rowHeight) : std::nullopt;
+    case 7: return table ? std::optional<int>(s.colWidth) : std::nullopt;
+    case 8: return table ? std::optional<int>(s.rowCount) : std::nullopt;
+    case 9: return table ? std::optional<int>(s.colCount) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<int> shownPageNumber(const QRect& canvas, int row) {
+    switch (row) {
+    case 2: return canvas.x();
+    case 3: return canvas.y();
+    case 4: return canvas.width();
+    case 5: return canvas.height();
+    default: return std::nullopt;
+    }
 }
 
 void applyToControl(ComponentKind kind, QWidget& control, const QTableWidget& grid) {
@@ -84,9 +112,36 @@ void applyPageEdit(const QTableWidget& grid, DesignerWindow& designer) {
     if (designer.画组件_画板) designer.画组件_画板->resize(canvas->width(), canvas->height());
 }
 
+std::optional<int> gridInteger(std::string_view text) {
+    size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return std::nullopt;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    const size_t digits = i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX) return std::nullopt;
+    }
+    if (i == digits) return std::nullopt;
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9';) ++i;
+    if (text.find_first_not_of(" \t", i) != std::string_view::npos) return std::nullopt;
+    return static_cast<int>(negative ? -value : value);
+}
+
+bool takeNumberRow(QTableWidget& grid, int row, std::optional<int> shown) {
+    if (!shown) return true;
+    const std::optional<int> typed = gridInteger(cellText(grid, row, 1));
+    setCellText(grid, row, 1, std::to_string(typed.value_or(*shown)));
+    if (!typed) warningBeep();
+    return typed.has_value();
+}
+
 void applyComponentEdit(ComponentKind kind, QTableWidget& grid, int editedRow) {
     QWidget* control = controlWidget(globals().kind(kind).current);
     if (!control) return;
+    if (!takeNumberRow(grid, editedRow, shownNumber(kind, readComponentState(kind, control), editedRow))) return;
     applyToControl(kind, *control, grid);
     updateComponentRecord(kind);
     const std::string name = cellText(grid, editedRow, 0);
@@ -107,7 +162,9 @@ void onPropertyGridCellEdited(int editedRow) {
     if (cellText(*grid, 10, 1) == gb("窗口")) {
         DesignerWindow* designer = propertyWidgets().designer ? propertyWidgets().designer.data()
                                                               : DesignerWindow::instance();
-        if (designer) applyPageEdit(*grid, *designer);
+        if (designer && designer->窗口画板 &&
+            takeNumberRow(*grid, editedRow, shownPageNumber(designer->窗口画板->geometry(), editedRow)))
+            applyPageEdit(*grid, *designer);
         return;
     }
     if (const auto kind = kindOfNameCell(cellText(*grid, 1, 1))) applyComponentEdit(*kind, *grid, editedRow);

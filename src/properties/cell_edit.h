@@ -5,7 +5,9 @@
 
 #include "core/component_kind.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 class QTableWidget;
 
@@ -26,5 +28,12 @@ void applyComponentEdit(ComponentKind kind, QTableWidget& grid, int editedRow);
 // The platform's text-to-number conversion, truncated toward zero: the
 // leading number of the text, 0 without one.
 int truncatedNumber(const std::string& text);
+// A number typed into a number row: blanks, a sign, digits and a fraction,
+// truncated toward zero; nothing for any other text or past the int range.
+std::optional<int> gridInteger(std::string_view text);
+// The edited number row (shown: what the live object shows, nothing for a
+// row that holds no number) takes the typed integer; a text that is no
+// number beeps and puts the shown value back. False when refused.
+bool takeNumberRow(QTableWidget& grid, int row, std::optional<int> shown);
 
 }  // namespace tarvel

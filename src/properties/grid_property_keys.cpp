@@ -2,6 +2,7 @@
 #include "properties/grid_property_keys.h"
 
 #include "platform/text.h"
+#include "properties/panel_edit.h"
 
 namespace tarvel {
 namespace {
@@ -29,9 +30,11 @@ std::vector<GridPropertyKey> kindKeys(K kind) {
     case K::ComboBox: return {{8, "标题", "标题=", "value="}};
     case K::Player:
         return {{7, "路径", "路径=", "src=", true}, {8, "开始时间", "开始时间=", "starttime="},
-                {9, "音量", "音量=", "volume="},      {10, "风格", "风格=", "controls="},
-                {11, "自动播放", "自动播放=", "autostart="}, {12, "循环播放", "循环播放=", "loop="},
-                {13, "隐藏画面", "隐藏画面=", "hidden="}};
+                {9, "音量", "音量=", "volume="},
+                {10, "风格", "风格=", "controls=", false, PanelEditor::StyleCombo},
+                {11, "自动播放", "自动播放=", "autostart=", false, PanelEditor::AutoPlayCombo},
+                {12, "循环播放", "循环播放=", "loop=", false, PanelEditor::LoopCombo},
+                {13, "隐藏画面", "隐藏画面=", "hidden=", false, PanelEditor::HideVideoCombo}};
     case K::Table:
         return {{10, "边框", "边框=", "border="},          {11, "间距", "间距=", "cellspacing="},
                 {12, "距离", "距离=", "framespacing="},    {13, "边框颜色", "边框颜色=", "bordercolor="},
@@ -58,6 +61,8 @@ std::optional<std::string> gridPropertyText(ComponentKind kind, CodeMode mode, s
     for (const GridPropertyKey& k : gridPropertyKeys(kind)) {
         if (gb(k.nameUtf8) != propertyName) continue;
         const std::string value = k.row < static_cast<int>(values.size()) ? values[k.row] : std::string();
+        if (k.mappedAs)
+            if (const PanelEdit* edit = panelEdit(*k.mappedAs)) return panelPropertyText(*edit, mode, value);
         const std::string key = gb(mode == CodeMode::Chinese ? k.chineseUtf8 : k.englishUtf8);
         return k.quoted ? key + '"' + pathAttributeValue(value) + '"' : key + value;
     }

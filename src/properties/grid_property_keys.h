@@ -4,6 +4,7 @@
 
 #include "core/component_kind.h"
 #include "designer/mode_switch.h"
+#include "properties/panel_editors.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ struct GridPropertyKey {
     const char* chineseUtf8;  // key in Chinese mode
     const char* englishUtf8;  // key in English mode
     bool quoted = false;      // the value goes between double quotes
+    // The panel editor over the row: its value is mapped as that editor's is.
+    std::optional<PanelEditor> mappedAs = std::nullopt;
 };
 
 // The geometry rows and the kind's own rows.

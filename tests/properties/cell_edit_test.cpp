@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "properties/beep.h"
 #include "properties/grid_cells.h"
 #include "properties/grid_property_keys.h"
 #include "properties/property_grid.h"
@@ -92,8 +93,73 @@ TEST_F(CellEdit, EnglishModeQuotesAPicturePath) {
     type(8, "b.gif");
     EXPECT_EQ(code(), "#图片框1 {\r\n }\r\n<DIV id=图片框1>\r\n<IMG  width=80  alt=XXX  src=\"b.gif\" >\r\n</DIV>\r\n");
     type(4, "12.5");
-    EXPECT_EQ(controlWidget(globals().kind(K::PictureBox).current)->width(), 12) << "the control takes the truncated value";
-    EXPECT_NE(code().find("width=12.5 "), std::string::npos) << "the code takes the text as typed";
+    EXPECT_EQ(controlWidget(globals().kind(K::PictureBox).current)->width(), 12);
+    EXPECT_NE(code().find("width=12 "), std::string::npos) << "the code takes the same integer";
+    EXPECT_EQ(value(4), "12");
+}
+
+struct NumberCase {
+    const char* typed;
+    const char* shown;  // the cell afterwards
+    bool beeps;
+};
+
+// The control and the code get the same integer; a text that is no number
+// beeps and leaves the cell, the control and the code as they were.
+TEST_F(CellEdit, GeometryRowsTakeIntegers) {
+    QWidget* label = make(K::Label, loadLabelProperties);
+    window().中文模式_选择框->setChecked(false);
+    const std::string page =
+        "#标签1 {\r\nposition:absolute;\r\nleft:10px; top:20px; width:80px; height:24px;\r\n }\r\n<DIV id=标签1>\r\n";
+    dynamic(true);
+    const NumberCase cases[] = {{"12.5", "12", false}, {"-7.9", "-7", false}, {" 30 ", "30", false},
+                                {"abc", "10", true},   {"", "10", true},      {"12abc", "10", true},
+                                {"1e3", "10", true},   {"99999999999", "10", true}};
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        label->move(10, 20);
+        {
+            const QSignalBlocker quiet(grid);
+            setCellText(*grid, 2, 1, "10");
+        }
+        editor->setGbText(gb(page));
+        const int beeps = beepCount();
+        type(2, c.typed);
+        EXPECT_EQ(value(2), c.shown);
+        EXPECT_EQ(beepCount() - beeps, c.beeps ? 1 : 0);
+        EXPECT_EQ(label->x(), std::stoi(c.shown));
+        const std::string left = std::string("left:") + c.shown + "px;";
+        EXPECT_NE(code().find(left), std::string::npos) << code();
+    }
+}
+
+TEST_F(CellEdit, ATableShapeRowThatIsNoNumberKeepsTheCells) {
+    auto* table = qobject_cast<QTableWidget*>(make(K::Table, loadTableProperties));
+    ASSERT_NE(table, nullptr);
+    dynamic(false);
+    type(8, "4");
+    table->setItem(3, 0, new QTableWidgetItem("kept"));
+    const int beeps = beepCount();
+    type(8, "many");
+    EXPECT_EQ(beepCount(), beeps + 1);
+    EXPECT_EQ(value(8), "4");
+    EXPECT_EQ(table->rowCount(), 4);
+    ASSERT_NE(table->item(3, 0), nullptr);
+    EXPECT_EQ(table->item(3, 0)->text().toStdString(), "kept");
+}
+
+TEST_F(CellEdit, PageGeometryRowThatIsNoNumberIsRefused) {
+    DesignerWindow* designer = window().designerWindow();
+    loadPageProperties();
+    const QRect before = designer->窗口画板->geometry();
+    const int beeps = beepCount();
+    type(4, "wide");
+    EXPECT_EQ(beepCount(), beeps + 1);
+    EXPECT_EQ(designer->窗口画板->geometry(), before);
+    EXPECT_EQ(value(4), std::to_string(before.width()));
+    type(4, "640.5");
+    EXPECT_EQ(designer->窗口画板->width(), 640);
+    EXPECT_EQ(value(4), "640");
 }
 
 TEST_F(CellEdit, EmptyEditorRegeneratesThePage) {
@@ -158,6 +224,14 @@ TEST_F(CellEdit, PageEditAppliesTheCanvasAndTheBackgroundAttributes) {
     EXPECT_FALSE(previewWritten()) << "page edits write no preview";
 }
 
+TEST(GridInteger, WholeNumbersOnly) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"12", 12},   {"12.5", 12},        {"-3.7", -3},        {" 7 ", 7},          {"+4", 4},
+        {"7.", 7},    {"abc", std::nullopt}, {"", std::nullopt}, {"7px", std::nullopt}, {".5", std::nullopt},
+        {"-", std::nullopt}, {"2147483647", 2147483647}, {"2147483648", std::nullopt}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(gridInteger(text), value) << text;
+}
+
 TEST(TruncatedNumber, LeadingNumberTowardZero) {
     const std::pair<const char*, int> cases[] = {{"12", 12},   {"12.5", 12}, {"-3.7", -3}, {" 7px", 7},
                                                  {"abc", 0},   {"", 0},      {"+4", 4},    {"99999999999", INT_MAX}};
@@ -182,6 +256,17 @@ TEST(GridPropertyText, KeysPerKindAndMode) {
     EXPECT_EQ(text(K::RadioButton, CodeMode::Chinese, "标题"), "(none)");
     EXPECT_EQ(text(K::Table, CodeMode::Chinese, "行数"), "(none)");
     EXPECT_EQ(text(K::EditBox, CodeMode::English, "列数"), "cols=");
+    // The player's rows under the panel's combo boxes map as the panel does.
+    values[10] = gb("较小面板");
+    values[11] = gb("真");
+    values[12] = gb("假");
+    values[13] = gb("别的");
+    EXPECT_EQ(text(K::Player, CodeMode::English, "风格"), "controls=smallconsole");
+    EXPECT_EQ(text(K::Player, CodeMode::English, "自动播放"), "autostart=true");
+    EXPECT_EQ(text(K::Player, CodeMode::English, "循环播放"), "loop=false");
+    EXPECT_EQ(text(K::Player, CodeMode::English, "隐藏画面"), "(none)");
+    EXPECT_EQ(text(K::Player, CodeMode::Chinese, "风格"), "风格=较小面板");
+    EXPECT_EQ(text(K::Player, CodeMode::Chinese, "隐藏画面"), "隐藏画面=别的");
 }
 
 }  // namespace
