@@ -144,6 +144,9 @@ TEST_F(EventComboTest, ButtonTagByteForByteAndASecondEvent) {
         << gbToUtf8(tags[0]);
     EXPECT_EQ(item(4), gb("√ 单击鼠标"));
     EXPECT_EQ(item(5), gb("√ 双击鼠标"));
+    // The choice closes with the designer hidden and the editor widened.
+    EXPECT_FALSE(window().designerWindow()->isVisible());
+    EXPECT_EQ(editor->width(), window().项目_高级选择夹->width() - 16);
     // The marked item again: no second entry, no new attribute, no new skeleton.
     const std::string page = editor->gbText();
     choose(4);
@@ -199,6 +202,17 @@ TEST_F(EventComboTest, RadioButtonGoesByKindAndTagNotCaption) {
     EXPECT_NE(tags[0].find(gb(" 单击鼠标=\"单选框1()\";")), std::string::npos) << gbToUtf8(tags[0]);
     // A regeneration writes the same tag line.
     EXPECT_EQ(tagLines(buildPageTextChinese(currentPageDesign()), gb("按钮X|1")), tags);
+}
+
+TEST_F(EventComboTest, PasswordEditBoxKeepsItsMode) {
+    pick(ComponentKind::EditBox, loadEditBoxProperties);
+    editor->setGbText(gb(lfToCrlf("<标题>t</标题>\n<样式表>\n#编辑框1 {\n }\n</样式表>\n<内容>\n<定义元素 身份=编辑框1>\n"
+                                  "<输入域 类型=密码方式 样式=宽度:80px;高度:24px; >\n</定义元素>\n</内容>\n")));
+    choose(18);
+    EXPECT_NE(gbToUtf8(editor->gbText())
+                  .find("<输入域 类型=密码方式 样式=宽度:80px;高度:24px; 松开按键=\"编辑框1()\"; >\r\n</定义元素>\r\n<脚本"),
+              std::string::npos)
+        << gbToUtf8(editor->gbText());
 }
 
 TEST_F(EventComboTest, GateOpensOnlyWithTheList) {
@@ -278,6 +292,14 @@ TEST_F(EventComboTest, PageEvents) {
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(window().工具条1->buttonEnabled(kUndoButton), editor->canUndo());
         EXPECT_TRUE(window().工具条1->buttonEnabled(kUndoButton));
+    }
+    {
+        // With dynamic generation on the regenerated page is previewed once.
+        dynamic(true);
+        addresses.clear();
+        choose(12);
+        EXPECT_EQ(addresses.size(), 1u);
+        dynamic(false);
     }
     {
         // Yes replaces the text.
