@@ -112,6 +112,16 @@ int findRecordIndex(const std::vector<std::string>& records, std::string_view na
     return -1;
 }
 
+std::string pastedRecord(ComponentKind kind, std::string_view fresh, std::string_view source) {
+    using K = ComponentKind;
+    const size_t ownFrom = kind == K::Label || kind == K::Button ? 9 : kind == K::Table ? 10 : 7;
+    std::vector<std::string> fields = recordFields(fresh);
+    const std::vector<std::string> from = recordFields(source);
+    if (from.size() != fields.size()) return std::string(fresh);
+    for (size_t i = ownFrom; i < fields.size(); ++i) fields[i] = from[i];
+    return joinRecordFields(fields);
+}
+
 int findComponentRecordIndex(const std::vector<std::string>& records, std::string_view name, int32_t handle) {
     const std::string handleText = std::to_string(handle);
     for (size_t i = 0; i < records.size(); ++i) {

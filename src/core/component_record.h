@@ -47,6 +47,12 @@ std::string defaultRecord(ComponentKind kind, const ComponentState& state);
 // 标签12's record); -1 when there is none.
 int findRecordIndex(const std::vector<std::string>& records, std::string_view name);
 const std::string* findRecord(const std::vector<std::string>& records, std::string_view name);
+// The record of a pasted component: the fresh record's fields that its own
+// control gives (name, handle, name cell, geometry, caption, visibility, a
+// table's shape), the source's values for the rest; the fresh record when
+// the source has another field count.
+std::string pastedRecord(ComponentKind kind, std::string_view fresh, std::string_view source);
+
 // The record of one component: the first carrying its window handle (a
 // record read from a project file can be named by a caption), else the
 // first named by its name; -1 when there is none.

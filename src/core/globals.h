@@ -160,6 +160,10 @@ struct Globals {
     int32_t copiedWidth = 0;
     int32_t copiedHeight = 0;
     std::string copiedComponentName;
+    // What a single paste gives the new component: the copied one's record
+    // and, for a combo box, its items (the text after the item list's name).
+    std::string copiedRecord;
+    std::optional<std::string> copiedItems;
     std::string pressedButtonName;
     std::string pressedLabelName;
 

@@ -65,7 +65,8 @@ std::string selectionBoxName(ComponentKind kind, const QWidget* component) {
 
 void selectKindInRubberBand(ComponentKind kind) {
     KindModel& m = globals().kind(kind);
-    m.previousSelected = std::move(m.selected);
+    // The group a canvas press cleared is already the previous one.
+    if (!m.selected.empty()) m.previousSelected = std::move(m.selected);
     m.selected.clear();
     DesignerWindow* designer = DesignerWindow::instance();
     const RubberBandRect band = globals().rubberBandBounds;
@@ -104,8 +105,12 @@ void clearGroupSelectionOutlines() {
         g.selectionOutlines[n].clear();
     }
     g.selectedComponentBoxes.clear();
-    // A group without its outlines would move unseen.
-    for (KindModel& m : g.kinds) m.selected.clear();
+    // A group without its outlines would move unseen; it stays the previous
+    // group, which a copied group is pasted from.
+    for (KindModel& m : g.kinds) {
+        if (!m.selected.empty()) m.previousSelected = std::move(m.selected);
+        m.selected.clear();
+    }
 }
 
 }  // namespace tarvel

@@ -21,8 +21,9 @@ namespace tarvel {
 namespace {
 
 using K = ComponentKind;
+// A bar or a table background without a stored value shows the colour a
+// new one is created with.
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kRectBarDefaultColour = 0xFFA8FF;
 
 std::string recordField(const std::string& record, size_t number) {
     const std::vector<std::string> fields = recordFields(record);
@@ -47,7 +48,7 @@ void restoreColours(ComponentKind kind, QWidget* component, const std::string& r
     PropertyWidgets& w = propertyWidgets();
     if (kind == K::RectBar) {
         uint32_t colour = colourValueAfterText(recordField(record, 8));
-        if (colour == 0) colour = kRectBarDefaultColour;
+        if (colour == 0) colour = kWhite;
         if (w.panel) w.panel->setColour(PanelEditor::RectBarColourPicker, colour);
         setBarColour(component, colour);
     } else if (kind == K::Table) {

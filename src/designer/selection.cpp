@@ -8,6 +8,7 @@
 #include "designer/component_commands.h"
 #include "designer/component_delete.h"
 #include "designer/component_factory.h"
+#include "designer/component_paste.h"
 #include "designer/designer_window.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
@@ -115,7 +116,9 @@ void connectComponentSelection(DesignerWindow& designer) {
         if (tmpl) addSharedHandler(tmpl, new ComponentPressHandler(kind, &designer));
     }
     if (!designer.组件操作) return;
-    const std::pair<const char*, void (*)()> commands[] = {{"删除组件", onDeleteComponentMenuSelected},
+    const std::pair<const char*, void (*)()> commands[] = {{"复制组件", onCopyComponentMenuSelected},
+                                                           {"粘贴组件", onPasteComponentMenuSelected},
+                                                           {"删除组件", onDeleteComponentMenuSelected},
                                                            {"锁住组件", onLockComponentMenuSelected},
                                                            {"解锁组件", onUnlockComponentMenuSelected},
                                                            {"粘贴外部文本", onPasteExternalTextMenuSelected}};

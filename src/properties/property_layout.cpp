@@ -14,7 +14,6 @@ using V = RowValue;
 using F = FieldSource;
 
 constexpr uint32_t kWhite = 16777215;
-constexpr uint32_t kRectBarPink = 16754943;  // 0xFFA8FF
 
 const std::vector<RecordField> kGeometry = {{F::Left}, {F::Top}, {F::Width}, {F::Height}};
 
@@ -82,8 +81,8 @@ std::array<KindLayout, kKindCount> buildLayouts() {
                  {{F::Visible}, {F::ColourRow, 7, E::TextColourPicker}, {F::Combo, 8, E::FontFaceCombo},
                   {F::Combo, 9, E::FontSizeCombo}}}),
          true},
-        {K::RectBar, false, {{"可视", V::Visible}, {"颜色", V::Fixed, "#FFA8FF"}}, {},
-         {{E::RectBarColourPicker, "", kRectBarPink}},
+        {K::RectBar, false, {{"可视", V::Visible}, {"颜色", V::Fixed, "#FFFFFF"}}, {},
+         {{E::RectBarColourPicker, "", kWhite}},
          fields({head, kGeometry, {{F::Visible}, {F::ColourRow, 7, E::RectBarColourPicker}}})},
     }};
     return t;

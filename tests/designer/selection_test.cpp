@@ -174,8 +174,8 @@ TEST_F(SelectionTest, ColourFallbacksOfBarsAndTables) {
         setField(recordOf(K::RectBar, 0), 8, field);
         leftPress(bar);
         EXPECT_EQ(row(7), "#123456") << field;
-        EXPECT_EQ(panel().colour(PanelEditor::RectBarColourPicker), 0xFFA8FFu) << field;
-        EXPECT_TRUE(bar->styleSheet().contains("#FFA8FF", Qt::CaseInsensitive)) << field;
+        EXPECT_EQ(panel().colour(PanelEditor::RectBarColourPicker), 0xFFFFFFu) << field;
+        EXPECT_TRUE(bar->styleSheet().contains("#FFFFFF", Qt::CaseInsensitive)) << field;
     }
     setField(recordOf(K::RectBar, 0), 8, "#FF00001234");  // 1234 is 0x0004D2: "#D20400"
     leftPress(bar);

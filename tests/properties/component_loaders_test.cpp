@@ -62,8 +62,8 @@ const std::vector<Case>& cases() {
         {K::TextBlock, loadTextBlockProperties, {"可视", "颜色", "字体", "大小"}, {"真", "#000000", "", ""},
          {"字体组合框", "文字型号组合框", "文本颜色选择器"},
          {{E::FontFaceCombo, "默认", 0}, {E::FontSizeCombo, "默认", 0}, {E::TextColourPicker, "", 0}}},
-        {K::RectBar, loadRectBarProperties, {"可视", "颜色"}, {"真", "#FFA8FF"}, {"矩形条_颜色选择器"},
-         {{E::RectBarColourPicker, "", 16754943}}},
+        {K::RectBar, loadRectBarProperties, {"可视", "颜色"}, {"真", "#FFFFFF"}, {"矩形条_颜色选择器"},
+         {{E::RectBarColourPicker, "", 0xFFFFFF}}},
     };
     return all;
 }
@@ -159,12 +159,13 @@ TEST_F(ComponentLoaders, TableRowsFollowTheLiveTable) {
     EXPECT_EQ(grid().rowCount(), 17) << "no visibility row";
 }
 
-TEST_F(ComponentLoaders, RectBarColourResetsToPink) {
+// The loader's default is the colour a bar is created with.
+TEST_F(ComponentLoaders, RectBarColourResetsToTheCreationWhite) {
     makeComponent(K::RectBar, 1, 1, QRect(0, 0, 40, 40));
     panel().setColour(E::RectBarColourPicker, 255);
     loadRectBarProperties();
-    EXPECT_EQ(panel().colour(E::RectBarColourPicker), 0xFFA8FFu);
-    EXPECT_EQ(value(7), "#FFA8FF");
+    EXPECT_EQ(panel().colour(E::RectBarColourPicker), 0xFFFFFFu);
+    EXPECT_EQ(value(7), "#FFFFFF");
 }
 
 TEST_F(ComponentLoaders, ADeadCurrentComponentLeavesTheGridAlone) {

@@ -62,7 +62,7 @@ const LayoutCase kLayouts[] = {
     {K::Player, loadPlayerProperties, updatePlayerRecord, "播放器4|99|1|2|30|40|真|媒体地址|1|20|正常面板|真|假|假"},
     {K::Table, loadTableProperties, updateTableRecord,
      "表格4|99|1|2|30|40|30|100|3|4|1|1|1|#0000000|#0000000|#0000000|#FFFFFF16777215"},
-    {K::RectBar, loadRectBarProperties, updateRectBarRecord, "矩形条4|99|1|2|30|40|真|#FFA8FF16754943"},
+    {K::RectBar, loadRectBarProperties, updateRectBarRecord, "矩形条4|99|1|2|30|40|真|#FFFFFF16777215"},
 };
 
 TEST_F(RecordUpdaters, EveryLayoutFromTheLoadersValues) {
