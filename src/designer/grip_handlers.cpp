@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 namespace tarvel {
@@ -51,7 +52,11 @@ void writeGridRows(const Grip& grip, const QRect& r) {
 
 class GripFilter : public QObject {
 public:
-    explicit GripFilter(DesignerWindow* designer) : QObject(designer), designer_(designer) {}
+    // The grips are kept here: while the designer is being destroyed its
+    // grips still send events, and its own members are gone by then.
+    explicit GripFilter(DesignerWindow* designer) : QObject(designer), designer_(designer) {
+        for (size_t i = 0; i < grips_.size(); ++i) grips_[i] = designer->画板[i];
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -80,11 +85,12 @@ protected:
 private:
     const Grip* rowOf(QObject* watched) const {
         for (size_t i = 0; i < gripTable().size(); ++i)
-            if (designer_->画板[i] == watched) return &gripTable()[i];
+            if (grips_[i] == watched) return &gripTable()[i];
         return nullptr;
     }
 
     DesignerWindow* designer_;
+    std::array<const QObject*, 8> grips_{};
 };
 
 }  // namespace
