@@ -11,14 +11,13 @@
 #include "platform/text.h"
 #include "project/project_design_texts.h"
 #include "project/project_file_layout.h"
+#include "project/unsaved_work.h"
 
 #include <QAction>
 #include <QTabWidget>
 
 namespace tarvel {
 namespace {
-
-bool exiting = false;
 
 ActiveProject activeProject(MainWindow& w, int page) {
     ActiveProject p;
@@ -57,26 +56,27 @@ std::vector<ProjectFileWrite> projectWritesOnClose(const ActiveProject& p, const
             {runDir + folder + sideFileName(p.caption), p.sideText, gb("写出界面失败！")}};
 }
 
-bool onMainWindowCloseRequested(MainWindow& w) {
-    if (exiting) return true;
-    const int page = pageOfDialect(globals().activeDialect);
-    CodeEditor* editor = projectEditor(w, page);
-    if (!editor || editor->byteLength() == 0) return true;
-    if (showMessage(gb("是否保存当前项目！"), {}, MessageButtons::YesNo, MessageIcon::Question) != DialogAnswer::Yes)
+bool askToSaveProject(MainWindow& w, int page) {
+    const std::string caption = toGb(w.项目_高级选择夹->tabText(page));
+    if (showMessage(gb("是否保存当前项目！"), caption, MessageButtons::YesNo, MessageIcon::Question) != DialogAnswer::Yes)
         return true;
     const ActiveProject project = activeProject(w, page);
     if (!isBaseName(project.caption)) {
         showMessage(notBaseNameMessage());
         return false;
     }
-    return runWrites(projectWritesOnClose(project, runDirectory()));
+    if (!runWrites(projectWritesOnClose(project, runDirectory()))) return false;
+    markProjectSaved(w, page);
+    return true;
 }
 
-void onExitMenuSelected(MainWindow& w) {
-    exiting = true;
-    w.close();
-    exiting = false;
+bool onMainWindowCloseRequested(MainWindow& w) {
+    for (int page = 0; page < kProjectPageCount; ++page)
+        if (projectUnsaved(w, page) && !askToSaveProject(w, page)) return false;
+    return true;
 }
+
+void onExitMenuSelected(MainWindow& w) { w.close(); }
 
 void connectCloseRequest(MainWindow& w) {
     shellServices().mainWindowCloseRequested = [] {

@@ -28,11 +28,15 @@ struct ActiveProject {
 // dialect folder; nothing for a dialect outside the six.
 std::vector<ProjectFileWrite> projectWritesOnClose(const ActiveProject& project, const std::string& runDir);
 
-// The main window's close request. Asks "是否保存当前项目！" when the active
-// dialect's editor holds text and saves on Yes; false keeps the window open
-// because a save failed, so nothing typed is lost.
+// Asks "是否保存当前项目！" for the page's project (its caption as the title)
+// and saves it on Yes; false when the save failed.
+bool askToSaveProject(MainWindow& window, int page);
+
+// The main window's close request: asks the question for every project with
+// unsaved work in turn; false keeps the window open because a save failed,
+// so nothing typed is lost.
 bool onMainWindowCloseRequested(MainWindow& window);
-// "退出": closes the main window without a question and without saving.
+// "退出": the close request, then the window closes.
 void onExitMenuSelected(MainWindow& window);
 
 void connectCloseRequest(MainWindow& window);

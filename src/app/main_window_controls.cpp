@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/numbered_toolbar.h"
+#include "app/project_pages.h"
 #include "app/splitter_bar.h"
 #include "app/toolbar_pictures.h"
 #include "platform/code_editor.h"
@@ -156,7 +157,7 @@ void MainWindow::buildPropertyPanel(QWidget* page) {
 void MainWindow::buildProjectTabs() {
     项目_高级选择夹 = make<QTabWidget>(surface_, "项目_高级选择夹", {206, 68, 818, 491});
     const QRect editor{0, 0, 796, 466};
-    QWidget* html = addPage(项目_高级选择夹, "ZivHTML");
+    QWidget* html = addPage(项目_高级选择夹, kUntitledHtmlCaption);
     HTML_代码编辑框 = makeEditor(html, "HTML_代码编辑框", editor);
     QWidget* css = addPage(项目_高级选择夹, "ZivCSS");
     CSS_代码编辑框 = makeEditor(css, "CSS_代码编辑框", editor);

@@ -195,6 +195,8 @@ struct Globals {
     std::vector<std::string> examplePaths;
     int32_t designerDockedWidth = 0;
     int32_t designerDockedHeight = 0;
+    // The components' design text at the HTML project's last load or save.
+    std::string savedComponentDesign;
 
     // Settings and tools
     std::string settingsAreaTag;

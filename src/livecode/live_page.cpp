@@ -106,7 +106,7 @@ void writePageKeepingView(CodeEditor& editor, const std::string& gbPage) {
 void showGeneratedPage(const std::string& gbPage) {
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
-    editor->setGbText(gbPage);
+    editor->setGeneratedGbText(gbPage);
     editor->show();
 }
 

@@ -5,7 +5,9 @@
 #include "designer/mode_switch.h"
 #include "livecode/code_step.h"
 #include "livecode/live_generators.h"
+#include "livecode/live_page.h"
 #include "platform/code_editor.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "translate/translator.h"
@@ -86,8 +88,15 @@ void writePreviewPage() {
     } while (turn.askedAgain);
 }
 
+bool confirmOverwritingEditorText() {
+    return showMessage(gb("当前编辑区 ：已有内容！，要将其覆盖吗？"), gb("警告"), MessageButtons::YesNo,
+                       MessageIcon::Warning) == DialogAnswer::Yes;
+}
+
 void regeneratePageAndPreview() {
     if (!dynamicGenerationOn()) return;
+    const CodeEditor* page = htmlCodeEditor();
+    if (page && page->holdsHandWrittenText() && !confirmOverwritingEditorText()) return;
     const LivePreviewControls& c = controls();
     if (c.htmlEditor) c.htmlEditor->resize(htmlEditorWidth(c), c.htmlEditor->height());
     if (currentCodeMode() == CodeMode::Chinese) generatePageChinese();

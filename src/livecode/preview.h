@@ -47,6 +47,12 @@ void writePreviewPage();
 // While dynamic generation is on: sizes the HTML editor, regenerates the
 // whole page in the current mode, writes and shows the preview, and turns
 // the information tabs to the preview page.
+// When the HTML editor holds text of the user's own (typed, pasted or from a
+// file), it first asks whether to overwrite it; "No" keeps the text and
+// skips the regeneration.
 void regeneratePageAndPreview();
+
+// The question before a generated page replaces text of the user's own: true on Yes.
+bool confirmOverwritingEditorText();
 
 }  // namespace tarvel

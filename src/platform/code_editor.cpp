@@ -3,11 +3,22 @@
 
 #include "platform/text.h"
 
+#include <QByteArray>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tarvel {
+namespace {
+
+std::string crlfUtf8(const QString& text) {
+    const QByteArray u = text.toUtf8();
+    return withCrlfLineEnds(std::string_view(u.constData(), static_cast<size_t>(u.size())));
+}
+
+QString crlfQString(const QString& text) { return QString::fromStdString(crlfUtf8(text)); }
+
+}  // namespace
 
 CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
@@ -23,16 +34,60 @@ std::string CodeEditor::utf8Text() const {
     return buf;
 }
 
-void CodeEditor::setUtf8Text(const std::string& utf8) {
+void CodeEditor::replaceAll(const std::string& utf8) {
+    const std::string text = withCrlfLineEnds(utf8);
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_SETTARGETSTART, 0L);
     SendScintilla(SCI_SETTARGETEND, static_cast<long>(byteLength()));
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
     SendScintilla(SCI_ENDUNDOACTION);
+    programText_ = utf8Text();
+}
+
+void CodeEditor::noteHandEdits() {
+    if (byteLength() > 0 && utf8Text() != programText_) handEdited_ = true;
+}
+
+void CodeEditor::setUtf8Text(const std::string& utf8) {
+    noteHandEdits();
+    replaceAll(utf8);
 }
 
 std::string CodeEditor::gbText() const { return utf8ToGb(utf8Text()); }
 void CodeEditor::setGbText(const std::string& gb) { setUtf8Text(gbToUtf8(gb)); }
+
+void CodeEditor::setGeneratedGbText(const std::string& gb) {
+    replaceAll(gbToUtf8(gb));
+    handEdited_ = false;
+}
+
+void CodeEditor::loadGbText(const std::string& gb) {
+    replaceAll(gbToUtf8(gb));
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    markSaved();
+    handEdited_ = byteLength() > 0;  // a file's code may hold anything the user wrote
+}
+
+bool CodeEditor::holdsHandWrittenText() const {
+    return byteLength() > 0 && (handEdited_ || utf8Text() != programText_);
+}
+
+bool CodeEditor::hasUnsavedChanges() const { return SendScintilla(SCI_GETMODIFY) != 0; }
+void CodeEditor::markSaved() { SendScintilla(SCI_SETSAVEPOINT); }
+
+void CodeEditor::setText(const QString& text) { QsciScintilla::setText(crlfQString(text)); }
+void CodeEditor::append(const QString& text) { QsciScintilla::append(crlfQString(text)); }
+void CodeEditor::insert(const QString& text) { QsciScintilla::insert(crlfQString(text)); }
+void CodeEditor::insertAt(const QString& text, int line, int index) {
+    QsciScintilla::insertAt(crlfQString(text), line, index);
+}
+void CodeEditor::replaceSelectedText(const QString& text) { QsciScintilla::replaceSelectedText(crlfQString(text)); }
+
+QByteArray CodeEditor::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    const QByteArray raw = QsciScintilla::fromMimeData(source, rectangular);
+    const std::string text = withCrlfLineEnds(std::string_view(raw.constData(), static_cast<size_t>(raw.size())));
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 int CodeEditor::byteLength() const { return static_cast<int>(SendScintilla(SCI_GETLENGTH)); }
 int CodeEditor::caretPos() const { return static_cast<int>(SendScintilla(SCI_GETCURRENTPOS)); }
@@ -77,7 +132,7 @@ int CodeEditor::selectionStartPos() const { return static_cast<int>(SendScintill
 int CodeEditor::selectionEndPos() const { return static_cast<int>(SendScintilla(SCI_GETSELECTIONEND)); }
 
 void CodeEditor::replaceSelectionGb(const std::string& gb) {
-    const std::string u = gbToUtf8(gb);
+    const std::string u = withCrlfLineEnds(gbToUtf8(gb));
     SendScintilla(SCI_REPLACESEL, 0UL, u.c_str());
 }
 
@@ -92,7 +147,7 @@ void CodeEditor::replaceRangeUtf8(int start, int end, const std::string& utf8) {
 }
 
 void CodeEditor::insertGbAt(int pos, const std::string& gb) {
-    const std::string u = gbToUtf8(gb);
+    const std::string u = withCrlfLineEnds(gbToUtf8(gb));
     SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(pos), u.c_str());
 }
 
@@ -139,9 +194,16 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void CodeEditor::inputMethodEvent(QInputMethodEvent* event) {
-    const bool committed = !event->commitString().isEmpty();
-    if (committed) emit characterTyping(event->commitString());
-    QsciScintilla::inputMethodEvent(event);
+    const QString commit = event->commitString();
+    const bool committed = !commit.isEmpty();
+    if (committed) emit characterTyping(commit);
+    if (commit.contains(QLatin1Char('\r')) || commit.contains(QLatin1Char('\n'))) {
+        QInputMethodEvent converted(event->preeditString(), event->attributes());
+        converted.setCommitString(crlfQString(commit), event->replacementStart(), event->replacementLength());
+        QsciScintilla::inputMethodEvent(&converted);
+    } else {
+        QsciScintilla::inputMethodEvent(event);
+    }
     if (committed) emit keyPressHandled(0);
 }
 

@@ -1,5 +1,7 @@
 // The code-edit control: QScintilla in UTF-8 mode with CRLF line ends, spoken
-// to in byte offsets of its UTF-8 text as Scintilla counts them.
+// to in byte offsets of its UTF-8 text as Scintilla counts them. Every text
+// that enters it (writes, loads, pastes, drops, committed input) has its line
+// ends made CRLF here, so the CRLF line splitter sees the lines the user sees.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
@@ -22,10 +24,30 @@ public:
 
     // Whole text as GB2312 (reads convert, writes convert back).
     std::string gbText() const;
-    // Replaces the whole text as one undoable edit.
+    // A write of the program's own: replaces the whole text as one undoable edit.
     void setGbText(const std::string& gb);
     std::string utf8Text() const;
     void setUtf8Text(const std::string& utf8);
+    // A whole generated page: as setGbText, and what the user wrote before is
+    // no longer the user's own (see holdsHandWrittenText).
+    void setGeneratedGbText(const std::string& gb);
+    // A file's text: replaces the whole text with no undo history before it
+    // and counts as saved.
+    void loadGbText(const std::string& gb);
+
+    // Whether the text holds anything the user wrote (typed, pasted or loaded
+    // from a file) that no generated page has replaced since. Empty: false.
+    bool holdsHandWrittenText() const;
+    // Changes since the last load or markSaved.
+    bool hasUnsavedChanges() const;
+    void markSaved();
+
+    // QScintilla's own writers, with CRLF line ends.
+    void setText(const QString& text) override;
+    void append(const QString& text) override;
+    void insert(const QString& text) override;
+    void insertAt(const QString& text, int line, int index) override;
+    void replaceSelectedText(const QString& text) override;
 
     int byteLength() const;
     int caretPos() const;
@@ -84,6 +106,17 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Pastes and drops.
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+
+private:
+    void replaceAll(const std::string& utf8);
+    // Called before a write of the program's own: text the user changed since
+    // the last one stays the user's own.
+    void noteHandEdits();
+
+    std::string programText_;  // UTF-8, as the program's last write left it
+    bool handEdited_ = false;
 };
 
 }  // namespace tarvel

@@ -161,6 +161,23 @@ std::string crlfToLf(std::string_view text) {
     return out;
 }
 
+std::string withCrlfLineEnds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string foldAsciiCase(std::string_view gb) {
     std::string out(gb);
     for (size_t i = 0; i < out.size();) {

@@ -75,6 +75,8 @@ std::string foldAsciiCase(std::string_view gb);
 // Qt widgets hold "\n" line breaks; records and code hold CRLF.
 std::string lfToCrlf(std::string_view text);
 std::string crlfToLf(std::string_view text);
+// Every line end as CRLF: a lone LF and a lone CR each become CRLF.
+std::string withCrlfLineEnds(std::string_view text);
 
 // Name matches. A delimited name stands between name delimiters (blank, tab,
 // "{", ">", quotes, ";", "/", "<" after it; blank, tab, "=", quotes, "#", ">"

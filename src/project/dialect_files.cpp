@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "project/dialect_styling.h"
 #include "project/project_file_layout.h"
+#include "project/unsaved_work.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -113,7 +114,7 @@ void loadDialectFile(MainWindow& w, int page, const std::string& path) {
         if (!confirmReplacingEditorText()) return;
         editor->clear();
     }
-    editor->setGbText(content.textGb);
+    editor->loadGbText(content.textGb);
     setMode(w, content.chinese);
     QTabWidget* tabs = w.项目_高级选择夹;
     tabs->setTabText(page, fromGb(fileNameOf(path)));
@@ -179,7 +180,8 @@ void onSaveDialectMenuSelected(MainWindow& w, int page) {
     if (const std::optional<std::string> name = workingName(w, page)) {
         const std::string path = dialectFolderPath(page) + *name;
         const WriteOutcome written = writeDialectFile(w, page, path, LinkPolicy::ReplaceLink);
-        if (!written) reportSaveFailure(path, written);
+        if (written) markProjectSaved(w, page);
+        else reportSaveFailure(path, written);
     }
     refreshFileBrowser();
 }
@@ -193,8 +195,12 @@ void onSaveAsDialectMenuSelected(MainWindow& w, int page) {
         showMessage(gb("你已经取消了保存文件！"));
     } else {
         const WriteOutcome written = writeDialectFile(w, page, *path, LinkPolicy::FollowLink);
-        if (written) showMessage(gb("保存成功！"));
-        else reportSaveFailure(*path, written);
+        if (written) {
+            showMessage(gb("保存成功！"));
+            markProjectSaved(w, page);
+        } else {
+            reportSaveFailure(*path, written);
+        }
         const std::string name = toGb(w.项目_高级选择夹->tabText(page));
         if (isBaseName(name)) writeDialectFile(w, page, dialectFolderPath(page) + name, LinkPolicy::ReplaceLink);
     }

@@ -1,6 +1,7 @@
 // The HTML project's files: reader, open, save and save-as.
 #include "project/html_project_files.h"
 
+#include "app/close_request.h"
 #include "app/main_window.h"
 #include "app/main_window_layout.h"
 #include "app/numbered_toolbar.h"
@@ -20,6 +21,7 @@
 #include "project/dialect_files.h"
 #include "project/project_design_texts.h"
 #include "project/project_file_layout.h"
+#include "project/unsaved_work.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -212,6 +214,9 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     const std::string& fileBytes = *read;
     const std::string text = decryptData(fileBytes, filePassword());
     if (refuseUndecryptableFile(fileBytes, text)) return;
+    // The page is selected with its signals blocked: the loader itself makes
+    // HTML the dialect that close, compile and the edit commands act on.
+    globals().activeDialect = dialectOfPage(kHtmlPage);
     QTabWidget* tabs = w.项目_高级选择夹;
     tabs->setTabText(kHtmlPage, fromGb(fileNameOf(path)));
     {
@@ -230,10 +235,13 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     html->show();
     w.组件箱_分组框->hide();
     html->resize(w.width() - w.功能高级选择夹->width() - 19, html->height());
-    html->setGbText(text.empty() ? fileBytes : projectCodePart(text));
+    html->loadGbText(text.empty() ? fileBytes : projectCodePart(text));
     setMode(w, !text.empty());
     finishLoad(w);
+    markProjectSaved(w, kHtmlPage);
 }
+
+bool offerToSaveDrawnComponents(MainWindow& w) { return !htmlDesignUnsaved() || askToSaveProject(w, kHtmlPage); }
 
 bool refuseUnopenableProjectFile(const std::string& path) {
     const std::optional<std::string> bytes = readFileToOpen(path);
@@ -269,7 +277,7 @@ void onOpenZivHtmlMenuSelected(MainWindow& w) {
     w.HTML_代码编辑框->show();
     if (d) d->setBorderStyle(1);
     w.高级表格1->setEnabled(true);
-    if (refuseUnopenableProjectFile(*path)) return;
+    if (refuseUnopenableProjectFile(*path) || !offerToSaveDrawnComponents(w)) return;
     if (w.HTML_代码编辑框->byteLength() > 0) {
         if (!confirmReplacingEditorText()) return;
         w.HTML_代码编辑框->clear();
@@ -285,7 +293,9 @@ void onSaveZivHtmlMenuSelected(MainWindow& w) {
     if (!isBaseName(name)) {
         showMessage(notBaseNameMessage());
     } else {
-        reportProjectWrite(writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink), false);
+        const WriteResult result = writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
+        reportProjectWrite(result, false);
+        if (result.project && result.side) markProjectSaved(w, kHtmlPage);
     }
     refreshFileBrowser();
 }
@@ -298,7 +308,9 @@ void onSaveAsZivHtmlMenuSelected(MainWindow& w) {
         refreshFileBrowser();
         return;
     }
-    reportProjectWrite(writeProject(w, folderOf(*path) + "/", fileNameOf(*path), LinkPolicy::FollowLink), true);
+    const WriteResult result = writeProject(w, folderOf(*path) + "/", fileNameOf(*path), LinkPolicy::FollowLink);
+    reportProjectWrite(result, true);
+    if (result.project && result.side) markProjectSaved(w, kHtmlPage);
     const std::string name = toGb(w.项目_高级选择夹->tabText(kHtmlPage));
     if (isBaseName(name)) writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
     refreshFileBrowser();

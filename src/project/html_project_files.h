@@ -44,6 +44,9 @@ void loadHtmlProjectFile(const std::string& path);
 // Before an open clears the page: tells the user when the file cannot be
 // read, or is encrypted but does not decrypt with the file password; true then.
 bool refuseUnopenableProjectFile(const std::string& path);
+// Before an open drops the page's components: while they are not saved, the
+// close question for the HTML project; false when its save failed.
+bool offerToSaveDrawnComponents(MainWindow& w);
 
 // The "打开.ZivHTML", "保存.ZivHTML" and "另存为.ZivHTML" commands.
 void onOpenZivHtmlMenuSelected(MainWindow& w);

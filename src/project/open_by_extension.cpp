@@ -61,7 +61,7 @@ void prepareDesignerForHtmlOpen(MainWindow& w) {
 }
 
 bool openHtmlFileReplacingPage(MainWindow& w, const std::string& path) {
-    if (refuseUnopenableProjectFile(path)) return false;
+    if (refuseUnopenableProjectFile(path) || !offerToSaveDrawnComponents(w)) return false;
     if (w.HTML_代码编辑框->byteLength() > 0 && !confirmReplacingEditorText()) return false;
     w.HTML_代码编辑框->clear();
     clearDesignCanvas();

@@ -4,11 +4,16 @@
 #include "platform/text.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tarvel {
 namespace {
@@ -161,6 +166,91 @@ TEST_F(CodeEditorTest, HtmlLexerStylesTags) {
     EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1UL), 1);  // tag
     EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 3UL), 3);  // attribute
     EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, 1UL), 0x0000FF);
+}
+
+// Every way text enters the editor ends up with CRLF line ends only.
+TEST_F(CodeEditorTest, EveryWriteGivesCrlfLineEnds) {
+    const QString lf = QStringLiteral("x\ny\rz\r\n");
+    struct Case { const char* name; std::function<void(CodeEditor&)> write; };
+    const Case cases[] = {
+        {"setGbText", [](CodeEditor& e) { e.setGbText("x\ny\rz\r\n"); }},
+        {"setUtf8Text", [](CodeEditor& e) { e.setUtf8Text("x\ny\rz\r\n"); }},
+        {"setGeneratedGbText", [](CodeEditor& e) { e.setGeneratedGbText("x\ny\rz\r\n"); }},
+        {"loadGbText", [](CodeEditor& e) { e.loadGbText("x\ny\rz\r\n"); }},
+        {"insertGbAt", [](CodeEditor& e) { e.insertGbAt(0, "x\ny\rz\r\n"); }},
+        {"replaceSelectionGb", [](CodeEditor& e) { e.replaceSelectionGb("x\ny\rz\r\n"); }},
+        {"setText", [&](CodeEditor& e) { e.setText(lf); }},
+        {"append", [&](CodeEditor& e) { e.append(lf); }},
+        {"insert", [&](CodeEditor& e) { e.insert(lf); }},
+        {"insertAt", [&](CodeEditor& e) { e.insertAt(lf, 0, 0); }},
+        {"replaceSelectedText", [&](CodeEditor& e) { e.replaceSelectedText(lf); }},
+        {"paste", [&](CodeEditor& e) {
+             QApplication::clipboard()->setText(lf);
+             e.paste();
+         }},
+        {"drop", [&](CodeEditor& e) {
+             QMimeData data;
+             data.setText(lf);
+             e.show();
+             QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &enter);
+             QDragMoveEvent move(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &move);
+             QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &drop);
+         }},
+        {"input method", [&](CodeEditor& e) {
+             QInputMethodEvent commit;
+             commit.setCommitString(lf);
+             QApplication::sendEvent(&e, &commit);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CodeEditor e;
+        c.write(e);
+        EXPECT_EQ(e.utf8Text(), "x\r\ny\r\nz\r\n");
+        EXPECT_EQ(e.lineCountBytes(), 4);
+    }
+}
+
+TEST_F(CodeEditorTest, ALoadStartsAFreshUndoHistoryAndCountsAsSaved) {
+    editor.setGbText(gb("上一个文件"));
+    editor.insertGbAt(0, "typed ");
+    editor.loadGbText(gb("新文件"));
+    EXPECT_FALSE(editor.canUndo());
+    EXPECT_FALSE(editor.canRedo());
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    editor.undo();
+    EXPECT_EQ(editor.gbText(), gb("新文件"));
+    editor.insertGbAt(0, "a");
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+    editor.undo();
+    EXPECT_FALSE(editor.hasUnsavedChanges());  // back at the loaded text
+    editor.insertGbAt(0, "b");
+    editor.markSaved();
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    EXPECT_TRUE(editor.canUndo());  // a save keeps the history
+}
+
+// What a full regeneration may replace without asking: only what the program
+// itself wrote since the last generated page.
+TEST_F(CodeEditorTest, HandWrittenTextIsKnownUntilAGeneratedPageReplacesIt) {
+    EXPECT_FALSE(editor.holdsHandWrittenText());  // empty
+    editor.setGeneratedGbText("<p>");
+    EXPECT_FALSE(editor.holdsHandWrittenText());
+    editor.setGbText("<p>rewritten");  // a rewriter's edit of the program's own text
+    EXPECT_FALSE(editor.holdsHandWrittenText());
+    editor.insertGbAt(0, "typed");
+    EXPECT_TRUE(editor.holdsHandWrittenText());
+    editor.setGbText("typed<p>rewritten again");  // a rewrite over typed text keeps it the user's
+    EXPECT_TRUE(editor.holdsHandWrittenText());
+    editor.setGeneratedGbText("<p>");
+    EXPECT_FALSE(editor.holdsHandWrittenText());
+    editor.loadGbText("<p>from a file");
+    EXPECT_TRUE(editor.holdsHandWrittenText());
+    editor.clear();
+    EXPECT_FALSE(editor.holdsHandWrittenText());
 }
 
 }  // namespace

@@ -70,5 +70,25 @@ TEST(Text, PathAttributeValue) {
     EXPECT_EQ(pathAttributeValue(gb("图片\"1.png")), gb("图片%221.png"));
 }
 
+TEST(Text, EveryLineEndBecomesCrlf) {
+    struct Case { const char* text; const char* crlf; };
+    const Case cases[] = {
+        {"", ""},
+        {"a\nb", "a\r\nb"},
+        {"a\rb", "a\r\nb"},
+        {"a\r\nb", "a\r\nb"},
+        {"\n\n", "\r\n\r\n"},
+        {"\r\r\n", "\r\n\r\n"},
+        {"\n\r", "\r\n\r\n"},
+        {"end\r", "end\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(withCrlfLineEnds(c.text), c.crlf);
+    }
+    const std::string chinese = gb("<按钮1>\n行");  // GB2312 trail bytes are never line ends
+    EXPECT_EQ(withCrlfLineEnds(chinese), gb("<按钮1>\r\n行"));
+}
+
 }  // namespace
 }  // namespace tarvel
