@@ -70,19 +70,44 @@ protected:
 
 TEST_F(CloseRequest, AnEmptyEditorClosesWithoutAQuestion) {
     startWith("HTML", 0, "无标题.ZivHTML", "");
-    globals().kind(ComponentKind::Label).controls = {ControlRef{2, 1}};  // components alone are not saved
-    window().CSS_代码编辑框->setUtf8Text("a{}");  // only the active dialect counts
     DialogScope dialogs;
     EXPECT_TRUE(closeWindow());
     EXPECT_FALSE(fileExists(file("/HTML/无标题.ZivHTML")));
-    EXPECT_FALSE(fileExists(file("/CSS/ZivCSS")));
-    globals().kind(ComponentKind::Label).controls = {};
 }
 
-TEST_F(CloseRequest, WithoutAnActiveDialectNothingIsAsked) {
-    startWith("", 0, "无标题.ZivHTML", "<p>");
+TEST_F(CloseRequest, TextAsItWasLoadedOrSavedIsNotAsked) {
+    startWith("CSS", 1, "样式.ZivCSS", "");
+    window().CSS_代码编辑框->loadGbText("a{}");
+    window().JS_代码编辑框->setUtf8Text("var a;");
+    window().JS_代码编辑框->markSaved();
     DialogScope dialogs;
     EXPECT_TRUE(closeWindow());
+}
+
+// Every edited page is asked about in page order, with its caption as the
+// title, whichever page is active; each answer counts for its own page.
+TEST_F(CloseRequest, EveryEditedPageIsAskedInTurn) {
+    startWith("HTML", 0, "无标题.ZivHTML", "<p>");
+    window().CSS_代码编辑框->setUtf8Text("a{}");
+    window().项目_高级选择夹->setTabText(1, QString::fromUtf8("样式.ZivCSS"));
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::No);
+    dialogs->expectMessage(DialogAnswer::Yes);
+    EXPECT_TRUE(closeWindow());
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[0].title, gb("无标题.ZivHTML"));
+    EXPECT_EQ(dialogs->messages[1].text, gb("是否保存当前项目！"));
+    EXPECT_EQ(dialogs->messages[1].title, gb("样式.ZivCSS"));
+    EXPECT_FALSE(fileExists(file("/HTML/无标题.ZivHTML")));
+    EXPECT_EQ(decryptData(readFileBytes(file("/CSS/样式.ZivCSS")).value_or(""), "qarnvet"), "a{}");
+}
+
+TEST_F(CloseRequest, WithoutAnActiveDialectEditedTextIsStillAsked) {
+    startWith("", 0, "无标题.ZivHTML", "<p>");
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::No);
+    EXPECT_TRUE(closeWindow());
+    EXPECT_EQ(dialogs->messages.size(), 1u);
 }
 
 TEST_F(CloseRequest, NoClosesWithoutSaving) {
@@ -112,12 +137,22 @@ TEST_F(CloseRequest, YesWritesTheEncryptedHtmlProjectAndItsSideFile) {
 
 TEST_F(CloseRequest, YesWritesTheActiveTextDialect) {
     startWith("PHP", 5, "服务.ZivPHP", "<?php echo 1; ?>");
-    window().CSS_代码编辑框->setUtf8Text("a{}");
     DialogScope dialogs;
     dialogs->expectMessage(DialogAnswer::Yes);
     EXPECT_TRUE(closeWindow());
     EXPECT_EQ(decryptData(readFileBytes(file("/PHP/服务.ZivPHP")).value_or(""), "qarnvet"), "<?php echo 1; ?>");
     EXPECT_TRUE(listFiles(world->runDir() + "/CSS").empty());
+}
+
+TEST_F(CloseRequest, ASavedPageIsNotAskedAgain) {
+    startWith("PHP", 5, "服务.ZivPHP", "<?php echo 1; ?>");
+    {
+        DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::Yes);
+        EXPECT_TRUE(closeWindow());
+    }
+    DialogScope dialogs;
+    EXPECT_TRUE(closeWindow());
 }
 
 TEST_F(CloseRequest, AFailedWriteKeepsTheWindowOpen) {
@@ -144,15 +179,44 @@ TEST_F(CloseRequest, ACaptionWithFoldersIsRefused) {
     EXPECT_FALSE(fileExists(world->runDir() + gb("/外面.ZivCSS")));
 }
 
-TEST_F(CloseRequest, ExitClosesWithoutAQuestion) {
+TEST_F(CloseRequest, ExitAsksTheCloseQuestionToo) {
     startWith("HTML", 0, "无标题.ZivHTML", "<p>");
+    window().CSS_代码编辑框->setUtf8Text("a{}");
+    window().show();
+    {
+        DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::Yes);
+        dialogs->expectMessage(DialogAnswer::Yes);
+        window().menuItem(QString::fromUtf8("退出"))->trigger();
+        EXPECT_EQ(dialogs->messages.size(), 2u);
+    }
+    EXPECT_TRUE(window().isHidden());
+    EXPECT_TRUE(fileExists(file("/HTML/无标题.ZivHTML")));
+    EXPECT_TRUE(fileExists(file("/CSS/ZivCSS")));
+}
+
+TEST_F(CloseRequest, ExitWithAFailedSaveKeepsTheWindowOpen) {
+    startWith("HTML", 0, "无标题.ZivHTML", "<p>");
+    ASSERT_TRUE(removeDirectoryRecursively(world->runDir() + "/HTML"));
     window().show();
     DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Yes);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    dialogs->expectMessage(DialogAnswer::Ok);
     window().menuItem(QString::fromUtf8("退出"))->trigger();
-    EXPECT_TRUE(window().isHidden());
-    EXPECT_FALSE(fileExists(file("/HTML/无标题.ZivHTML")));
-    dialogs->expectMessage(DialogAnswer::No);  // a later close asks again
+    EXPECT_FALSE(window().isHidden());
+    EXPECT_EQ(window().HTML_代码编辑框->utf8Text(), "<p>");
+}
+
+TEST_F(CloseRequest, AnUntitledPageIsSavedAsUntitled) {
+    MainWindow& w = start();
+    EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(0)), gb("无标题.ZivHTML"));
+    w.HTML_代码编辑框->setUtf8Text("<p>");
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Yes);
     EXPECT_TRUE(closeWindow());
+    EXPECT_TRUE(fileExists(file("/HTML/无标题.ZivHTML")));
+    EXPECT_TRUE(fileExists(file("/HTML/无标题.JM")));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "project/canvas_reset.h"
 #include "project/component_rebuild.h"
 #include "project/dialect_files.h"
+#include "project/open_by_extension.h"
 #include "project/project_file_layout.h"
 #include "properties/cell_edit.h"
 #include "properties/grid_cells.h"
@@ -380,20 +381,70 @@ TEST_F(HtmlProject, OpenCommandAsksBeforeClearingAndNoKeepsEverything) {
     {
         DialogScope dialogs;
         dialogs->expectFile(world->root() + "/o.html");
+        dialogs->expectMessage(DialogAnswer::No);  // the drawn button is not saved: not now
         dialogs->expectMessage(DialogAnswer::No);
         trigger("打开.ZivHTML");
-        EXPECT_EQ(dialogs->messages.at(0).title, gb("警告"));
+        EXPECT_EQ(dialogs->messages.at(0).text, gb("是否保存当前项目！"));
+        EXPECT_EQ(dialogs->messages.at(1).title, gb("警告"));
     }
     EXPECT_EQ(w.HTML_代码编辑框->gbText(), "keep");
     EXPECT_EQ(globals().kind(K::Button).controls.size(), 1u);
     DialogScope dialogs;
     dialogs->expectFile(world->root() + "/o.html");
+    dialogs->expectMessage(DialogAnswer::No);
     dialogs->expectMessage(DialogAnswer::Yes);
     trigger("打开.ZivHTML");
     EXPECT_EQ(w.HTML_代码编辑框->gbText(), "other");
     EXPECT_TRUE(globals().kind(K::Button).controls.empty());
     EXPECT_TRUE(w.组件箱_分组框->isVisibleTo(&w));
     EXPECT_TRUE(w.工具条2->buttonEnabled(12));
+}
+
+TEST_F(HtmlProject, AnOpenOverUnsavedComponentsOffersToSaveThemFirst) {
+    MainWindow& w = startWithDesigner();
+    setCaption0("画的.ZivHTML");
+    draw(K::Button, 10, 10);
+    ASSERT_TRUE(writeFileBytes(world->root() + "/o.html", "other"));
+    {
+        DialogScope dialogs;
+        dialogs->expectFile(world->root() + "/o.html");
+        dialogs->expectMessage(DialogAnswer::Yes);
+        trigger("打开.ZivHTML");
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, gb("是否保存当前项目！"));
+        EXPECT_EQ(dialogs->messages[0].buttons, MessageButtons::YesNo);
+    }
+    const std::string saved = decryptData(readFileBytes(htmlDir() + gb("画的.ZivHTML")).value_or(""), "qarnvet");
+    EXPECT_EQ(saved.rfind(gb("按钮1|qarnvet名称|"), 0), 0u) << gbToUtf8(saved);
+    EXPECT_EQ(w.HTML_代码编辑框->gbText(), "other");
+    EXPECT_TRUE(globals().kind(K::Button).controls.empty());
+    // Components as they were loaded are saved: opening over them asks nothing.
+    ASSERT_TRUE(writeFileBytes(world->root() + "/p.ZivHTML", projectFileBytes(saved.substr(0, saved.find(codeMarker())), "")));
+    {
+        DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::Yes);  // the editor's text
+        openFileByExtension(w, world->root(), "p.ZivHTML");
+        EXPECT_EQ(dialogs->messages.size(), 1u);
+    }
+    ASSERT_EQ(globals().kind(K::Button).controls.size(), 1u);
+    DialogScope dialogs;
+    openFileByExtension(w, world->root(), "o.html");
+    EXPECT_TRUE(globals().kind(K::Button).controls.empty());
+}
+
+TEST_F(HtmlProject, AFailedSaveBeforeAnOpenKeepsThePage) {
+    MainWindow& w = startWithDesigner();
+    draw(K::Button, 10, 10);
+    ASSERT_TRUE(writeFileBytes(world->root() + "/o.html", "other"));
+    ASSERT_TRUE(removeDirectoryRecursively(world->runDir() + "/HTML"));
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Yes);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    openFileByExtension(w, world->root(), "o.html");
+    EXPECT_EQ(dialogs->messages.size(), 3u);
+    EXPECT_EQ(globals().kind(K::Button).controls.size(), 1u);
+    EXPECT_EQ(w.HTML_代码编辑框->gbText(), "");
 }
 
 TEST_F(HtmlProject, ShellSlotLoadsTheProject) {

@@ -132,7 +132,7 @@ TEST_F(StartPage, ANameWithFoldersIsRefused) {
         dialogs->expectMessage(DialogAnswer::Ok);
         press(1);
         EXPECT_FALSE(designer().新建窗口_画板->isHidden()) << name;
-        EXPECT_EQ(caption(0), "ZivHTML");
+        EXPECT_EQ(caption(0), gb("无标题.ZivHTML"));
     }
     EXPECT_TRUE(w.项目_高级选择夹->isHidden());
 }

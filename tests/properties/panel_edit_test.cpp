@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,38 @@ TEST_F(PanelEdits, PageBackgroundColour) {
     EXPECT_EQ(gbToUtf8(globals().pageBackgroundColourText), "#FF0000255");
     loadPageProperties();
     EXPECT_EQ(value(8), "#FF0000") << "the canvas shows the colour";
+}
+
+// A full regeneration over text the user typed asks first; "No" keeps the
+// text, the preview and the tab as they were.
+TEST_F(PanelEdits, PageColourOverHandTypedCodeAsksFirst) {
+    loadPageProperties();
+    dynamic(true);
+    pickColour(window().底色颜色选择器, 255);  // the empty editor is generated without a question
+    ASSERT_NE(code().find("背景颜色=#FF0000"), std::string::npos) << code();
+    pickColour(window().底色颜色选择器, 0xFF00);  // over the program's own page: no question either
+    ASSERT_NE(code().find("背景颜色=#00FF00"), std::string::npos) << code();
+    editor->setCaretPos(0);
+    QTest::keyClicks(editor, "mine");
+    const std::string typed = code();
+    const size_t previews = addresses.size();
+    {
+        test::DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::No);
+        pickColour(window().底色颜色选择器, 0xFF0000);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, gb("当前编辑区 ：已有内容！，要将其覆盖吗？"));
+        EXPECT_EQ(dialogs->messages[0].title, gb("警告"));
+        EXPECT_EQ(dialogs->messages[0].buttons, MessageButtons::YesNo);
+    }
+    EXPECT_EQ(code(), typed);
+    EXPECT_EQ(addresses.size(), previews);
+    EXPECT_EQ(value(8), "#0000FF") << "the page itself takes the colour";
+    test::DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Yes);
+    pickColour(window().底色颜色选择器, 0xFF);
+    EXPECT_EQ(code().find("mine"), std::string::npos) << code();
+    EXPECT_NE(code().find("背景颜色=#FF0000"), std::string::npos) << code();
 }
 
 TEST_F(PanelEdits, PageBackgroundPicture) {
