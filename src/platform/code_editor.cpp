@@ -137,13 +137,23 @@ void CodeEditor::replaceSelectionGb(const std::string& gb) {
 }
 
 void CodeEditor::replaceRangeUtf8(int start, int end, const std::string& utf8) {
+    noteHandEdits();
+    // A piece may begin with the LF of a CR kept before it, or end with the
+    // CR of an LF kept after it: those halves are already a CRLF pair.
+    const bool lfAfterCr = !utf8.empty() && utf8.front() == '\n' && start > 0 && rangeUtf8(start - 1, start) == "\r";
+    const bool crBeforeLf = !utf8.empty() && utf8.back() == '\r' && rangeUtf8(end, end + 1) == "\n";
+    std::string text = withCrlfLineEnds(std::string_view(utf8).substr(lfAfterCr ? 1 : 0,
+                                                                   utf8.size() - (lfAfterCr ? 1 : 0) - (crBeforeLf ? 1 : 0)));
+    if (lfAfterCr) text.insert(0, 1, '\n');
+    if (crBeforeLf) text += '\r';
     const int firstShown = firstVisibleLine();
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_SETTARGETSTART, static_cast<long>(start));
     SendScintilla(SCI_SETTARGETEND, static_cast<long>(end));
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.data());
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
     SendScintilla(SCI_ENDUNDOACTION);
     setFirstVisibleLine(firstShown);
+    programText_ = utf8Text();
 }
 
 void CodeEditor::insertGbAt(int pos, const std::string& gb) {

@@ -178,6 +178,7 @@ TEST_F(CodeEditorTest, EveryWriteGivesCrlfLineEnds) {
         {"setGeneratedGbText", [](CodeEditor& e) { e.setGeneratedGbText("x\ny\rz\r\n"); }},
         {"loadGbText", [](CodeEditor& e) { e.loadGbText("x\ny\rz\r\n"); }},
         {"insertGbAt", [](CodeEditor& e) { e.insertGbAt(0, "x\ny\rz\r\n"); }},
+        {"replaceRangeUtf8", [](CodeEditor& e) { e.replaceRangeUtf8(0, 0, "x\ny\rz\r\n"); }},
         {"replaceSelectionGb", [](CodeEditor& e) { e.replaceSelectionGb("x\ny\rz\r\n"); }},
         {"setText", [&](CodeEditor& e) { e.setText(lf); }},
         {"append", [&](CodeEditor& e) { e.append(lf); }},
@@ -212,6 +213,16 @@ TEST_F(CodeEditorTest, EveryWriteGivesCrlfLineEnds) {
         EXPECT_EQ(e.utf8Text(), "x\r\ny\r\nz\r\n");
         EXPECT_EQ(e.lineCountBytes(), 4);
     }
+}
+
+// A range may start inside a CRLF pair: the pair's halves stay one line end.
+TEST_F(CodeEditorTest, ARangeWriteKeepsTheCrlfPairItStartsOrEndsIn) {
+    editor.setGbText("a\r\nb\r\nc");
+    editor.replaceRangeUtf8(2, 3, "\nx\n");  // from the LF of the first pair
+    EXPECT_EQ(editor.utf8Text(), "a\r\nx\r\nb\r\nc");
+    editor.replaceRangeUtf8(6, 8, "y\r");  // up to the CR of the second pair
+    EXPECT_EQ(editor.utf8Text(), "a\r\nx\r\ny\r\nc");
+    EXPECT_FALSE(editor.holdsHandWrittenText());  // the program's own writes
 }
 
 TEST_F(CodeEditorTest, ALoadStartsAFreshUndoHistoryAndCountsAsSaved) {

@@ -419,7 +419,7 @@ TEST_F(HtmlProject, AnOpenOverUnsavedComponentsOffersToSaveThemFirst) {
     EXPECT_EQ(w.HTML_代码编辑框->gbText(), "other");
     EXPECT_TRUE(globals().kind(K::Button).controls.empty());
     // Components as they were loaded are saved: opening over them asks nothing.
-    ASSERT_TRUE(writeFileBytes(world->root() + "/p.ZivHTML", projectFileBytes(saved.substr(0, saved.find(codeMarker())), "")));
+    ASSERT_TRUE(writeFileBytes(world->root() + "/p.ZivHTML", projectFileBytes(saved.substr(0, saved.find(codeMarker())), "").value_or("")));
     {
         DialogScope dialogs;
         dialogs->expectMessage(DialogAnswer::Yes);  // the editor's text

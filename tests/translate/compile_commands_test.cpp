@@ -64,6 +64,15 @@ TEST_F(CompileCommands, TestCompileOfTheHtmlPage) {
     EXPECT_FALSE(fileExists(inFolder("a.JM")));
 }
 
+TEST_F(CompileCommands, TestCompileOfTheUnnamedPageUsesItsUntitledName) {
+    DialogScope dialogs;
+    globals().activeDialect = "HTML";
+    window().HTML_代码编辑框->setUtf8Text("<段落>");
+    select("测试编译");
+    EXPECT_TRUE(fileExists(inFolder("无标题.ZivHTML")));
+    EXPECT_EQ(readFileBytes(inFolder("无标题.html")).value_or(""), gb("<P>\r\n"));
+}
+
 TEST_F(CompileCommands, FullCompileDialogTitleFromItsSecondOpening) {
     DialogScope dialogs;
     usePage(1, "CSS", "a.ZivCSS", "左边:1px;");
