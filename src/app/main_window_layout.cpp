@@ -4,6 +4,8 @@
 #include "core/globals.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace tarvel {
 namespace {
 
@@ -37,6 +39,15 @@ void dockDesigner(MainLayout& l, int topOffset, int widthOffset) {
     setLeft(l.designer, l.tab.left() + l.main.left() + 10);
 }
 
+// A designer left at a size of its own ends where the docked one would, so
+// a smaller main window never hides the component box under it.
+void keepComponentBoxUncovered(MainLayout& l) {
+    if (l.startPageVisible || !l.boxVisible) return;
+    const QRect docked = designerDockRect(l.tab, l.box.width());
+    const int room = docked.left() + docked.width() - l.designer.left();
+    if (l.designer.width() > room) setWidth(l.designer, std::max(room, 0));
+}
+
 void narrowToStartPage(MainLayout& l) {
     if (l.startPage.width() < l.designer.width()) setWidth(l.designer, l.startPage.width());
 }
@@ -57,6 +68,7 @@ void resizeDesigner(MainLayout& l, const LayoutGlobals& g) {
         dockDesigner(l, 31, 19);
         l.tabVisible = true;
     }
+    keepComponentBoxUncovered(l);
 }
 
 void resizeCanvas(MainLayout& l, const LayoutGlobals& g) {

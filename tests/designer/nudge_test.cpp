@@ -15,6 +15,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -202,6 +203,27 @@ TEST_F(NudgeTest, EnterPutsASingleLineEditBoxBackOnOneLine) {
             EXPECT_TRUE(box->property("multiLine").toBool());
         }
         box->move(400, 300);
+    }
+}
+
+}  // namespace
+}  // namespace tarvel::test
+
+namespace tarvel::test {
+namespace {
+
+class DockedDesignerTest : public DrawingTest {};
+
+TEST_F(DockedDesignerTest, TheComponentBoxStaysUncoveredAtEverySize) {
+    QWidget* box = window().组件箱_分组框;
+    for (const QSize size : {QSize(1920, 1000), QSize(1280, 900), QSize(1100, 800), QSize(1700, 950)}) {
+        SCOPED_TRACE(size.width());
+        window().resize(size);
+        QTest::qWait(1);
+        ASSERT_FALSE(box->isHidden());
+        // The docked designer may lie over the box's frame, never over its entries.
+        const int entriesLeft = box->mapTo(&window(), QPoint(8, 0)).x();
+        EXPECT_LT(designer->geometry().right(), entriesLeft);
     }
 }
 
