@@ -57,6 +57,13 @@ protected:
         picker->setColour(colour);
         emit picker->colourChanged();
     }
+    // A current picture box whose element stands in the page, dynamic generation on.
+    void pictureBoxInThePage() {
+        make(K::PictureBox, loadPictureBoxProperties);
+        dynamic(true);
+        editor->setGbText(gb("#图片框1 {\r\n }\r\n<定义元素 身份=图片框1>\r\n<图片  宽度=80  说明=XXX  路径=\"XXX\" >\r\n"
+                             "</图片>\r\n</定义元素>\r\n"));
+    }
 };
 
 TEST_F(PanelEdits, TableColourWithStaticGenerationStoresRowAndRecordOnly) {
@@ -107,10 +114,7 @@ TEST_F(PanelEdits, InputModeTurnsTheEditBoxIntoATextArea) {
 }
 
 TEST_F(PanelEdits, PicturePathWithBlanksAndACancelledDialog) {
-    make(K::PictureBox, loadPictureBoxProperties);
-    dynamic(true);
-    editor->setGbText(gb("#图片框1 {\r\n }\r\n<定义元素 身份=图片框1>\r\n<图片  宽度=80  说明=XXX  路径=\"XXX\" >\r\n"
-                         "</图片>\r\n</定义元素>\r\n"));
+    pictureBoxInThePage();
     const std::string path = picture("my pics/a b.png");
     test::DialogScope dialogs;
     dialogs->expectFile(path);
@@ -128,10 +132,7 @@ TEST_F(PanelEdits, PicturePathWithBlanksAndACancelledDialog) {
 }
 
 TEST_F(PanelEdits, AHostileFileNameCannotAddAnAttribute) {
-    make(K::PictureBox, loadPictureBoxProperties);
-    dynamic(true);
-    editor->setGbText(gb("#图片框1 {\r\n }\r\n<定义元素 身份=图片框1>\r\n<图片  宽度=80  说明=XXX  路径=\"XXX\" >\r\n"
-                         "</图片>\r\n</定义元素>\r\n"));
+    pictureBoxInThePage();
     const std::string root = gbToUtf8(world->root());
     test::DialogScope dialogs;
     dialogs->expectFile(picture("pics/x\" onerror=\"alert(1)<b>.png"));
