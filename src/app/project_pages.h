@@ -1,26 +1,13 @@
-// The six project pages: their dialect texts and code editors.
+// The six project pages' code editors on the main window.
 #pragma once
 
-#include <string>
+#include "core/project_pages.h"
 
 namespace tarvel {
 
 class CodeEditor;
 class MainWindow;
 
-constexpr int kHtmlPage = 0;
-constexpr int kCssPage = 1;
-constexpr int kJsPage = 2;
-constexpr int kProjectPageCount = 6;
-
-// Page 0's caption while its page has no file name: the name the close
-// question and the test compile save it under.
-constexpr const char* kUntitledHtmlCaption = "无标题.ZivHTML";
-
-// "HTML", "CSS", "JS", "ASP", "VS", "PHP"; empty outside 0 to 5.
-std::string dialectOfPage(int page);
-// The page of an activeDialect text, or -1.
-int pageOfDialect(const std::string& dialect);
 CodeEditor* projectEditor(const MainWindow& window, int page);
 // The editor of activeDialect, or nullptr when no dialect is active.
 CodeEditor* activeEditor(const MainWindow& window);

@@ -22,7 +22,6 @@
 namespace tarvel {
 namespace {
 
-constexpr std::array<const char*, kProjectPageCount> kDialects{"HTML", "CSS", "JS", "ASP", "VS", "PHP"};
 
 void hideTypingAids(MainWindow& w) {
     for (QWidget* aid : {static_cast<QWidget*>(w.HTML_语法提示_超级列表框), static_cast<QWidget*>(w.配色版_HTML_分组框),
@@ -38,16 +37,6 @@ int boxLeft(const MainWindow& w) {
 void setWidth(QWidget* widget, int width) { widget->resize(width, widget->height()); }
 
 }  // namespace
-
-std::string dialectOfPage(int page) {
-    return page >= 0 && page < kProjectPageCount ? kDialects[static_cast<size_t>(page)] : "";
-}
-
-int pageOfDialect(const std::string& dialect) {
-    for (int page = 0; page < kProjectPageCount; ++page)
-        if (dialect == kDialects[static_cast<size_t>(page)]) return page;
-    return -1;
-}
 
 CodeEditor* projectEditor(const MainWindow& w, int page) {
     CodeEditor* const editors[] = {w.HTML_代码编辑框, w.CSS_代码编辑框, w.JS_代码编辑框,

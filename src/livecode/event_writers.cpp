@@ -10,43 +10,10 @@
 #include "platform/code_editor.h"
 #include "platform/text.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace tarvel {
 namespace {
-
-bool continuationByte(const std::string& utf8, size_t pos) {
-    return pos < utf8.size() && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80;
-}
-
-// Where a position of the old text lands in the new one, which differs only
-// between the common head and the common tail.
-struct Change {
-    size_t head = 0;
-    size_t tail = 0;
-    long long delta = 0;
-    size_t oldSize = 0;
-    int map(int pos) const {
-        const auto p = static_cast<size_t>(std::max(pos, 0));
-        if (p <= head) return pos;
-        if (p >= oldSize - tail) return static_cast<int>(static_cast<long long>(p) + delta);
-        return static_cast<int>(head);
-    }
-};
-
-Change changeBetween(const std::string& before, const std::string& after) {
-    Change c;
-    const size_t shorter = std::min(before.size(), after.size());
-    while (c.head < shorter && before[c.head] == after[c.head]) ++c.head;
-    while (c.head > 0 && (continuationByte(before, c.head) || continuationByte(after, c.head))) --c.head;
-    while (c.tail < shorter - c.head &&
-           before[before.size() - 1 - c.tail] == after[after.size() - 1 - c.tail])
-        ++c.tail;
-    c.delta = static_cast<long long>(after.size()) - static_cast<long long>(before.size());
-    c.oldSize = before.size();
-    return c;
-}
 
 // The current component as the design has it: its own control's line.
 std::optional<ComponentDesign> currentDesign(ComponentKind kind) {
@@ -57,19 +24,6 @@ std::optional<ComponentDesign> currentDesign(ComponentKind kind) {
 }
 
 }  // namespace
-
-void setPageKeepingView(CodeEditor& editor, const std::string& gbPage) {
-    const std::string before = editor.utf8Text();
-    const std::string after = gbToUtf8(gbPage);
-    if (after.empty() || after == before) return;  // no empty page, no empty undo step
-    const Change c = changeBetween(before, after);
-    const int caret = editor.caretPos();
-    const int anchor = caret == editor.selectionStartPos() ? editor.selectionEndPos() : editor.selectionStartPos();
-    const int firstShown = editor.lineStartPos(editor.firstVisibleLine());
-    editor.setUtf8Text(after);
-    editor.selectRange(c.map(anchor), c.map(caret));
-    editor.setFirstVisibleLine(editor.lineOfPosition(c.map(firstShown)));
-}
 
 void writeEventCode(ComponentKind kind, CodeMode mode) { writeEventCode(kind, mode, globals().currentComponentName); }
 
@@ -88,7 +42,8 @@ void writeEventCode(ComponentKind kind, CodeMode mode, const std::string& owner)
     in.handler = owner;
     in.labels = index.labelsOf(owner);
     in.design = design ? &*design : nullptr;
-    setPageKeepingView(*editor, pageWithEventCode(editor->gbText(), in));
+    const std::string page = pageWithEventCode(editor->gbText(), in);
+    if (!page.empty()) writePageKeepingView(*editor, page);
 }
 
 using K = ComponentKind;

@@ -18,10 +18,6 @@ void writeEventCode(ComponentKind kind, CodeMode mode);
 // The same for the component of the kind named owner.
 void writeEventCode(ComponentKind kind, CodeMode mode, const std::string& owner);
 
-// Replaces the editor's text where it differs, as one undoable edit; the
-// caret, the selection and the first shown line stay with their text.
-void setPageKeepingView(CodeEditor& editor, const std::string& gbPage);
-
 void writeButtonEventCodeChinese();
 void writeButtonEventCodeEnglish();
 void writePictureBoxEventCodeChinese();
