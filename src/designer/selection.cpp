@@ -3,6 +3,7 @@
 #include "designer/selection.h"
 
 #include "app/main_window.h"
+#include "app/toolbar1.h"
 #include "core/component_record.h"
 #include "core/globals.h"
 #include "designer/component_commands.h"
@@ -10,10 +11,12 @@
 #include "designer/component_factory.h"
 #include "designer/component_paste.h"
 #include "designer/designer_window.h"
+#include "designer/group_alignment.h"
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
 #include "designer/make_current.h"
 #include "designer/resize_grips.h"
+#include "designer/table_cell_sync.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -21,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 namespace tarvel {
 
@@ -74,7 +78,16 @@ void onRectBarComponentRightReleased() {
     globals().canvasPressPending = false;
 }
 
-ComponentPressHandler::ComponentPressHandler(ComponentKind kind, QObject* parent) : QObject(parent), kind_(kind) {}
+ComponentPressHandler::ComponentPressHandler(ComponentKind kind, QObject* parent)
+    : QObject(parent), kind_(kind), cellSync_(kind == K::Table ? new TableCellSync(this) : nullptr) {}
+
+// A scroll area's presses arrive at its viewport; a table's cell editors
+// report to the cell sync.
+void ComponentPressHandler::attach(QAbstractScrollArea& area) {
+    area.viewport()->removeEventFilter(this);
+    area.viewport()->installEventFilter(this);
+    if (auto* table = qobject_cast<QTableWidget*>(&area); table && cellSync_) cellSync_->attachTo(*table);
+}
 
 // A scroll area's presses arrive at its viewport.
 QWidget* ComponentPressHandler::componentOf(QObject* watched) const {
@@ -88,17 +101,27 @@ QWidget* ComponentPressHandler::componentOf(QObject* watched) const {
 bool ComponentPressHandler::eventFilter(QObject* watched, QEvent* event) {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(watched);
         area && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
-        area->viewport()->removeEventFilter(this);
-        area->viewport()->installEventFilter(this);
+        attach(*area);
         return false;
     }
     const auto type = event->type();
+    // The component menu is the only one a component shows.
+    if (type == QEvent::ContextMenu) return true;
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return false;
     QWidget* component = componentOf(watched);
     if (!component || !isLive(controlRefOf(component))) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint pos = static_cast<QWidget*>(watched)->mapTo(component, mouse->position().toPoint());
+    // A double-click on a canvas table's cell opens its editor.
+    if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+        if (auto* table = qobject_cast<QTableWidget*>(component); table && watched == table->viewport()) {
+            const QModelIndex cell = table->indexAt(mouse->position().toPoint());
+            if (cell.isValid()) {
+                table->edit(cell);
+                return true;
+            }
+        }
     if (type == QEvent::MouseButtonRelease) {
         if (mouse->button() == Qt::LeftButton) onComponentLeftReleased(component);
         else if (mouse->button() == Qt::RightButton && kind_ == K::RectBar) onRectBarComponentRightReleased();
@@ -115,6 +138,9 @@ void connectComponentSelection(DesignerWindow& designer) {
         QWidget* tmpl = designer.templateOf(kind);
         if (tmpl) addSharedHandler(tmpl, new ComponentPressHandler(kind, &designer));
     }
+    toolbar1Operations().alignment = {alignSelectionLeft,     alignSelectionRight,    alignSelectionTop,
+                                      alignSelectionBottom,   makeSelectionSameWidth, makeSelectionSameHeight,
+                                      makeSelectionSameSize};
     if (!designer.组件操作) return;
     const std::pair<const char*, void (*)()> commands[] = {{"复制组件", onCopyComponentMenuSelected},
                                                            {"粘贴组件", onPasteComponentMenuSelected},

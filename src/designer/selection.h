@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <string>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace tarvel {
 
 class DesignerWindow;
+class TableCellSync;
 
 void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos);
 void onComponentRightPressed(ComponentKind kind, QWidget* component);
@@ -31,7 +33,9 @@ public:
 
 private:
     QWidget* componentOf(QObject* watched) const;
+    void attach(QAbstractScrollArea& area);
     ComponentKind kind_;
+    TableCellSync* cellSync_ = nullptr;  // tables only
 };
 
 // Gives every template of the designer its kind's press handler.

@@ -1,0 +1,100 @@
+// Table row lines.
+#include "codegen/table_rows.h"
+
+#include "platform/text.h"
+
+#include <initializer_list>
+
+namespace tarvel {
+namespace {
+
+struct RowMarkers {
+    std::string rowOpen, cellOpen, cellClose, rowClose;
+    std::vector<std::string> elementOpen, elementClose, tableOpen, tableClose;
+};
+
+std::vector<std::string> gbAll(std::initializer_list<const char*> utf8) {
+    std::vector<std::string> out;
+    for (const char* m : utf8) out.push_back(gb(m));
+    return out;
+}
+
+// The Chinese markers also find a table written in English mode.
+const RowMarkers& markers(CodeMode mode) {
+    static const RowMarkers chinese{gb("<表格行><表格列>"), gb("<表格列>"), gb("</表格列>"),
+                                    gb("</表格列></表格行>\r\n"), gbAll({"<定义元素 ", "<DIV "}),
+                                    gbAll({"</定义元素>", "</DIV>"}), gbAll({"<表格 ", "<TABLE "}),
+                                    gbAll({"</表格>", "</TABLE>"})};
+    static const RowMarkers english{"<TR><TD>", "<TD>", "</TD>", "</TD></TR>\r\n", {"<DIV "}, {"</DIV"},
+                                    {"<TABLE "}, {"</TABLE>"}};
+    return mode == CodeMode::Chinese ? chinese : english;
+}
+
+bool holdsAny(std::string_view line, const std::vector<std::string>& any) {
+    for (const std::string& m : any)
+        if (line.find(m) != std::string_view::npos) return true;
+    return false;
+}
+
+// Line numbers from 0; npos when not found.
+struct Span {
+    size_t first = std::string::npos, last = std::string::npos;
+    bool found() const { return last != std::string::npos; }
+};
+
+Span findSpan(const std::vector<std::string>& lines, size_t from, size_t to, const std::vector<std::string>& open,
+              const std::vector<std::string>& close, std::string_view name) {
+    Span s;
+    for (size_t k = from; k < to; ++k) {
+        const std::string& line = lines[k];
+        if (holdsAny(line, open) && (name.empty() || holdsDelimitedName(line, name))) s.first = k;
+        if (s.first != std::string::npos && holdsAny(line, close)) {
+            s.last = k;
+            break;
+        }
+    }
+    return s;
+}
+
+bool holdsRule(const std::vector<std::string>& lines, std::string_view name) {
+    const std::string selector = "#" + std::string(name);
+    for (const std::string& line : lines)
+        if (line.find('{') != std::string::npos && holdsDelimitedName(line, selector, false)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string tableRowsText(const std::vector<std::vector<std::string>>& cells, CodeMode mode) {
+    const RowMarkers& m = markers(mode);
+    std::string out;
+    for (const std::vector<std::string>& row : cells)
+        for (size_t c = 0; c < row.size(); ++c) {
+            out += c == 0 ? m.rowOpen : m.cellOpen;
+            out += row[c];
+            out += c + 1 == row.size() ? m.rowClose : m.cellClose;
+        }
+    return out;
+}
+
+std::string pageWithTableRows(std::string_view page, CodeMode mode, std::string_view name, std::string_view rows) {
+    const std::vector<std::string> lines = splitLines(page);
+    const RowMarkers& m = markers(mode);
+    Span table;
+    if (holdsRule(lines, name)) {
+        const Span element = findSpan(lines, 0, lines.size(), m.elementOpen, m.elementClose, name);
+        if (element.found()) table = findSpan(lines, element.first, element.last + 1, m.tableOpen, m.tableClose, {});
+    }
+    const bool replace = table.found() && table.last > table.first + 1;
+    std::string out;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (replace && k > table.first && k < table.last) {
+            if (k == table.first + 1) out += rows;
+            continue;
+        }
+        out += lines[k] + "\r\n";
+    }
+    return out;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,151 @@
+// Alignment of the group selection.
+#include "designer/group_alignment.h"
+
+#include "codegen/geometry_rewriter.h"
+#include "core/globals.h"
+#include "designer/designer_window.h"
+#include "designer/group_move.h"
+#include "designer/group_selection.h"
+#include "designer/make_current.h"
+#include "designer/resize_grips.h"
+#include "livecode/code_step.h"
+#include "livecode/geometry_rewriters.h"
+#include "livecode/live_page.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+using T = AlignTool;
+
+// The order the tools walk the selections in.
+constexpr ComponentKind kWalkOrder[] = {K::Label,       K::Button,   K::EditBox,  K::PictureBox,
+                                        K::RadioButton, K::CheckBox, K::ComboBox, K::Player,
+                                        K::Table,       K::TextBlock, K::RectBar};
+
+struct Member {
+    ComponentKind kind;
+    QWidget* widget;
+    size_t index;  // in the kind's selection
+};
+
+std::vector<Member> liveMembers() {
+    std::vector<Member> out;
+    for (const ComponentKind kind : kWalkOrder) {
+        const std::vector<ControlRef>& selected = globals().kind(kind).selected;
+        for (size_t i = 0; i < selected.size(); ++i)
+            if (QWidget* w = controlWidget(selected[i])) out.push_back({kind, w, i});
+    }
+    return out;
+}
+
+// The member's eight outline marks round its new geometry.
+void placeOutlines(const Member& m) {
+    const size_t place = groupMemberPlace(m.kind, m.index);
+    const std::array<QPoint, 8> places = outlinePlaces(m.widget->geometry());
+    for (size_t n = 0; n < 8; ++n) {
+        const auto& outlines = globals().selectionOutlines[n];
+        if (place < outlines.size())
+            if (QWidget* mark = controlWidget(outlines[place])) mark->move(places[n]);
+    }
+}
+
+// The first member with the largest extent along the axis.
+size_t firstLargest(const std::vector<QRect>& members, bool width) {
+    size_t best = 0;
+    for (size_t i = 1; i < members.size(); ++i)
+        if ((width ? members[i].width() : members[i].height()) >
+            (width ? members[best].width() : members[best].height()))
+            best = i;
+    return best;
+}
+
+GeometryValues valuesOf(const QRect& r) {
+    return {std::to_string(r.x()), std::to_string(r.y()), std::to_string(r.width()), std::to_string(r.height())};
+}
+
+// Each changed member's lines under its own name: a resize where the size
+// changed (the element's size attributes too), else a move.
+void rewriteMembers(const std::vector<Member>& changed, const std::vector<bool>& resized, CodeMode mode) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    std::string page = editor->gbText();
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const std::string name = componentCodeName(changed[i].kind, changed[i].widget);
+        const GeometryValues v = valuesOf(changed[i].widget->geometry());
+        page = resized[i] ? resizedPageText(changed[i].kind, mode, page, name, v)
+                          : movedPageText(changed[i].kind, mode, page, name, v);
+    }
+    writeHtmlEditorLines(splitLines(page));
+}
+
+}  // namespace
+
+std::vector<QRect> alignedGeometries(AlignTool tool, const std::vector<QRect>& members) {
+    std::vector<QRect> out = members;
+    if (members.empty()) return out;
+    int least = members[0].x(), top = members[0].y(), wide = 0, tall = 0;
+    for (const QRect& r : members) {
+        least = std::min(least, r.x());
+        top = std::min(top, r.y());
+        wide = std::max(wide, r.width());
+        tall = std::max(tall, r.height());
+    }
+    const QRect widest = members[firstLargest(members, true)];
+    const QRect tallest = members[firstLargest(members, false)];
+    for (QRect& r : out) {
+        switch (tool) {
+        case T::Left: r.moveLeft(least); break;
+        case T::Top: r.moveTop(top); break;
+        case T::Right: r.moveLeft(widest.x() + widest.width() - r.width()); break;
+        case T::Bottom: r.moveTop(tallest.y() + tallest.height() - r.height()); break;
+        case T::SameWidth: r.setWidth(wide); break;
+        case T::SameHeight: r.setHeight(tall); break;
+        case T::SameSize: r.setSize({wide, tall}); break;
+        }
+    }
+    return out;
+}
+
+void alignSelection(AlignTool tool) {
+    const std::vector<Member> members = liveMembers();
+    std::vector<QRect> before;
+    for (const Member& m : members) before.push_back(m.widget->geometry());
+    const std::vector<QRect> after = alignedGeometries(tool, before);
+    std::vector<Member> changed;
+    std::vector<bool> resized;
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (after[i] == before[i]) continue;
+        members[i].widget->setGeometry(after[i]);
+        placeOutlines(members[i]);
+        changed.push_back(members[i]);
+        resized.push_back(after[i].size() != before[i].size());
+    }
+    if (changed.empty()) return;
+    // The grips follow the current component when it was one of them.
+    const DesignerWindow* d = DesignerWindow::instance();
+    const bool gripsShown = d && d->画板[0] && !d->画板[0]->isHidden();
+    if (QWidget* current = currentComponentWidget(); current && gripsShown)
+        for (const Member& m : changed)
+            if (m.widget == current) placeGripsAround(controlRefOf(current));
+    runCodeStep({.rewrite = [&changed, &resized](CodeMode mode) { rewriteMembers(changed, resized, mode); },
+                 .regenerateEmptyEditor = true,
+                 .alwaysRegenerate = false});
+}
+
+void alignSelectionLeft() { alignSelection(T::Left); }
+void alignSelectionRight() { alignSelection(T::Right); }
+void alignSelectionTop() { alignSelection(T::Top); }
+void alignSelectionBottom() { alignSelection(T::Bottom); }
+void makeSelectionSameWidth() { alignSelection(T::SameWidth); }
+void makeSelectionSameHeight() { alignSelection(T::SameHeight); }
+void makeSelectionSameSize() { alignSelection(T::SameSize); }
+
+}  // namespace tarvel

@@ -1,0 +1,60 @@
+// Table cells into the page code.
+#include "designer/table_cell_sync.h"
+
+#include "codegen/table_rows.h"
+#include "core/component_state.h"
+#include "core/globals.h"
+#include "designer/live_component.h"
+#include "designer/make_current.h"
+#include "livecode/code_step.h"
+#include "livecode/live_page.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+
+#include <QAbstractItemDelegate>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace tarvel {
+
+namespace {
+
+bool isTableComponent(const QTableWidget& table) {
+    const std::vector<ControlRef>& tables = globals().kind(ComponentKind::Table).controls;
+    return std::find(tables.begin(), tables.end(), controlRefOf(&table)) != tables.end();
+}
+
+void rewriteRows(const QTableWidget& table, CodeMode mode) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor) return;
+    const ComponentState state = readComponentState(ComponentKind::Table, &table);
+    const std::string rows = tableRowsText(state.cells, mode);
+    writePageKeepingView(*editor, pageWithTableRows(editor->gbText(), mode,
+                                                    componentCodeName(ComponentKind::Table, &table), rows));
+}
+
+}  // namespace
+
+void onTableComponentCellEdited(QTableWidget& table) {
+    if (!isTableComponent(table)) return;
+    runCodeStep({.rewrite = [&table](CodeMode mode) { rewriteRows(table, mode); },
+                 .regenerateEmptyEditor = true,
+                 .alwaysRegenerate = false});
+}
+
+void TableCellSync::attachTo(QTableWidget& table) {
+    // Only a user's edit commits through the delegate; filling cells from code does not.
+    connect(table.itemDelegate(), &QAbstractItemDelegate::commitData, this, &TableCellSync::onCommitted,
+            Qt::UniqueConnection);
+}
+
+void TableCellSync::onCommitted(QWidget* editor) {
+    for (QWidget* w = editor; w; w = w->parentWidget())
+        if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            onTableComponentCellEdited(*table);
+            return;
+        }
+}
+
+}  // namespace tarvel

@@ -1,0 +1,27 @@
+// A cell typed into a canvas table: the table's row lines in the page code
+// follow its cells.
+#pragma once
+
+#include <QObject>
+
+class QTableWidget;
+class QWidget;
+
+namespace tarvel {
+
+// The edited table's rows rewritten in the page code (the whole page for an
+// empty editor), then the preview; nothing while dynamic generation is off
+// or for a table that is no component.
+void onTableComponentCellEdited(QTableWidget& table);
+
+// Hears the cell editors of the tables it is attached to.
+class TableCellSync : public QObject {
+public:
+    using QObject::QObject;
+    void attachTo(QTableWidget& table);
+
+private:
+    void onCommitted(QWidget* editor);
+};
+
+}  // namespace tarvel

@@ -1,0 +1,59 @@
+// A table's row lines rebuilt from its cells.
+#include "codegen/table_rows.h"
+
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvel::test {
+namespace {
+
+using M = CodeMode;
+
+std::string page(std::initializer_list<const char*> utf8Lines) {
+    std::string out;
+    for (const char* l : utf8Lines) out += gb(l) + "\r\n";
+    return out;
+}
+
+TEST(TableRows, RowsText) {
+    EXPECT_EQ(tableRowsText({{"a", "b"}, {"c", ""}}, M::Chinese),
+              gb("<表格行><表格列>a</表格列><表格列>b</表格列></表格行>\r\n<表格行><表格列>c</表格列><表格列></表格列></表格行>\r\n"));
+    EXPECT_EQ(tableRowsText({{"<x"}}, M::English), "<TR><TD><x</TD></TR>\r\n");
+    EXPECT_EQ(tableRowsText({}, M::Chinese), "");
+}
+
+TEST(TableRows, OnlyTheNamedTablesRowsChange) {
+    const std::string rows = gb("<表格行><表格列>新</表格列></表格行>\r\n");
+    struct Case {
+        const char* name;
+        M mode;
+        std::string in, expected;
+    };
+    const Case cases[] = {
+        {"the table beside a longer name", M::Chinese,
+         page({"#表格12 {", "#表格1 {", "<定义元素 身份=表格12>", "<表格 >", "<表格行>12</表格行>", "</表格>",
+               "</定义元素>", "<定义元素 身份=表格1>", "x", "<表格 >", "<表格行>old</表格行>", "</表格>", "y",
+               "</定义元素>"}),
+         page({"#表格12 {", "#表格1 {", "<定义元素 身份=表格12>", "<表格 >", "<表格行>12</表格行>", "</表格>",
+               "</定义元素>", "<定义元素 身份=表格1>", "x", "<表格 >", "<表格行><表格列>新</表格列></表格行>",
+               "</表格>", "y", "</定义元素>"})},
+        {"no rule, no rows", M::Chinese,
+         page({"<定义元素 身份=表格1>", "<表格 >", "old", "</表格>", "</定义元素>"}),
+         page({"<定义元素 身份=表格1>", "<表格 >", "old", "</表格>", "</定义元素>"})},
+        {"no line between the table lines stays", M::Chinese,
+         page({"#表格1 {", "<定义元素 身份=表格1>", "<表格 >", "</表格>", "</定义元素>"}),
+         page({"#表格1 {", "<定义元素 身份=表格1>", "<表格 >", "</表格>", "</定义元素>"})},
+        {"English member leaves a Chinese page", M::English,
+         page({"#表格1 {", "<定义元素 身份=表格1>", "<表格 >", "old", "</表格>", "</定义元素>"}),
+         page({"#表格1 {", "<定义元素 身份=表格1>", "<表格 >", "old", "</表格>", "</定义元素>"})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pageWithTableRows(c.in, c.mode, gb("表格1"), rows), c.expected) << c.name;
+    // English rows into an English page.
+    const std::string english = page({"#表格1 {", "<DIV id=表格1>", "<TABLE border=1>", "<TR>old</TR>", "</TABLE>", "</DIV>"});
+    EXPECT_EQ(pageWithTableRows(english, M::English, gb("表格1"), "<TR><TD>n</TD></TR>\r\n"),
+              page({"#表格1 {", "<DIV id=表格1>", "<TABLE border=1>", "<TR><TD>n</TD></TR>", "</TABLE>", "</DIV>"}));
+}
+
+}  // namespace
+}  // namespace tarvel::test

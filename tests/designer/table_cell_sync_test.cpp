@@ -1,0 +1,74 @@
+// A cell typed into a canvas table on the real designer.
+#include "designer/table_cell_sync.h"
+
+#include "drawing_fixture.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace tarvel::test {
+namespace {
+
+using K = ComponentKind;
+
+class CellTest : public DrawingTest {
+protected:
+    // Double-click the cell, type, Enter.
+    void typeInto(QTableWidget* t, int row, int col, const QString& text) {
+        const QPoint at = t->visualRect(t->model()->index(row, col)).center();
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+        auto* cellEditor = t->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(cellEditor, nullptr) << "the double-click opened no editor";
+        cellEditor->setText(text);
+        QTest::keyClick(cellEditor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits queued
+    }
+    std::string rowsOf(const std::string& name) {
+        const std::string c = code();
+        const size_t element = c.find(gb("身份=") + name + ">");
+        if (element == std::string::npos) return {};
+        const size_t open = c.find(gb("<表格 "), element);
+        const size_t first = c.find("\r\n", open) + 2;
+        return c.substr(first, c.find(gb("</表格>"), first) - first);
+    }
+};
+
+TEST_F(CellTest, AnEditRewritesOnlyThatTablesRows) {
+    setModes(true, true);
+    auto* one = qobject_cast<QTableWidget*>(draw(K::Table, {40, 50}, {240, 150}));
+    auto* two = qobject_cast<QTableWidget*>(draw(K::Table, {300, 50}, {500, 150}));
+    ASSERT_TRUE(one && two);
+    const std::string oneRows = rowsOf(gb("表格1"));
+    ASSERT_FALSE(oneRows.empty()) << gbToUtf8(code());
+    typeInto(two, 0, 1, QString::fromUtf8("甲"));
+    EXPECT_EQ(rowsOf(gb("表格1")), oneRows);
+    EXPECT_EQ(rowsOf(gb("表格2")).rfind(gb("<表格行><表格列></表格列><表格列>甲</表格列>"), 0), 0u)
+        << gbToUtf8(code());
+    EXPECT_EQ(countOf(code(), gb("甲")), 1u);
+}
+
+TEST_F(CellTest, StaticGenerationLeavesTheCode) {
+    setModes(true, true);
+    auto* t = qobject_cast<QTableWidget*>(draw(K::Table, {40, 50}, {240, 150}));
+    setModes(true, false);
+    const std::string before = code();
+    typeInto(t, 0, 0, "x");
+    EXPECT_EQ(t->item(0, 0)->text(), "x");
+    EXPECT_EQ(code(), before);
+}
+
+// A right press shows the component menu alone: no text menu of Qt's own.
+TEST_F(CellTest, AnEditBoxShowsNoTextMenu) {
+    setModes(true, false);
+    auto* edit = qobject_cast<QPlainTextEdit*>(draw(K::EditBox, {40, 50}, {140, 80}));
+    ASSERT_TRUE(edit);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, {5, 5}, edit->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit->viewport(), &menu);
+    EXPECT_EQ(edit->findChild<QMenu*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvel::test
