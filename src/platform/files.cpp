@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -143,6 +145,46 @@ int fillTemporary(int fd, const std::string& bytes) {
     return error;
 }
 
+// The whole content of a regular file of at most maxBytes, opened without
+// blocking, so a FIFO cannot hold the open until someone writes to it.
+std::optional<std::string> readRegular(const std::string& gbPath, size_t maxBytes, std::string* reason) {
+    auto refuse = [reason](std::string why) -> std::optional<std::string> {
+        if (reason) *reason = std::move(why);
+        return std::nullopt;
+    };
+    const int fd = ::open(native(gbPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refuse(reasonOf(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(S_ISDIR(st.st_mode) ? reasonOf(EISDIR) : gb("不是普通文件"));
+    }
+    if (static_cast<unsigned long long>(std::max<off_t>(st.st_size, 0)) > maxBytes) {
+        ::close(fd);
+        return refuse(reasonOf(EFBIG));
+    }
+    std::string out;
+    out.reserve(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return refuse(reasonOf(error));
+        }
+        if (n == 0) break;
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {  // grew while being read
+            ::close(fd);
+            return refuse(reasonOf(EFBIG));
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
 }  // namespace
 
 std::string toNativeSeparators(const std::string& gbPath) {
@@ -181,34 +223,7 @@ std::string runPath(const std::string& relative) {
 }
 
 std::optional<std::string> readFileBytes(const std::string& gbPath, std::string* reason) {
-    auto refuse = [reason](std::string why) -> std::optional<std::string> {
-        if (reason) *reason = std::move(why);
-        return std::nullopt;
-    };
-    // Non-blocking, so a FIFO cannot hold the open until someone writes to it.
-    const int fd = ::open(native(gbPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return refuse(reasonOf(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return refuse(S_ISDIR(st.st_mode) ? reasonOf(EISDIR) : gb("不是普通文件"));
-    }
-    std::string out;
-    out.reserve(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return refuse(reasonOf(error));
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return out;
+    return readRegular(gbPath, std::numeric_limits<size_t>::max(), reason);
 }
 
 WriteOutcome writeFileBytes(const std::string& gbPath, const std::string& bytes, LinkPolicy links,
@@ -240,24 +255,7 @@ WriteOutcome writeFileBytes(const std::string& gbPath, const std::string& bytes,
 }
 
 std::optional<std::string> readRegularFileBytes(const std::string& gbPath, size_t maxBytes) {
-    // Opened without blocking: a FIFO would wait for a writer forever.
-    const int fd = ::open(QFile::encodeName(q(gbPath)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<std::string> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) <= maxBytes) {
-        std::string bytes(static_cast<size_t>(st.st_size), '\0');
-        size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
-        }
-        bytes.resize(got);
-        out = std::move(bytes);
-    }
-    ::close(fd);
-    return out;
+    return readRegular(gbPath, maxBytes, nullptr);
 }
 
 bool isRegularFile(const std::string& gbPath) {
