@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/make_current.h"
+#include "designer/move_commit.h"
 #include "livecode/code_step.h"
 #include "livecode/geometry_rewriters.h"
 #include "livecode/live_page.h"
@@ -155,8 +156,10 @@ void onGripLeftReleased(const Grip& grip) {
 
 void commitGripResize() {
     const std::optional<ComponentKind> kind = currentComponentKind();
-    if (!kind) return;
-    runCodeStep({.rewrite = [k = *kind](CodeMode mode) { rewriteGeometry(k, mode, gridGeometry()); }});
+    const QWidget* component = currentComponentWidget();
+    if (!kind || !component) return;
+    // The component's own geometry: the grid rows may show a group member's.
+    runCodeStep({.rewrite = [k = *kind, v = geometryValuesOf(component)](CodeMode mode) { rewriteGeometry(k, mode, v); }});
 }
 
 }  // namespace tarvel

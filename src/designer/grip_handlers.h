@@ -19,7 +19,7 @@ void onGripLeftReleased(const Grip& grip);
 
 // The release's commit: with dynamic generation on, the whole page when the
 // HTML editor is empty, else the current component's geometry lines from
-// rows 2 to 5 of the property grid, then the preview.
+// its own live geometry, then the preview.
 void commitGripResize();
 
 }  // namespace tarvel

@@ -15,6 +15,11 @@
 
 namespace tarvel {
 
+GeometryValues geometryValuesOf(const QWidget* component) {
+    const QRect r = component->geometry();
+    return {std::to_string(r.x()), std::to_string(r.y()), std::to_string(r.width()), std::to_string(r.height())};
+}
+
 void showPositionInGrid(const QWidget* component) {
     QTableWidget* grid = propertyWidgets().grid;
     if (!grid || !component) return;
@@ -24,9 +29,7 @@ void showPositionInGrid(const QWidget* component) {
 
 void commitComponentPosition(ComponentKind kind, const QWidget* component) {
     if (!component) return;
-    const QRect r = component->geometry();
-    const GeometryValues v{std::to_string(r.x()), std::to_string(r.y()), std::to_string(r.width()),
-                           std::to_string(r.height())};
+    const GeometryValues v = geometryValuesOf(component);
     runCodeStep({.rewrite = [kind, name = componentCodeName(kind, component), v](CodeMode mode) {
         rewriteComponentPosition(kind, mode, name, v);
     }});

@@ -3,6 +3,7 @@
 // own live geometry, by the one code step.
 #pragma once
 
+#include "codegen/geometry_rewriter.h"
 #include "core/component_kind.h"
 
 #include <string>
@@ -10,6 +11,9 @@
 class QWidget;
 
 namespace tarvel {
+
+// The control's own left, top, width and height as the rewriters take them.
+GeometryValues geometryValuesOf(const QWidget* component);
 
 // Rows 2 and 3 of the property grid: the component's left and top.
 void showPositionInGrid(const QWidget* component);

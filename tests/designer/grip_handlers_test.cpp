@@ -5,6 +5,7 @@
 #include "designer/live_component.h"
 #include "designer/make_current.h"
 #include "drawing_fixture.h"
+#include "properties/grid_cells.h"
 
 #include <QTableWidget>
 
@@ -99,6 +100,15 @@ TEST_F(GripTest, AReleaseLeavesTheArrowUntilTheNextMoveOverTheGrip) {
         QTest::mouseMove(grip(number), {3, 3});
         EXPECT_EQ(grip(number)->cursor().shape(), gripTable()[number - 1].cursor);
     }
+}
+
+TEST_F(GripTest, TheCommitTakesTheComponentsOwnGeometryNotWhatTheGridLastShowed) {
+    drawCurrentLabel(true, true);
+    // A group nudge shows its last member's place in rows 2 and 3.
+    setCellText(*window().高级表格1, 2, 1, "999");
+    setCellText(*window().高级表格1, 3, 1, "888");
+    dragGrip(4, {10, 0});
+    EXPECT_NE(code().find(gb("左边:40px; 上边:50px; 宽度:70px; 高度:40px;")), std::string::npos) << gbToUtf8(code());
 }
 
 TEST_F(GripTest, ADragPastTheOppositeEdgeStopsAtEightPixels) {
