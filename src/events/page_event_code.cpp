@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "livecode/code_step.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -21,9 +22,7 @@ namespace {
 bool mayReplacePage(const std::string& chosenItem, CodeEditor& editor) {
     static const std::string projectCreated = gb("项目创建完毕");
     if (chosenItem.find(projectCreated) == std::string::npos || editor.byteLength() == 0) return true;
-    const DialogAnswer answer = showMessage(gb("当前编辑区 ：已有内容！，要将其覆盖吗？"), gb("警告"),
-                                            MessageButtons::YesNo, MessageIcon::Warning);
-    if (answer != DialogAnswer::Yes) return false;
+    if (!confirmOverwritingEditorText()) return false;
     editor.setGbText({});
     return true;
 }

@@ -93,10 +93,13 @@ bool confirmOverwritingEditorText() {
                        MessageIcon::Warning) == DialogAnswer::Yes;
 }
 
-void regeneratePageAndPreview() {
-    if (!dynamicGenerationOn()) return;
+bool mayReplaceHtmlEditorText() {
     const CodeEditor* page = htmlCodeEditor();
-    if (page && page->holdsHandWrittenText() && !confirmOverwritingEditorText()) return;
+    return !page || !page->holdsHandWrittenText() || confirmOverwritingEditorText();
+}
+
+void regeneratePageAndPreview() {
+    if (!dynamicGenerationOn() || !mayReplaceHtmlEditorText()) return;
     const LivePreviewControls& c = controls();
     if (c.htmlEditor) c.htmlEditor->resize(htmlEditorWidth(c), c.htmlEditor->height());
     if (currentCodeMode() == CodeMode::Chinese) generatePageChinese();

@@ -54,5 +54,8 @@ void regeneratePageAndPreview();
 
 // The question before a generated page replaces text of the user's own: true on Yes.
 bool confirmOverwritingEditorText();
+// True when a whole generated page may replace the HTML editor's text: it
+// holds nothing of the user's own, or the user said Yes.
+bool mayReplaceHtmlEditorText();
 
 }  // namespace tarvel

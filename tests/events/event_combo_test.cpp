@@ -325,6 +325,29 @@ TEST_F(EventComboTest, PageEvents) {
     }
 }
 
+// Text the user typed is never replaced by a page event's whole page
+// without the question, whatever the dynamic switch says.
+TEST_F(EventComboTest, APageEventOverTypedTextAsksFirst) {
+    DesignerWindow* d = window().designerWindow();
+    ASSERT_TRUE(d);
+    d->新建窗口_画板->hide();
+    fillPageEventList();
+    QTest::keyClicks(editor, "typed");
+    {
+        DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::No);
+        choose(11);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, gb("当前编辑区 ：已有内容！，要将其覆盖吗？"));
+        EXPECT_EQ(editor->utf8Text(), "typed");
+    }
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Yes);
+    choose(12);
+    EXPECT_EQ(editor->utf8Text().find("typed"), std::string::npos);
+    EXPECT_NE(gbToUtf8(editor->gbText()).find("<文件声明>"), std::string::npos);
+}
+
 TEST_F(EventComboTest, RestingTextAfterFocusLoss) {
     DesignerWindow* d = window().designerWindow();
     ASSERT_TRUE(d);
