@@ -118,7 +118,10 @@ void createComponent(ComponentKind kind, QPoint start, QPoint end) {
     if (kind == K::ComboBox && designer) designer->窗口画板->repaint();
     finishTool(designer, kind);
     makeComponentCurrent(kind, ref);
-    if (kind == K::ComboBox) globals().comboBoxItemLists.push_back(gb("组合框") + number + gb("|项目"));
+    if (kind == K::ComboBox) {
+        globals().comboBoxItemLists.push_back(gb("组合框") + number + gb("|项目"));
+        showComboItems(w, gb("项目"));
+    }
     m.records.push_back(buildNewRecord(kind, readComponentState(kind, w), nameCell(), inputModeText()));
     runCodeStep({.rewrite = [&row, ref, &name](CodeMode mode) { emitCode(row, ref, name, mode); }});
 }

@@ -1,12 +1,14 @@
 // Tag, handle, text and state of a live component.
 #include "designer/live_component.h"
 
+#include "codegen/combo_option_rewriter.h"
 #include "platform/text.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace tarvel {
@@ -14,6 +16,15 @@ namespace {
 const char* kTag = "tag";
 const char* kHandle = "windowHandle";
 }  // namespace
+
+void showComboItems(QWidget* comboBox, const std::string& itemsText) {
+    auto* combo = qobject_cast<QComboBox*>(comboBox);
+    if (!combo) return;
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    for (const std::string& item : splitComboItems(itemsText)) combo->addItem(fromGb(item));
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
 
 std::string tagOf(const QWidget* widget) { return toGb(widget->property(kTag).toString()); }
 void setTag(QWidget* widget, const std::string& tag) { widget->setProperty(kTag, fromGb(tag)); }

@@ -24,6 +24,10 @@ void setHandle(QWidget* widget, int32_t handle);
 std::string controlText(const QWidget* widget);
 void setControlText(QWidget* widget, const std::string& gbText);
 
+// A combo box on the canvas lists the items of its item list's items text
+// ("红|绿|"), the first one shown.
+void showComboItems(QWidget* comboBox, const std::string& itemsText);
+
 // Geometry relative to the canvas, visibility as set (not as shown: the
 // designer window may be hidden), texts, and a table's grid.
 ComponentState readComponentState(ComponentKind kind, const QWidget* widget);

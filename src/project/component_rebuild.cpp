@@ -216,8 +216,11 @@ void rebuildComponentFromDesignLine(const std::string& line, const std::vector<s
     setTag(w, tag);
     writeContent(*kind, w, values, sideText, tag);
     w->show();
-    if (*kind == K::ComboBox)
-        globals().comboBoxItemLists.push_back(kindWord(*kind) + tag + "|" + sideComboItems(sideText, tag));
+    if (*kind == K::ComboBox) {
+        const std::string items = sideComboItems(sideText, tag);
+        globals().comboBoxItemLists.push_back(kindWord(*kind) + tag + "|" + items);
+        showComboItems(w, items);
+    }
     m.records.push_back(rebuiltRecord(values, handleOf(w)));
 }
 

@@ -10,7 +10,6 @@
 #include "platform/text.h"
 #include "properties/property_grid.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,15 +150,6 @@ void onComboBoxItemsLabelLeftPressed() {
     ComboItemDialog dialog(grid ? grid->window() : nullptr);
     dialog.onComboItemDialogCreated();
     dialog.exec();
-}
-
-void showComboItems(QWidget* comboBox, const std::string& itemsText) {
-    auto* combo = qobject_cast<QComboBox*>(comboBox);
-    if (!combo) return;
-    const QSignalBlocker quiet(combo);
-    combo->clear();
-    for (const std::string& item : splitComboItems(itemsText)) combo->addItem(fromGb(item));
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
 }  // namespace tarvel

@@ -43,7 +43,4 @@ private:
 // The press on 添加组合框项目标签: the dialog, modal over the main window.
 void onComboBoxItemsLabelLeftPressed();
 
-// The canvas combo box shows the items of an item-list entry's items text.
-void showComboItems(QWidget* comboBox, const std::string& itemsText);
-
 }  // namespace tarvel

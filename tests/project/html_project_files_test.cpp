@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -232,6 +233,10 @@ TEST_F(HtmlProject, SaveAndOpenGiveBackThePageItsContentsAndItsCode) {
     EXPECT_EQ(g.kind(K::Label).counter, 2);
     EXPECT_EQ(g.kind(K::Player).counter, 0);
     EXPECT_EQ(g.comboBoxItemLists, items);
+    auto* combo = qobject_cast<QComboBox*>(controlWidget(g.kind(K::ComboBox).current));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2) << "the canvas combo box lists its items";
+    EXPECT_EQ(toGb(combo->itemText(1)), gb("乙"));
     QWidget* second = controlWidget(g.kind(K::Label).controls[1]);
     EXPECT_EQ(tagOf(second), "2");
     EXPECT_EQ(second->geometry(), QRect(10, 60, 80, 40));

@@ -4,6 +4,7 @@
 #include "properties/combo_item_dialog.h"
 
 #include "core/globals.h"
+#include "designer/component_creation.h"
 #include "designer/component_factory.h"
 #include "designer/live_component.h"
 #include "live_code_fixture.h"
@@ -187,6 +188,16 @@ TEST_F(ComboItems, EmptyEditorIsRegenerated) {
         d.确定_按钮->click();
     });
     EXPECT_NE(code().find("甲"), std::string::npos) << code();
+}
+
+TEST_F(ComboItems, ADrawnComboBoxListsItsOneItem) {
+    window().show();
+    createComponent(K::ComboBox, QPoint(20, 20), QPoint(120, 44));
+    auto* box = qobject_cast<QComboBox*>(controlWidget(globals().kind(K::ComboBox).current));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 1);
+    EXPECT_EQ(box->currentText().toStdString(), "项目");
+    EXPECT_EQ(lists(), std::vector<std::string>{"组合框1|项目"});
 }
 
 // The list's own rules, on a dialog made without a window around it.

@@ -11,7 +11,9 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "properties/cell_edit.h"
+#include "livecode/preview.h"
 #include "properties/grid_cells.h"
+#include "properties/swatch_picker.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -90,6 +92,35 @@ TEST_F(CurrentComponentEdit, ARightPressThenACaptionEditKeepsTheLabelsLink) {
     EXPECT_EQ(fields[9], "a.html");
     EXPECT_NE(code().find("超链接=\"a.html\""), std::string::npos) << code();
     EXPECT_NE(code().find("新标题"), std::string::npos) << code();
+}
+
+// The bar's colour in the page, before and after moves typed into the grid,
+// whether the colour is the new bar's own or one picked on the panel.
+TEST_F(CurrentComponentEdit, ARectangleBarKeepsItsPageColourWhenMoved) {
+    window().中文模式_选择框->setChecked(false);
+    window().英文模式_选择框->setChecked(true);
+    draw(K::RectBar, 20, 20);
+    const auto colourInPage = [this] {
+        const std::string page = code();
+        const size_t at = page.find("background-color:");
+        return at == std::string::npos ? std::string("(none)") : page.substr(at, 25);
+    };
+    const std::string drawn = colourInPage();
+    ASSERT_NE(drawn, "(none)") << code();
+    edit(2, "60");
+    EXPECT_EQ(colourInPage(), drawn);
+    editor->clear();
+    regeneratePageAndPreview();
+    EXPECT_EQ(colourInPage(), drawn) << "the record keeps the drawn colour";
+    window().矩形条_颜色选择器->setColour(0x0000FF);
+    emit window().矩形条_颜色选择器->colourChanged();
+    const std::string picked = colourInPage();
+    EXPECT_NE(picked.find("#FF0000"), std::string::npos) << picked;
+    edit(3, "70");
+    EXPECT_EQ(colourInPage(), picked);
+    editor->clear();
+    regeneratePageAndPreview();
+    EXPECT_EQ(colourInPage(), picked);
 }
 
 }  // namespace
