@@ -203,5 +203,19 @@ TEST_F(DeleteTest, ARecordNamedByACaptionGoesWithItsControl) {
               gb("单选框2"));
 }
 
+// The generators name a radio button's element by its caption.
+TEST_F(DeleteTest, ARenamedRadioButtonTakesTheElementTheGeneratorsWrote) {
+    setModes(true, true);
+    QWidget* radio = draw(K::RadioButton, {40, 50}, {140, 70});
+    draw(K::RadioButton, {40, 150}, {140, 170});
+    setControlText(radio, gb("男"));
+    regeneratePageAndPreview();
+    ASSERT_EQ(countOf(code(), gb("身份=男>")), 1u) << gbToUtf8(code());
+    deleteByMenu(radio);
+    EXPECT_EQ(countOf(code(), gb("身份=男>")), 0u) << gbToUtf8(code());
+    EXPECT_EQ(countOf(code(), gb("#男 ")), 0u);
+    EXPECT_EQ(countOf(code(), gb("身份=单选框2>")), 1u);
+}
+
 }  // namespace
 }  // namespace tarvel::test
