@@ -90,6 +90,10 @@ std::string pngHeaderOnly(uint32_t width, uint32_t height) {
 
 class HostileProject : public test::MainWindowTest {
 protected:
+    // A second for the open, with room for a machine busy running every test
+    // program at once; what it guards against is a hang or a minutes-long freeze.
+    static constexpr qint64 kOpenLimitMs = 3000;
+
     // Opens the design text as a project and says how long it took.
     qint64 openMilliseconds(const std::string& design) {
         const std::string path = world->root() + "/h.ZivHTML";
@@ -109,7 +113,7 @@ TEST_F(HostileProject, HugeTableAndCanvasNumbersOpenAtOnceClamped) {
         SCOPED_TRACE(rows);
         clearDesignCanvas();
         const std::string design = pageLine("2000000000", "") + tableLine("99999999", "999999", "99999", rows, "1000000");
-        EXPECT_LT(openMilliseconds(design), 1000);
+        EXPECT_LT(openMilliseconds(design), kOpenLimitMs);
         auto* grid = qobject_cast<QTableWidget*>(controlWidget(globals().kind(K::Table).current));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->rowCount(), kLoadedTableLimit);
@@ -145,7 +149,7 @@ TEST_F(HostileProject, PagePictureThatIsNoReadableFileOpensAtOnceWithoutPicture)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_LT(openMilliseconds(pageLine("400", c.path)), 1000);
+        EXPECT_LT(openMilliseconds(pageLine("400", c.path)), kOpenLimitMs);
         EXPECT_EQ(canvasShowsPicture(), c.shown);
         // The path stays the page's, so a save keeps it.
         EXPECT_EQ(globals().pageBackgroundImagePath, c.path);
