@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -82,7 +83,11 @@ private:
         case QEvent::MouseButtonPress:
             if (static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton) onEventComboLeftPressed(window_);
             return false;
-        case QEvent::FocusOut: onEventComboLostFocus(window_); return false;
+        case QEvent::FocusOut:
+            // The list's own popup takes the focus for a while: that is no loss.
+            if (static_cast<const QFocusEvent&>(event).reason() != Qt::PopupFocusReason)
+                onEventComboLostFocus(window_);
+            return false;
         case QEvent::Wheel: return !combo_.view()->isVisible();
         default: return false;
         }
