@@ -9,6 +9,9 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "project/dialect_files.h"
+#include "project/html_project_files.h"
+#include "project/page_file_form.h"
 #include "project/project_design_texts.h"
 #include "project/project_file_layout.h"
 #include "project/unsaved_work.h"
@@ -60,6 +63,9 @@ bool askToSaveProject(MainWindow& w, int page) {
     const std::string caption = toGb(w.项目_高级选择夹->tabText(page));
     if (showMessage(gb("是否保存当前项目！"), caption, MessageButtons::YesNo, MessageIcon::Question) != DialogAnswer::Yes)
         return true;
+    // A page opened from a plain file is written back plain, or as a new project.
+    if (pageFileForm(w, page) != FileForm::Project)
+        return page == kHtmlPage ? saveHtmlProject(w) : saveDialectProject(w, page);
     const ActiveProject project = activeProject(w, page);
     if (!isBaseName(project.caption)) {
         showMessage(notBaseNameMessage());

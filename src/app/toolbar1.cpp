@@ -134,7 +134,10 @@ void onNewMenuSelected(MainWindow& w) {
     }
     for (int b = 1; b <= 9; ++b) w.工具条2->setButtonEnabled(b, false);
     w.工具条1->setButtonEnabled(kCompileButton, false);
-    resetDesignModel(g);
+    // The model is emptied with the page, when the start page clears it: a
+    // page kept on "No" keeps its counters, records and item lists.
+    g.activeDialect = "HTML";
+    g.currentComponentName = pageComponentName();
 }
 
 void connectToolbar1(MainWindow& w) {

@@ -47,10 +47,11 @@ Toolbar1Operations& toolbar1Operations();
 
 // The click of button `button`; numbers outside 0 to 18 do nothing.
 void onToolbar1ButtonClicked(MainWindow& window, int button);
-// "新建(&X)" and button 0: resets the design model and shows the start page.
+// "新建(&X)" and button 0: shows the start page (which resets the design model
+// when it clears the page).
 void onNewMenuSelected(MainWindow& window);
 
-// The design model part of a new project: counters at 0, records, the event
+// The design model of a cleared page: counters at 0, records, the event
 // registry, combo-box item lists and last-event keys emptied, the page as
 // current component, HTML as dialect.
 void resetDesignModel(Globals& g);

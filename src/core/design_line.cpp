@@ -32,7 +32,8 @@ std::vector<FieldSpec> specs(ComponentKind kind) {
                                      {"宽度", "width", S::Width}, {"高度", "height", S::Height}};
     std::vector<FieldSpec> f{{"句柄", nullptr, S::Handle}};
     auto add = [&f](std::initializer_list<FieldSpec> more) { f.insert(f.end(), more); };
-    const FieldSpec visible{"可视", nullptr, S::Visible};
+    // The record's 可视 field (labels and buttons keep it after the caption).
+    const FieldSpec visible{"可视", nullptr, S::Visible, kind == K::Label || kind == K::Button ? 9 : 7};
     switch (kind) {
     case K::Label:
     case K::Button:
@@ -100,7 +101,13 @@ std::string fieldValue(const Field& f, const ComponentState& s, const std::vecto
     case Src::Top: return std::to_string(s.top);
     case Src::Width: return std::to_string(s.width);
     case Src::Height: return std::to_string(s.height);
-    case Src::Visible: return truthText(s.visible);
+    case Src::Visible:
+        // Every component shows on the canvas; its stored 可视 value is the record's.
+        if (f.recordField <= static_cast<int>(record.size())) {
+            const std::string& stored = record[f.recordField - 1];
+            if (stored == truthText(true) || stored == truthText(false)) return stored;
+        }
+        return truthText(s.visible);
     case Src::Caption: return s.caption;
     case Src::Record:
         return f.recordField <= static_cast<int>(record.size()) ? record[f.recordField - 1] : std::string();

@@ -2,11 +2,12 @@
 // a copy of the kind's template with the saved place, caption and content.
 #include "project/component_rebuild.h"
 
-#include "app/widget_colours.h"
 #include "core/component_record.h"
 #include "core/design_line.h"
 #include "core/field_escape.h"
 #include "core/globals.h"
+#include "properties/colour_text.h"
+#include "properties/panel_edit.h"
 #include "designer/component_factory.h"
 #include "designer/live_component.h"
 #include "platform/text.h"
@@ -172,21 +173,14 @@ void writeContent(K kind, QWidget* w, const std::vector<std::string>& values, co
     case K::RadioButton:
     case K::CheckBox: setControlText(w, values[0]); break;
     case K::EditBox: setControlText(w, sideBlockContent(sideText, kind, tag)); break;
-    case K::TextBlock: {
-        // The saved text already ends in the line break the load adds when
-        // it was loaded before; adding another would grow it at every save.
-        std::string text = sideBlockContent(sideText, kind, tag);
-        if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
-        setControlText(w, text);
-        break;
-    }
+    // The text block's text comes back as it was saved: a line break added
+    // here would grow the text at every save and open.
+    case K::TextBlock: setControlText(w, sideBlockContent(sideText, kind, tag)); break;
     case K::Table:
         if (auto* grid = qobject_cast<QTableWidget*>(w)) shapeTable(*grid, values, sideText, tag);
         break;
-    case K::RectBar:
-        setBackgroundColour(w, static_cast<uint32_t>(leadingNumberClamped(std::string_view(values[7]).substr(
-                                   std::min<size_t>(7, values[7].size())))));
-        break;
+    case K::PictureBox: showPictureBoxPicture(w, values[8]); break;
+    case K::RectBar: paintRectBar(w, colourOfColourText(values[7])); break;
     default: break;
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "project/dialect_styling.h"
+#include "project/page_file_form.h"
 #include "project/project_file_layout.h"
 #include "project/unsaved_work.h"
 
@@ -114,7 +115,16 @@ void loadDialectFile(MainWindow& w, int page, const std::string& path) {
         if (!confirmReplacingEditorText()) return;
         editor->clear();
     }
-    editor->loadGbText(content.textGb);
+    if (content.chinese) {
+        editor->loadGbText(content.textGb);
+        setPageFileForm(w, page, FileForm::Project);
+    } else {
+        // A plain file is shown in its own encoding and written back in it.
+        const PlainText plain = readPlainText(fileBytes);
+        editor->loadGbText(utf8ToGb(plain.utf8));
+        setPageFileForm(w, page, plain.form);
+        if (!plain.lossless) showMessage(lossyPlainFileMessage(), gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
+    }
     setMode(w, content.chinese);
     QTabWidget* tabs = w.项目_高级选择夹;
     tabs->setTabText(page, fromGb(fileNameOf(path)));
@@ -143,7 +153,8 @@ void loadPhpDialectFile(const std::string& path) { loadOnMainWindow(5, path); }
 void onOpenDialectMenuSelected(MainWindow& w, int page) {
     if (!isTextPage(page)) return;
     const std::optional<std::string> path =
-        askOpenFile(gb("请选择您要打开的文件！"), utf8ToGb(kRows[static_cast<size_t>(page)].openFilter));
+        askOpenFile(gb("请选择您要打开的文件！"), utf8ToGb(kRows[static_cast<size_t>(page)].openFilter),
+                    dialectFolderPath(page));
     if (path) {
         DesignerWindow* d = w.designerWindow();
         if (d && d->新建窗口_画板->isVisible()) {
@@ -161,11 +172,23 @@ void onOpenDialectMenuSelected(MainWindow& w, int page) {
     w.项目_高级选择夹->show();
 }
 
+std::optional<std::string> dialectPageFileBytes(MainWindow& w, int page, const std::string& name) {
+    CodeEditor* editor = projectEditor(w, page);
+    if (!editor) return std::nullopt;
+    const FileForm form = pageFileForm(w, page);
+    const std::string extension = dialectExtension(dialectOfPage(page));
+    const bool project = form == FileForm::Project ||
+                         (name.size() >= extension.size() &&
+                          name.compare(name.size() - extension.size(), extension.size(), extension) == 0);
+    if (project) return dialectFileBytes(editor->gbText());
+    return plainBytes(editor->utf8Text(), form);
+}
+
 namespace {
-// The dialect file of the page's editor at path; nothing written when the
+// The page's file at path as its name asks; nothing written when the
 // encryption failed.
 WriteOutcome writeDialectFile(MainWindow& w, int page, const std::string& path, LinkPolicy links) {
-    const std::optional<std::string> bytes = dialectFileBytes(projectEditor(w, page)->gbText());
+    const std::optional<std::string> bytes = dialectPageFileBytes(w, page, fileNameOf(path));
     if (!bytes) return {false, encryptionFailedReason()};
     return writeFileBytes(path, *bytes, links);
 }
@@ -175,14 +198,20 @@ void reportSaveFailure(const std::string& path, const WriteOutcome& outcome) {
 }
 }  // namespace
 
+bool saveDialectProject(MainWindow& w, int page) {
+    if (!isTextPage(page)) return false;
+    const std::optional<std::string> name = workingName(w, page);
+    if (!name) return false;
+    const std::string path = dialectFolderPath(page) + *name;
+    const WriteOutcome written = writeDialectFile(w, page, path, LinkPolicy::ReplaceLink);
+    if (written) markProjectSaved(w, page);
+    else reportSaveFailure(path, written);
+    return bool(written);
+}
+
 void onSaveDialectMenuSelected(MainWindow& w, int page) {
     if (!isTextPage(page)) return;
-    if (const std::optional<std::string> name = workingName(w, page)) {
-        const std::string path = dialectFolderPath(page) + *name;
-        const WriteOutcome written = writeDialectFile(w, page, path, LinkPolicy::ReplaceLink);
-        if (written) markProjectSaved(w, page);
-        else reportSaveFailure(path, written);
-    }
+    saveDialectProject(w, page);
     refreshFileBrowser();
 }
 
@@ -190,7 +219,7 @@ void onSaveAsDialectMenuSelected(MainWindow& w, int page) {
     if (!isTextPage(page)) return;
     const std::string filter = utf8ToGb(kRows[static_cast<size_t>(page)].saveFilter);
     const std::optional<std::string> path =
-        askSaveFile(gb("请选择要保存的路径"), filter, dialectExtension(dialectOfPage(page)));
+        askSaveFile(gb("请选择要保存的路径"), filter, dialectExtension(dialectOfPage(page)), dialectFolderPath(page));
     if (!path) {
         showMessage(gb("你已经取消了保存文件！"));
     } else {

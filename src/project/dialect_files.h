@@ -26,6 +26,14 @@ void loadAspDialectFile(const std::string& path);
 void loadVbscriptDialectFile(const std::string& path);
 void loadPhpDialectFile(const std::string& path);
 
+// The bytes a text page is written as under a file name: encrypted for a
+// project (or a name with the dialect's project extension), else the plain
+// file's own encoding.
+std::optional<std::string> dialectPageFileBytes(MainWindow& w, int page, const std::string& name);
+// Writes page 1 to 5 under its working name into its dialect folder; false
+// (after the message) when that failed.
+bool saveDialectProject(MainWindow& w, int page);
+
 // The menu commands of project page 1 to 5.
 void onOpenDialectMenuSelected(MainWindow& w, int page);
 void onSaveDialectMenuSelected(MainWindow& w, int page);

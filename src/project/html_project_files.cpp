@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "project/canvas_reset.h"
 #include "project/dialect_files.h"
+#include "project/page_file_form.h"
 #include "project/project_design_texts.h"
 #include "project/project_file_layout.h"
 #include "project/unsaved_work.h"
@@ -235,7 +236,14 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     html->show();
     w.组件箱_分组框->hide();
     html->resize(w.width() - w.功能高级选择夹->width() - 19, html->height());
-    html->loadGbText(text.empty() ? fileBytes : projectCodePart(text));
+    if (text.empty()) {
+        const PlainText plain = readPlainText(fileBytes);
+        html->loadGbText(utf8ToGb(plain.utf8));
+        setPageFileForm(w, kHtmlPage, plain.form);
+    } else {
+        html->loadGbText(projectCodePart(text));
+        setPageFileForm(w, kHtmlPage, FileForm::Project);
+    }
     setMode(w, !text.empty());
     finishLoad(w);
     markProjectSaved(w, kHtmlPage);
@@ -267,7 +275,7 @@ void layOutOpenedHtmlProject(MainWindow& w) {
 
 void onOpenZivHtmlMenuSelected(MainWindow& w) {
     const std::optional<std::string> path =
-        askOpenFile(gb("请选择您要打开的文件！"), gb("Tarvel(*.ZivHTML)|*.ZivHTML|网页语言(*.HTML)|*.HTML"));
+        askOpenFile(gb("请选择您要打开的文件！"), gb("Tarvel(*.ZivHTML)|*.ZivHTML|网页语言(*.HTML)|*.HTML"), htmlFolder());
     if (!path) return;
     DesignerWindow* d = w.designerWindow();
     if (d && d->新建窗口_画板->isVisible()) {
@@ -288,31 +296,53 @@ void onOpenZivHtmlMenuSelected(MainWindow& w) {
     w.项目_高级选择夹->show();
 }
 
-void onSaveZivHtmlMenuSelected(MainWindow& w) {
-    const std::string name = toGb(w.项目_高级选择夹->tabText(kHtmlPage));
-    if (!isBaseName(name)) {
-        showMessage(notBaseNameMessage());
-    } else {
-        const WriteResult result = writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
-        reportProjectWrite(result, false);
-        if (result.project && result.side) markProjectSaved(w, kHtmlPage);
-    }
-    refreshFileBrowser();
-}
+namespace {
 
-void onSaveAsZivHtmlMenuSelected(MainWindow& w) {
+// Save-as; a page that came from a plain file takes the chosen project as its
+// name, and its plain name never receives a project.
+bool saveHtmlProjectAs(MainWindow& w, const std::string& proposedName) {
     const std::optional<std::string> path =
-        askSaveFile(gb("请选择要保存的路径"), gb("Tarvel(*.ZivHTML)|*.ZivHTML"), gb(".ZivHTML"));
+        askSaveFile(gb("请选择要保存的路径"), gb("Tarvel(*.ZivHTML)|*.ZivHTML"), gb(".ZivHTML"), proposedName);
     if (!path) {
         showMessage(gb("你已经取消了保存文件！"));
-        refreshFileBrowser();
-        return;
+        return false;
     }
     const WriteResult result = writeProject(w, folderOf(*path) + "/", fileNameOf(*path), LinkPolicy::FollowLink);
     reportProjectWrite(result, true);
     if (result.project && result.side) markProjectSaved(w, kHtmlPage);
+    QTabWidget* tabs = w.项目_高级选择夹;
+    if (pageFileForm(w, kHtmlPage) != FileForm::Project && result.project) {
+        tabs->setTabText(kHtmlPage, fromGb(fileNameOf(*path)));
+        setPageFileForm(w, kHtmlPage, FileForm::Project);
+    }
+    const std::string name = toGb(tabs->tabText(kHtmlPage));
+    if (isBaseName(name) && pageFileForm(w, kHtmlPage) == FileForm::Project)
+        writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
+    return result.project && result.side;
+}
+
+}  // namespace
+
+bool saveHtmlProject(MainWindow& w) {
     const std::string name = toGb(w.项目_高级选择夹->tabText(kHtmlPage));
-    if (isBaseName(name)) writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
+    if (pageFileForm(w, kHtmlPage) != FileForm::Project) return saveHtmlProjectAs(w, htmlFolder() + proposedProjectName(name));
+    if (!isBaseName(name)) {
+        showMessage(notBaseNameMessage());
+        return false;
+    }
+    const WriteResult result = writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
+    reportProjectWrite(result, false);
+    if (result.project && result.side) markProjectSaved(w, kHtmlPage);
+    return result.project && result.side;
+}
+
+void onSaveZivHtmlMenuSelected(MainWindow& w) {
+    saveHtmlProject(w);
+    refreshFileBrowser();
+}
+
+void onSaveAsZivHtmlMenuSelected(MainWindow& w) {
+    saveHtmlProjectAs(w, htmlFolder());
     refreshFileBrowser();
 }
 

@@ -48,6 +48,11 @@ bool refuseUnopenableProjectFile(const std::string& path);
 // close question for the HTML project; false when its save failed.
 bool offerToSaveDrawnComponents(MainWindow& w);
 
+// Writes the project and its side file into the HTML folder under tab 0's
+// name; a page opened from a plain file goes through save-as instead, so the
+// plain file is never overwritten. False when a write failed or was cancelled.
+bool saveHtmlProject(MainWindow& w);
+
 // The "打开.ZivHTML", "保存.ZivHTML" and "另存为.ZivHTML" commands.
 void onOpenZivHtmlMenuSelected(MainWindow& w);
 void onSaveZivHtmlMenuSelected(MainWindow& w);

@@ -59,13 +59,26 @@ const std::string& encryptionFailedReason() {
     return text;
 }
 
-std::string projectStem(const std::string& projectName) {
-    size_t end = projectName.rfind(".ZivHTML");
-    if (end == std::string::npos) end = projectName.rfind('.');
-    return end == std::string::npos ? projectName : projectName.substr(0, end);
+namespace {
+const std::string kProjectExtension = ".ZivHTML";
 }
 
-std::string sideFileName(const std::string& projectName) { return projectStem(projectName) + ".JM"; }
+bool isProjectFileName(const std::string& name) {
+    return name.size() >= kProjectExtension.size() &&
+           name.compare(name.size() - kProjectExtension.size(), kProjectExtension.size(), kProjectExtension) == 0;
+}
+
+std::string projectStem(const std::string& name) {
+    if (isProjectFileName(name)) return name.substr(0, name.size() - kProjectExtension.size());
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string sideFileName(const std::string& projectName) {
+    return (isProjectFileName(projectName) ? projectStem(projectName) : projectName) + ".JM";
+}
+
+std::string proposedProjectName(const std::string& plainName) { return projectStem(plainName) + kProjectExtension; }
 
 bool isBaseName(const std::string& gbName) {
     if (gbName == "." || gbName == "..") return false;

@@ -26,10 +26,16 @@ std::optional<std::string> dialectFileBytes(const std::string& textGb);
 // Why such a save wrote nothing (GB2312).
 const std::string& encryptionFailedReason();
 
-// A project and its side file share their stem: the name up to its last
-// ".ZivHTML", or up to its last "." when it has none.
-std::string projectStem(const std::string& projectName);
+// True when the name ends in ".ZivHTML" (case-sensitive): a project's own name.
+bool isProjectFileName(const std::string& name);
+// A project name less its final ".ZivHTML"; any other name less its last
+// extension (the name a plain page proposes for its project).
+std::string projectStem(const std::string& name);
+// The side file: a project's stem + ".JM"; any other name whole + ".JM", so
+// "index.html" never shares the side file of "index.ZivHTML".
 std::string sideFileName(const std::string& projectName);
+// The project name proposed for a plain page: its stem + ".ZivHTML".
+std::string proposedProjectName(const std::string& plainName);
 
 // A file name without folders: no "/" or "\", no NUL, not "." or "..", so
 // nothing built from it leaves the folder it is put in.

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
+#include "app/shell_services.h"
 #include "app/toolbar1.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
@@ -14,6 +15,7 @@
 #include "platform/text.h"
 #include "project/canvas_reset.h"
 #include "project/dialect_styling.h"
+#include "project/page_file_form.h"
 #include "project/project_file_layout.h"
 #include "project/start_page_pictures.h"
 
@@ -129,6 +131,7 @@ void onNewTextProjectPictureLeftPressed(MainWindow& w, int page) {
     g.activeDialect = dialect;
     QTabWidget* tabs = w.项目_高级选择夹;
     tabs->setTabText(page, fromGb(*name + dialectExtension(dialect)));
+    setPageFileForm(w, page, FileForm::Project);
     CodeEditor* editor = projectEditor(w, page);
     if (editor->byteLength() > 0 &&
         askWarning("当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？") == DialogAnswer::Yes)
@@ -165,7 +168,7 @@ namespace tarvel {
 namespace {
 
 // Clears what the user agrees to; true when the page was empty, so nothing
-// was asked.
+// was asked. A page the user keeps keeps its model and its own properties.
 bool clearPageForNewHtmlProject(MainWindow& w) {
     Globals& g = globals();
     CodeEditor* html = w.HTML_代码编辑框;
@@ -177,6 +180,7 @@ bool clearPageForNewHtmlProject(MainWindow& w) {
     if ((components || text) && askWarning(question) != DialogAnswer::Yes) return false;
     if (text) html->clear();
     if (components || !text) clearDesignCanvas();
+    resetPageModel();
     g.rememberedCanvasWidth.clear();
     g.rememberedCanvasHeight.clear();
     return !components && !text;
@@ -205,9 +209,24 @@ void layOutNewHtmlPage(MainWindow& w, DesignerWindow& d) {
     for (int b = 0; b <= 12; ++b) w.工具条2->setButtonEnabled(b, true);
     for (int b : {kAlignTopButton, kCompileButton}) w.工具条1->setButtonEnabled(b, true);
     d.画组件_画板->setGeometry(d.窗口画板->geometry());
+    if (shellServices().loadPageProperties) shellServices().loadPageProperties();
 }
 
 }  // namespace
+
+void resetPageModel() {
+    Globals& g = globals();
+    resetDesignModel(g);
+    g.pageBackgroundImagePath.clear();
+    g.pageBackgroundColourAttr.clear();
+    g.pageBackgroundImageAttr.clear();
+    if (DesignerWindow* d = DesignerWindow::instance()) {
+        QWidget* canvas = d->窗口画板;
+        QPalette p = canvas->palette();
+        p.setBrush(QPalette::Window, QBrush(Qt::white));
+        canvas->setPalette(p);
+    }
+}
 
 void onNewHtmlProjectPictureLeftPressed(MainWindow& w) {
     DesignerWindow* d = w.designerWindow();
@@ -226,6 +245,7 @@ void onNewHtmlProjectPictureLeftPressed(MainWindow& w) {
     tabs->show();
     d->新建窗口_画板->hide();
     tabs->setTabText(kHtmlPage, fromGb(*name + dialectExtension("HTML")));
+    setPageFileForm(w, kHtmlPage, FileForm::Project);
     const int mainWidth = w.frameGeometry().width();
     tabs->resize(mainWidth - w.功能高级选择夹->width(), tabs->height());
     QGroupBox* box = w.组件箱_分组框;

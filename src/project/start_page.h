@@ -19,6 +19,10 @@ void buildStartPage(DesignerWindow& designer);
 // after refusing a name that is not a base name.
 std::optional<std::string> askNewProjectName();
 
+// The model and the page's own properties of a cleared page: counters,
+// records, item lists and events emptied; white, no picture.
+void resetPageModel();
+
 void onNewHtmlProjectPictureLeftPressed(MainWindow& window);
 // Pages 1 to 5: CSS, Javascript, ASP, VBscript, PHP.
 void onNewTextProjectPictureLeftPressed(MainWindow& window, int page);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tarvel {
 
@@ -11,5 +12,9 @@ std::string colourToHtmlHex(uint32_t colour);
 // The colour text followed directly by the colour's decimal value, as records
 // and the page line keep it ("#FFFFFF16777215").
 std::string colourTextWithValue(uint32_t colour);
+
+// The colour a record's colour text names: the decimal after "#RRGGBB" when
+// there is one, else the "#RRGGBB" itself; 0 for a text that is neither.
+uint32_t colourOfColourText(std::string_view text);
 
 }  // namespace tarvel

@@ -99,17 +99,14 @@ bool choosePath(const PanelEdit& edit, QTableWidget& grid) {
     const std::optional<std::string> path = chooseReadableFile(edit.editor, title);
     if (!path) return false;
     setCellText(grid, edit.row, 1, *path);
-    if (edit.kind == K::PictureBox)
-        if (auto* box = qobject_cast<QLabel*>(controlWidget(globals().kind(K::PictureBox).current)))
-            box->setPixmap(readPictureFile(*path));
+    if (edit.kind == K::PictureBox) showPictureBoxPicture(controlWidget(globals().kind(K::PictureBox).current), *path);
     return true;
 }
 
 void storeColour(const PanelEdit& edit, QTableWidget& grid, uint32_t colour) {
     setCellText(grid, edit.row, 1, colourToHtmlHex(colour));
     if (edit.kind != K::RectBar) return;
-    if (QWidget* bar = controlWidget(globals().kind(K::RectBar).current))
-        bar->setStyleSheet(QStringLiteral("background:%1; border:1px solid #c0c0c0;").arg(swatchColour(colour).name()));
+    paintRectBar(controlWidget(globals().kind(K::RectBar).current), colour);
 }
 
 void setCanvasBackground(QWidget& canvas, const QColor& colour, const QPixmap* picture) {
@@ -125,6 +122,16 @@ DesignerWindow* designerWindow() {
 }
 
 }  // namespace
+
+void showPictureBoxPicture(QWidget* box, const std::string& path) {
+    auto* label = qobject_cast<QLabel*>(box);
+    if (!label) return;
+    label->setPixmap(readPictureFile(path));
+}
+
+void paintRectBar(QWidget* bar, uint32_t colour) {
+    if (bar) bar->setStyleSheet(QStringLiteral("background:%1; border:1px solid #c0c0c0;").arg(swatchColour(colour).name()));
+}
 
 const PanelEdit* panelEdit(PanelEditor editor) {
     for (const PanelEdit& e : kPanelEdits)

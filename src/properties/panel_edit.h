@@ -7,8 +7,11 @@
 #include "designer/mode_switch.h"
 #include "properties/panel_editors.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+
+class QWidget;
 
 namespace tarvel {
 
@@ -30,6 +33,12 @@ struct PanelEdit {
 
 // The component editors' table; nothing for the page's and the item label.
 const PanelEdit* panelEdit(PanelEditor editor);
+
+// A picture box on the canvas showing the picture at path (none when it
+// cannot be read).
+void showPictureBoxPicture(QWidget* box, const std::string& path);
+// A rectangle bar on the canvas in its colour (0x00BBGGRR), as the panel paints it.
+void paintRectBar(QWidget* bar, uint32_t colour);
 
 // The property text for a value (the combo's text, or the row's text for a
 // colour or a path); nothing where a mapped text matches no entry. GB2312.

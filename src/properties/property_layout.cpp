@@ -90,6 +90,12 @@ std::array<KindLayout, kKindCount> buildLayouts() {
 
 }  // namespace
 
+int visibleRow(const KindLayout& layout) {
+    for (size_t i = 0; i < layout.rows.size(); ++i)
+        if (layout.rows[i].value == RowValue::Visible) return 6 + static_cast<int>(i);
+    return 0;
+}
+
 const KindLayout& kindLayout(ComponentKind kind) {
     static const std::array<KindLayout, kKindCount> layouts = buildLayouts();
     return layouts[kindIndex(kind)];

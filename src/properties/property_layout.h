@@ -56,6 +56,8 @@ struct KindLayout {
 };
 
 const KindLayout& kindLayout(ComponentKind kind);
+// The grid row of the kind's 可视 row; 0 when the kind has none.
+int visibleRow(const KindLayout& layout);
 
 // The object a grid shows, told from its name cell: the kind whose word equals
 // the cell's first six bytes (four for 表格).

@@ -2,6 +2,7 @@
 #include "properties/record_updaters.h"
 
 #include "core/component_record.h"
+#include "core/globals.h"
 #include "designer/live_component.h"
 #include "platform/controls.h"
 #include "platform/text.h"
@@ -31,6 +32,19 @@ std::string shownValue(const RecordField& f, const ComponentState& view, const Q
     }
 }
 
+// The canvas shows every component; a 可视 value the component's record
+// already holds (from a project) stays, since the grid cannot change it.
+std::string storedVisibility(ComponentKind kind, const ComponentState& view) {
+    const KindLayout& layout = kindLayout(kind);
+    const std::string* old = findRecord(globals().kind(kind).records, numberedName(kind, view));
+    if (old) {
+        const std::vector<std::string> fields = recordFields(*old);
+        for (size_t i = 0; i < layout.record.size() && i < fields.size(); ++i)
+            if (layout.record[i].source == FieldSource::Visible && fields[i] == truthText(false)) return fields[i];
+    }
+    return truthText(view.visible);
+}
+
 std::string fieldValue(ComponentKind kind, const RecordField& f, const ComponentState& view, QTableWidget& grid,
                        const PropertyPanel& panel) {
     switch (f.source) {
@@ -40,7 +54,7 @@ std::string fieldValue(ComponentKind kind, const RecordField& f, const Component
     case FieldSource::Top: return std::to_string(view.top);
     case FieldSource::Width: return std::to_string(view.width);
     case FieldSource::Height: return std::to_string(view.height);
-    case FieldSource::Visible: return truthText(view.visible);
+    case FieldSource::Visible: return storedVisibility(kind, view);
     case FieldSource::LiveRowCount: return std::to_string(view.rowCount);
     case FieldSource::LiveColCount: return std::to_string(view.colCount);
     case FieldSource::RowOrXXX:

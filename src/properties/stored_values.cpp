@@ -47,6 +47,9 @@ void showStoredValues(QTableWidget& grid, PropertyPanel& panel, ComponentKind ki
         case FieldSource::RowOrXXX: setCellText(grid, f.row, 1, fields[i]); break;
         case FieldSource::Combo: panel.setText(f.editor, fields[i]); break;
         case FieldSource::ColourRow: showColour(grid, panel, f, fields[i]); break;
+        case FieldSource::Visible:
+            if (const int row = visibleRow(layout)) setCellText(grid, row, 1, fields[i]);
+            break;
         default: break;
         }
     }

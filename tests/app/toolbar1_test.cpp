@@ -196,35 +196,37 @@ TEST_F(Toolbar1, NewRestoresAMinimisedDesigner) {
     EXPECT_EQ(d->geometry(), QRect(218, 104, 552, 415));
 }
 
-TEST_F(Toolbar1, NewEmptiesTheModelButKeepsTheCanvasAndEditors) {
+// The start page empties the model when it clears the page; New alone keeps it.
+TEST_F(Toolbar1, NewKeepsTheModelTheCanvasAndTheEditors) {
     MainWindow& w = start();
     Globals& g = globals();
     g.kind(ComponentKind::Label).counter = 4;
     g.kind(ComponentKind::Label).records = {"x"};
     g.eventRegistryKeys = {"k"};
+    g.comboBoxItemLists = {gb("组合框1|甲|")};
     w.CSS_代码编辑框->setUtf8Text("a{}");
     w.项目_高级选择夹->setTabText(1, "a.ZivCSS");
     onNewMenuSelected(w);
-    EXPECT_EQ(g.kind(ComponentKind::Label).counter, 0);
-    EXPECT_TRUE(g.kind(ComponentKind::Label).records.empty());
-    EXPECT_TRUE(g.eventRegistryKeys.empty());
+    EXPECT_EQ(g.kind(ComponentKind::Label).counter, 4);
+    EXPECT_EQ(g.kind(ComponentKind::Label).records, std::vector<std::string>{"x"});
+    EXPECT_EQ(g.eventRegistryKeys, std::vector<std::string>{"k"});
+    EXPECT_EQ(g.comboBoxItemLists, std::vector<std::string>{gb("组合框1|甲|")});
     EXPECT_EQ(w.CSS_代码编辑框->utf8Text(), "a{}");
     EXPECT_EQ(w.项目_高级选择夹->tabText(1), "a.ZivCSS");
 }
 
-TEST_F(Toolbar1, TheFirstLabelDrawnAfterNewIsLabel1) {
+TEST_F(Toolbar1, ALabelDrawnAfterNewNeverReusesAKeptNumber) {
     MainWindow& w = start();
     Globals& g = globals();
     createComponent(ComponentKind::Label, {10, 10}, {80, 30});
     createComponent(ComponentKind::Label, {10, 40}, {80, 60});
     ASSERT_EQ(g.kind(ComponentKind::Label).counter, 2);
     onNewMenuSelected(w);
-    EXPECT_TRUE(g.kind(ComponentKind::Label).records.empty());
     createComponent(ComponentKind::Label, {10, 70}, {80, 90});
     const KindModel& labels = g.kind(ComponentKind::Label);
     ASSERT_EQ(labels.controls.size(), 3u);  // New keeps the live components
-    EXPECT_EQ(liveComponentName(ComponentKind::Label, controlWidget(labels.controls.back())), gb("标签1"));
-    ASSERT_EQ(labels.records.size(), 1u);
+    EXPECT_EQ(liveComponentName(ComponentKind::Label, controlWidget(labels.controls.back())), gb("标签3"));
+    ASSERT_EQ(labels.records.size(), 3u);
     EXPECT_EQ(labels.records[0].rfind(gb("标签1|"), 0), 0u) << gbToUtf8(labels.records[0]);
 }
 

@@ -241,7 +241,7 @@ TEST_F(HtmlProject, SaveAndOpenGiveBackThePageItsContentsAndItsCode) {
     EXPECT_EQ(tagOf(second), "2");
     EXPECT_EQ(second->geometry(), QRect(10, 60, 80, 40));
     EXPECT_EQ(controlText(controlWidget(g.kind(K::EditBox).current)), gb("第一行\r\n第二行"));
-    EXPECT_EQ(controlText(controlWidget(g.kind(K::TextBlock).current)), gb("文本\r\n"));
+    EXPECT_EQ(controlText(controlWidget(g.kind(K::TextBlock).current)), gb("文本"));
     auto* loadedGrid = qobject_cast<QTableWidget*>(controlWidget(g.kind(K::Table).current));
     ASSERT_NE(loadedGrid, nullptr);
     EXPECT_EQ(loadedGrid->rowCount(), rows);
@@ -294,7 +294,7 @@ TEST_F(HtmlProject, TextBlockContentDoesNotGrowOverSaveAndOpen) {
         clearDesignCanvas();
         loadHtmlProjectFile(w, htmlDir() + "t.ZivHTML");
     }
-    EXPECT_EQ(controlText(controlWidget(globals().kind(K::TextBlock).current)), gb("一行\r\n"));
+    EXPECT_EQ(controlText(controlWidget(globals().kind(K::TextBlock).current)), gb("一行"));
 }
 
 TEST_F(HtmlProject, CountersFollowTheLargestNumberLoaded) {

@@ -23,12 +23,25 @@ TEST(ProjectFileLayout, SideFileSharesTheProjectsStem) {
     const std::pair<const char*, const char*> rows[] = {
         {"无标题.ZivHTML", "无标题.JM"},
         {"a.ZivHTML.ZivHTML", "a.ZivHTML.JM"},
-        {"page.html", "page.JM"},
-        {"noextension", "noextension.JM"},
         {".ZivHTML", ".JM"},
-        {"a.zivhtml", "a.JM"},
+        // Any other name keeps all of itself: no two files share a side file.
+        {"index.html", "index.html.JM"},
+        {"x.ZivHTML.bak", "x.ZivHTML.bak.JM"},
+        {"noextension", "noextension.JM"},
+        {"a.zivhtml", "a.zivhtml.JM"},
     };
     for (const auto& [name, side] : rows) EXPECT_EQ(sideFileName(gb(name)), gb(side)) << name;
+}
+
+TEST(ProjectFileLayout, PlainPagesProposeTheirStemAsProject) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"index.html", "index.ZivHTML"},   {"a.b.HTML", "a.b.ZivHTML"}, {"page", "page.ZivHTML"},
+        {".profile", ".profile.ZivHTML"}, {"p.ZivHTML", "p.ZivHTML"},
+    };
+    for (const auto& [name, proposed] : rows) EXPECT_EQ(proposedProjectName(gb(name)), gb(proposed)) << name;
+    EXPECT_TRUE(isProjectFileName(gb("的网页.ZivHTML")));
+    EXPECT_FALSE(isProjectFileName(gb("x.ZivHTML.bak")));
+    EXPECT_FALSE(isProjectFileName(gb("x.zivhtml")));
 }
 
 TEST(ProjectFileLayout, BaseNames) {

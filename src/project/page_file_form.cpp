@@ -1,0 +1,75 @@
+// Plain or project form of each project page's file.
+#include "project/page_file_form.h"
+
+#include "app/main_window.h"
+#include "app/project_pages.h"
+#include "platform/code_editor.h"
+#include "platform/text.h"
+
+#include <QVariant>
+
+namespace tarvel {
+namespace {
+
+constexpr const char* kFormProperty = "tarvelFileForm";
+
+size_t utf8SequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isUtf8WithNonAscii(const std::string& bytes) {
+    bool nonAscii = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t n = utf8SequenceLength(lead);
+        if (n == 0 || i + n > bytes.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+            (lead == 0xF4 && second > 0x8F))
+            return false;
+        nonAscii = true;
+        i += n;
+    }
+    return nonAscii;
+}
+
+}  // namespace
+
+PlainText readPlainText(const std::string& bytes) {
+    if (isUtf8WithNonAscii(bytes)) return {bytes, FileForm::PlainUtf8, true};
+    PlainText text{gbToUtf8(bytes), FileForm::PlainGb, true};
+    text.lossless = utf8ToGb(text.utf8) == bytes;
+    return text;
+}
+
+std::string plainBytes(const std::string& utf8, FileForm form) {
+    return form == FileForm::PlainUtf8 ? utf8 : utf8ToGb(utf8);
+}
+
+FileForm pageFileForm(MainWindow& w, int page) {
+    CodeEditor* editor = projectEditor(w, page);
+    if (!editor) return FileForm::Project;
+    const QVariant v = editor->property(kFormProperty);
+    return v.isValid() ? static_cast<FileForm>(v.toInt()) : FileForm::Project;
+}
+
+void setPageFileForm(MainWindow& w, int page, FileForm form) {
+    if (CodeEditor* editor = projectEditor(w, page)) editor->setProperty(kFormProperty, static_cast<int>(form));
+}
+
+const std::string& lossyPlainFileMessage() {
+    static const std::string text = gb("此文件含有无法识别的字节，保存时这些字节会被替换。");
+    return text;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,263 @@
+// Projects and plain files through open, save and open again: what the user
+// stored comes back, and no file is overwritten with another's content.
+#include "project/html_project_files.h"
+
+#include "core/component_record.h"
+#include "core/globals.h"
+#include "app/main_window.h"
+#include "app/toolbar1.h"
+#include "designer/component_creation.h"
+#include "designer/designer_window.h"
+#include "designer/live_component.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "project/canvas_reset.h"
+#include "project/dialect_files.h"
+#include "project/project_file_layout.h"
+#include "project/start_page.h"
+#include "properties/grid_cells.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+using test::DialogScope;
+
+class RoundTrip : public test::MainWindowTest {
+protected:
+    MainWindow& started() {
+        MainWindow& w = start();
+        w.resize(1280, 900);
+        return w;
+    }
+    QWidget* draw(K kind, int x, int y) {
+        createComponent(kind, QPoint(x, y), QPoint(x + 80, y + 40));
+        return controlWidget(globals().kind(kind).current);
+    }
+    std::string htmlDir() { return world->runDir() + "/HTML/"; }
+    std::string caption0() { return toGb(window().项目_高级选择夹->tabText(0)); }
+    void setCaption0(const std::string& gbName) { window().项目_高级选择夹->setTabText(0, fromGb(gbName)); }
+    void trigger(const char* caption) { window().menuItem(QString::fromUtf8(caption))->trigger(); }
+    // Saves under the tab caption, clears the page and opens the file again.
+    void saveAndReopen() {
+        trigger("保存.ZivHTML");
+        const std::string path = htmlDir() + caption0();
+        window().HTML_代码编辑框->clear();
+        clearDesignCanvas();
+        loadHtmlProjectFile(window(), path);
+    }
+    std::string decryptedProject(const std::string& path) {
+        return decryptData(readFileBytes(path).value_or(""), filePassword());
+    }
+    std::string& record(K kind, size_t i = 0) { return globals().kind(kind).records.at(i); }
+    // Replaces field `field` (from 1) of the current component's record.
+    void setRecordField(K kind, size_t field, const std::string& value) {
+        const KindModel& m = globals().kind(kind);
+        const int at = findRecordIndex(m.records, kindWord(kind) + tagOf(controlWidget(m.current)));
+        ASSERT_GE(at, 0);
+        std::string& r = record(kind, size_t(at));
+        std::vector<std::string> f = recordFields(r);
+        f.at(field - 1) = value;
+        std::string joined;
+        for (size_t i = 0; i < f.size(); ++i) joined += (i ? "|" : "") + f[i];
+        r = joined;
+    }
+    // The project text with every 句柄 value dropped (a load gives new handles).
+    static std::string withoutHandles(std::string text) {
+        const std::string key = gb(" 句柄=");
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size())) {
+            const size_t end = text.find('$', at);
+            text.erase(at + key.size(), end - at - key.size());
+        }
+        return text;
+    }
+};
+
+TEST_F(RoundTrip, APlainPageBesideAProjectOfTheSameStemSharesNothing) {
+    MainWindow& w = started();
+    setControlText(draw(K::EditBox, 10, 10), gb("项目的内容"));
+    setCaption0("index.ZivHTML");
+    trigger("保存.ZivHTML");
+    const std::string projectBytes = readFileBytes(htmlDir() + "index.ZivHTML").value_or("");
+    const std::string sideBytes = readFileBytes(htmlDir() + "index.JM").value_or("");
+    ASSERT_NE(sideBytes.find(gb("项目的内容")), std::string::npos);
+    const std::string plain = "<html><body>plain</body></html>";
+    ASSERT_TRUE(writeFileBytes(htmlDir() + "index.html", plain));
+
+    w.HTML_代码编辑框->clear();
+    clearDesignCanvas();
+    loadHtmlProjectFile(w, htmlDir() + "index.html");
+    ASSERT_EQ(w.HTML_代码编辑框->gbText(), plain);
+    draw(K::Button, 10, 10);
+    {
+        // The plain page is saved as a new project, proposed under its stem.
+        DialogScope dialogs;
+        dialogs->expectFile(htmlDir() + "site.ZivHTML");
+        dialogs->expectMessage(DialogAnswer::Ok);
+        trigger("保存.ZivHTML");
+        ASSERT_EQ(dialogs->files.size(), 1u);
+        EXPECT_TRUE(dialogs->files[0].save);
+        EXPECT_EQ(dialogs->files[0].fileName, htmlDir() + "index.ZivHTML");
+        EXPECT_EQ(dialogs->messages.at(0).text, gb("保存成功！"));
+    }
+    EXPECT_EQ(readFileBytes(htmlDir() + "index.html").value_or(""), plain);
+    EXPECT_EQ(readFileBytes(htmlDir() + "index.ZivHTML").value_or(""), projectBytes);
+    EXPECT_EQ(readFileBytes(htmlDir() + "index.JM").value_or(""), sideBytes);
+    EXPECT_FALSE(fileExists(htmlDir() + "index.html.JM"));
+    EXPECT_EQ(projectCodePart(decryptedProject(htmlDir() + "site.ZivHTML")), plain);
+    EXPECT_TRUE(fileExists(htmlDir() + "site.JM"));
+    // From now on the page is that project: a save asks nothing.
+    EXPECT_EQ(caption0(), "site.ZivHTML");
+    DialogScope quiet;
+    trigger("保存.ZivHTML");
+    EXPECT_TRUE(quiet->files.empty());
+    EXPECT_EQ(readFileBytes(htmlDir() + "index.html").value_or(""), plain);
+}
+
+TEST_F(RoundTrip, CancellingThePlainPagesSaveWritesNothing) {
+    MainWindow& w = started();
+    ASSERT_TRUE(writeFileBytes(htmlDir() + "p.html", "p"));
+    loadHtmlProjectFile(w, htmlDir() + "p.html");
+    DialogScope dialogs;
+    dialogs->expectFile(std::nullopt);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    trigger("保存.ZivHTML");
+    EXPECT_EQ(dialogs->messages.at(0).text, gb("你已经取消了保存文件！"));
+    EXPECT_EQ(readFileBytes(htmlDir() + "p.html").value_or(""), "p");
+    EXPECT_FALSE(fileExists(htmlDir() + "p.ZivHTML"));
+    EXPECT_EQ(caption0(), "p.html");
+}
+
+TEST_F(RoundTrip, AUtf8PlainPageKeepsItsTextIntoItsProject) {
+    MainWindow& w = started();
+    const std::string utf8 = "<p>中文 ☃ 😀</p>\r\n";  // the snowman and the emoji are not GB2312
+    ASSERT_TRUE(writeFileBytes(htmlDir() + "u.html", utf8));
+    loadHtmlProjectFile(w, htmlDir() + "u.html");
+    EXPECT_EQ(w.HTML_代码编辑框->utf8Text(), utf8);
+    {
+        DialogScope dialogs;
+        dialogs->expectFile(htmlDir() + "u.ZivHTML");
+        dialogs->expectMessage(DialogAnswer::Ok);
+        trigger("保存.ZivHTML");
+    }
+    EXPECT_EQ(readFileBytes(htmlDir() + "u.html").value_or(""), utf8);
+    w.HTML_代码编辑框->clear();
+    loadHtmlProjectFile(w, htmlDir() + "u.ZivHTML");
+    EXPECT_EQ(w.HTML_代码编辑框->utf8Text(), utf8);
+}
+
+TEST_F(RoundTrip, RectBarTextBlockVisibilityAndPictureComeBack) {
+    MainWindow& w = started();
+    (void)w;
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const std::string picturePath = world->root() + "/pic.png";
+    ASSERT_TRUE(writeFileBytes(picturePath, png.toStdString()));
+
+    draw(K::RectBar, 10, 10);
+    setRecordField(K::RectBar, 8, "#FF0000255");
+    draw(K::RectBar, 10, 60);
+    setRecordField(K::RectBar, 8, "#00FF00");  // a colour text without its number
+    setControlText(draw(K::TextBlock, 10, 110), gb("两行\r\n文本"));
+    draw(K::PictureBox, 10, 160);
+    setRecordField(K::PictureBox, 9, picturePath);
+    draw(K::Label, 200, 10);
+    setRecordField(K::Label, 9, gb("假"));
+    setCaption0("look.ZivHTML");
+    saveAndReopen();
+
+    Globals& g = globals();
+    ASSERT_EQ(g.kind(K::RectBar).controls.size(), 2u);
+    EXPECT_NE(controlWidget(g.kind(K::RectBar).controls[0])->styleSheet().indexOf("#ff0000"), -1);
+    EXPECT_NE(controlWidget(g.kind(K::RectBar).controls[1])->styleSheet().indexOf("#00ff00"), -1);
+    EXPECT_EQ(controlText(controlWidget(g.kind(K::TextBlock).current)), gb("两行\r\n文本"));
+    auto* picture = qobject_cast<QLabel*>(controlWidget(g.kind(K::PictureBox).current));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().size(), QSize(4, 3));
+    EXPECT_EQ(recordFields(record(K::Label)).at(8), gb("假"));
+    EXPECT_EQ(recordFields(record(K::RectBar, 0)).at(7), "#FF0000255");
+    EXPECT_FALSE(controlWidget(g.kind(K::Label).current)->isHidden());  // the canvas shows it still
+
+    // Saved again, the files hold the same design.
+    const std::string first = decryptedProject(htmlDir() + "look.ZivHTML");
+    saveAndReopen();
+    EXPECT_EQ(withoutHandles(decryptedProject(htmlDir() + "look.ZivHTML")), withoutHandles(first));
+    EXPECT_NE(first.find(gb(" 可视=假")), std::string::npos);
+}
+
+TEST_F(RoundTrip, NewAnsweredNoKeepsTheComponentsWhole) {
+    MainWindow& w = started();
+    draw(K::Label, 10, 10);
+    draw(K::Label, 10, 60);
+    setRecordField(K::Label, 10, "http://a/");
+    draw(K::ComboBox, 200, 10);
+    globals().comboBoxItemLists.back() = gb("组合框1|甲|乙|");
+    onNewMenuSelected(w);
+    {
+        DialogScope dialogs;
+        dialogs->expectInput(gb("留下"));
+        dialogs->expectMessage(DialogAnswer::No);
+        onNewHtmlProjectPictureLeftPressed(w);
+    }
+    draw(K::Label, 10, 110);
+    Globals& g = globals();
+    EXPECT_EQ(tagOf(controlWidget(g.kind(K::Label).current)), "3");
+    ASSERT_EQ(g.kind(K::Label).records.size(), 3u);
+    const std::vector<std::string> records = g.kind(K::Label).records;
+    EXPECT_EQ(caption0(), gb("留下.ZivHTML"));
+    saveAndReopen();
+    ASSERT_EQ(g.kind(K::Label).controls.size(), 3u);
+    EXPECT_EQ(recordFields(record(K::Label, 1)).at(9), "http://a/");
+    for (size_t i = 0; i < 3; ++i) {
+        std::vector<std::string> now = recordFields(record(K::Label, i)), before = recordFields(records[i]);
+        now.erase(now.begin() + 1);
+        before.erase(before.begin() + 1);
+        EXPECT_EQ(now, before) << i;
+    }
+    EXPECT_EQ(g.comboBoxItemLists, std::vector<std::string>{gb("组合框1|甲|乙|")});
+}
+
+TEST_F(RoundTrip, NewAfterAColouredPageStartsAPlainWhitePage) {
+    MainWindow& w = started();
+    DesignerWindow& d = *w.designerWindow();
+    QPalette p = d.窗口画板->palette();
+    p.setColor(QPalette::Window, Qt::red);
+    d.窗口画板->setPalette(p);
+    Globals& g = globals();
+    g.pageBackgroundImagePath = world->root() + "/bg.png";
+    g.pageBackgroundColourAttr = gb(" 背景颜色=#FF0000");
+    draw(K::Button, 10, 10);
+    onNewMenuSelected(w);
+    {
+        DialogScope dialogs;
+        dialogs->expectInput(gb("新页"));
+        dialogs->expectMessage(DialogAnswer::Yes);
+        onNewHtmlProjectPictureLeftPressed(w);
+    }
+    EXPECT_EQ(d.窗口画板->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(g.pageBackgroundImagePath.empty());
+    EXPECT_TRUE(g.pageBackgroundColourAttr.empty());
+    EXPECT_EQ(g.kind(K::Button).counter, 0);
+    EXPECT_TRUE(g.kind(K::Button).records.empty());
+    EXPECT_EQ(cellText(*w.高级表格1, 8, 1), "#FFFFFF");
+    draw(K::Button, 10, 10);
+    EXPECT_EQ(tagOf(controlWidget(g.kind(K::Button).current)), "1");
+}
+
+}  // namespace
+}  // namespace tarvel
