@@ -114,12 +114,12 @@ void setHintListColours(QListWidget* list, uint32_t back, uint32_t text, uint32_
 
 void applyInterfaceColours(MainWindow& window) {
     const std::string path = interfaceColourSettingsPath();
-    if (readIniValue(path, gb("当前的窗口是否配置了"), gb("是否配置")) != gb("真")) return;
+    if (readIniValue(path, gb("当前的窗口是否配置了"), gb("是否配置"), {}, IniValueBlanks::Kept) != gb("真")) return;
     for (int i = 0; i < kColourAreaCount; ++i)
         if (const auto colour = storedColour(path, kAreaKeys[i].section, kAreaKeys[i].key); colour && kStartupApply[i])
             kStartupApply[i](window, *colour);
     Globals& g = globals();
-    g.hintsEnabled = readIniValue(path, gb("语法提示"), gb("语法提示_选择框")) == gb("真");
+    g.hintsEnabled = readIniValue(path, gb("语法提示"), gb("语法提示_选择框"), {}, IniValueBlanks::Kept) == gb("真");
     g.hintListBackColour = storedColour(path, "语法提示_背景颜色", "语法提示_背景颜色_颜色选择器").value_or(0xFFFFFF);
     g.hintListTextColour = storedColour(path, "语法提示_文本颜色", "语法提示_文本颜色_颜色选择器").value_or(0);
     g.hintListTextBackColour =

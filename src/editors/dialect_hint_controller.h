@@ -40,6 +40,7 @@ public:
     // about to be inserted (0 for one without an ASCII code).
     void onEditorCharInput(int code);
     void onHintListItemChosen();
+    CodeEditor* editor() const { return editor_; }
 
 private:
     QPointer<CodeEditor> editor_;

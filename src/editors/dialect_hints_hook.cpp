@@ -48,7 +48,32 @@ void connectPick(QGroupBox* box, PaletteControls c, CodeEditor* editor, WriteFun
     });
 }
 
+DialectHintController* controllerOf(MainWindow& w, const CodeEditor* editor) {
+    for (DialectHintController* c : w.findChildren<DialectHintController*>(Qt::FindDirectChildrenOnly))
+        if (c->editor() == editor) return c;
+    return nullptr;
+}
+
+void pressChart(QGroupBox* box, const QPoint& globalPos) {
+    if (ColourChart* chart = box->findChild<ColourChart*>()) emit chart->leftPressed(globalPos);
+}
+
 }  // namespace
+
+void onCssEditorCharInput(MainWindow& w, int code) {
+    if (DialectHintController* c = controllerOf(w, w.CSS_代码编辑框)) c->onEditorCharInput(code);
+}
+void onCssHintListItemChosen(MainWindow& w) {
+    if (DialectHintController* c = controllerOf(w, w.CSS_代码编辑框)) c->onHintListItemChosen();
+}
+void onJsEditorCharInput(MainWindow& w, int code) {
+    if (DialectHintController* c = controllerOf(w, w.JS_代码编辑框)) c->onEditorCharInput(code);
+}
+void onJsHintListItemChosen(MainWindow& w) {
+    if (DialectHintController* c = controllerOf(w, w.JS_代码编辑框)) c->onHintListItemChosen();
+}
+void onHtmlPalettePictureLeftPressed(MainWindow& w, const QPoint& globalPos) { pressChart(w.配色版_HTML_分组框, globalPos); }
+void onCssPalettePictureLeftPressed(MainWindow& w, const QPoint& globalPos) { pressChart(w.配色版_CSS_分组框, globalPos); }
 
 void connectCssJsEditorHints(MainWindow& window) {
     new DialectHintController(window.CSS_代码编辑框, window.CSS_语法提示_超级列表框, window.配色版_CSS_分组框,

@@ -2,6 +2,8 @@
 // main window.
 #pragma once
 
+class QPoint;
+
 namespace tarvel {
 
 class MainWindow;
@@ -12,5 +14,16 @@ void connectCssJsEditorHints(MainWindow& window);
 // controls; the HTML and CSS picks write into their editors, the JavaScript
 // palette has no handlers.
 void connectColourPalettes(MainWindow& window);
+
+// The editors' and lists' own handlers under their names, over the
+// controllers the connect functions made; code is the character's code
+// (8 for Backspace).
+void onCssEditorCharInput(MainWindow& window, int code);
+void onCssHintListItemChosen(MainWindow& window);
+void onJsEditorCharInput(MainWindow& window, int code);
+void onJsHintListItemChosen(MainWindow& window);
+// A left press on the HTML or CSS palette's picture at a screen position.
+void onHtmlPalettePictureLeftPressed(MainWindow& window, const QPoint& globalPos);
+void onCssPalettePictureLeftPressed(MainWindow& window, const QPoint& globalPos);
 
 }  // namespace tarvel

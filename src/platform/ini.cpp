@@ -110,11 +110,12 @@ std::string lineBreakOf(const std::vector<Line>& lines) {
 }  // namespace
 
 std::optional<std::string> iniValueIn(const std::string& text, const std::string& section,
-                                      const std::string& key) {
+                                      const std::string& key, IniValueBlanks blanks) {
     const std::vector<Line> lines = linesOf(text);
     const auto i = keyLine(lines, sectionRange(lines, section), key);
     if (!i) return std::nullopt;
-    return valueOf(lines[*i].text);
+    const std::string& line = lines[*i].text;
+    return blanks == IniValueBlanks::Kept ? line.substr(line.find('=') + 1) : valueOf(line);
 }
 
 std::string withIniValue(const std::string& text, const std::string& section,
@@ -141,10 +142,10 @@ std::string withIniValue(const std::string& text, const std::string& section,
 }
 
 std::string readIniValue(const std::string& gbPath, const std::string& section,
-                         const std::string& key, const std::string& defaultValue) {
+                         const std::string& key, const std::string& defaultValue, IniValueBlanks blanks) {
     const auto bytes = readFileBytes(gbPath);
     if (!bytes) return defaultValue;
-    return iniValueIn(*bytes, section, key).value_or(defaultValue);
+    return iniValueIn(*bytes, section, key, blanks).value_or(defaultValue);
 }
 
 WriteOutcome writeIniValue(const std::string& gbPath, const std::string& section, const std::string& key,

@@ -15,13 +15,17 @@ std::optional<std::string> jsReferenceHelp(const std::string& text, const std::s
     std::vector<std::string> names, helpTexts;
     loadJsReference(names, helpTexts);
     const std::string exact = text + "_" + parent;
+    std::optional<size_t> firstOfName;
     for (size_t i = 0; i < names.size() && i < helpTexts.size(); ++i) {
         const std::string& line = names[i];
+        // The entry of the selected item's own category wins; the first line
+        // of the name is the fallback.
+        if (line == exact) return helpTexts[i];
         const size_t bar = line.find('_');
-        if (bar == std::string::npos) continue;
-        // The category never decides between two lines of one name: the first wins.
-        if (line == exact || (bar == text.size() && line.compare(0, bar, text) == 0)) return helpTexts[i];
+        if (!firstOfName && bar != std::string::npos && bar == text.size() && line.compare(0, bar, text) == 0)
+            firstOfName = i;
     }
+    if (firstOfName) return helpTexts[*firstOfName];
     return std::nullopt;
 }
 

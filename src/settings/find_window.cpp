@@ -6,6 +6,7 @@
 #include "app/startup_files.h"
 #include "core/globals.h"
 #include "platform/code_editor.h"
+#include "platform/dialogs.h"
 #include "platform/text.h"
 
 #include <QComboBox>
@@ -119,17 +120,22 @@ void TextFindWindow::onFindTextButtonClicked() {
 }
 
 // Next searches from the selection's end, previous back from its start, so
-// that repeated presses step from hit to hit. Not found keeps the selection.
+// that repeated presses step from hit to hit; the hit is selected exactly as
+// the editor reports it (a regular expression may match more than its own
+// length). Without a hit the selection stays and the user is told.
 void TextFindWindow::findStep(bool forward) {
     const std::string text = searchText();
-    const int length = static_cast<int>(text.size());
     CodeEditor* editor = activeEditor();
     if (!editor) return;
     const int flags = findFlagsOfMode(查找方式组合框->currentIndex());
     const int hit = forward ? editor->findInRange(text, editor->selectionEndPos(), editor->byteLength(), flags)
                             : editor->findInRange(text, editor->selectionStartPos(), 0, flags);
-    if (hit < 0) return;
-    editor->selectRange(hit, hit + length);
+    if (hit < 0) {
+        showMessage(gb("找不到要查找的文本！"), gb("查找窗口"), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    const int end = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_GETTARGETEND));
+    editor->selectRange(hit, end);
 }
 
 void TextFindWindow::onFindNextButtonClicked() { findStep(true); }

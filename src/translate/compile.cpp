@@ -72,7 +72,9 @@ std::string outputContent(const CompileRequest& r, const DialectCompileSettings&
 std::optional<std::string> sourcePathOf(const CompileRequest& r, const DialectCompileSettings& s,
                                         CompileOutcome& outcome) {
     if (r.testCompile) return testProgramsFolder(r.runDir) + "/" + fileNameOf(r.tabCaption);
-    std::optional<std::string> chosen = askSaveFile(r.dialogTitle, s.filter, s.extension, r.tabCaption);
+    // The dialog opens in the dialect's own folder, proposing the caption.
+    const std::string proposed = r.runDir + dialectFolder(r.dialect) + fileNameOf(r.tabCaption);
+    std::optional<std::string> chosen = askSaveFile(r.dialogTitle, s.filter, s.extension, proposed);
     if (!chosen || chosen->empty()) {
         warn(gb("您已经取消了编译： ") + r.tabCaption);
         return std::nullopt;

@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(InterfaceColours, UnconfiguredKeepsTheFormColours) {
-    for (const char* gate : std::initializer_list<const char*>{nullptr, "假", "真x"}) {
+    // The gate is compared whole: a blank before or after "真" is no "真".
+    for (const char* gate : std::initializer_list<const char*>{nullptr, "假", "真x", "真 ", " 真", "真\t"}) {
         SCOPED_TRACE(gate ? gate : "(no file)");
         initGlobals();
         if (gate) {
@@ -52,6 +53,18 @@ TEST_F(InterfaceColours, TrueFollowedByABlankIsNotConfigured) {
     writeFileBytes(interfaceColourSettingsPath(), gb("[当前的窗口是否配置了]\r\n是否配置=\"真 \"\r\n[语法提示]\r\n语法提示_选择框=真\r\n"));
     start();
     EXPECT_FALSE(globals().hintsEnabled);
+}
+
+TEST_F(InterfaceColours, TheHintSwitchIsComparedWhole) {
+    for (const char* value : {"真 ", "真"}) {
+        SCOPED_TRACE(value);
+        initGlobals();
+        configure("真");
+        set("语法提示", "语法提示_选择框", value);
+        window_ = std::make_unique<MainWindow>();
+        start();
+        EXPECT_EQ(globals().hintsEnabled, std::string(value) == "真");
+    }
 }
 
 TEST_F(InterfaceColours, ConfiguredFileColoursEveryArea) {

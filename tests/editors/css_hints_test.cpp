@@ -1,6 +1,7 @@
 // The CSS editor's property and value hints on the real editor.
 #include "editor_window_fixture.h"
 #include "editors/css_js_hint_tables.h"
+#include "editors/dialect_hints_hook.h"
 #include "platform/text.h"
 #include "support/scripted_dialogs.h"
 
@@ -41,6 +42,17 @@ TEST_F(CssHints, PinyinLettersListThePropertyAndAChoiceReplacesOnlyThem) {
     const std::vector<std::string> g = rows(list());
     EXPECT_EQ(g.front(), "规定边框图片");
     EXPECT_EQ(std::count(g.begin(), g.end(), "高度"), 2);
+}
+
+TEST_F(CssHints, TheListsNamedHandlerWritesTheChosenRow) {
+    CodeEditor& e = editor();
+    setText(e, "a{\r\n");
+    QTest::keyClicks(&e, "bkkd");
+    ASSERT_EQ(rows(list()), std::vector<std::string>{"边框宽度"});
+    list().setCurrentRow(0);
+    onCssHintListItemChosen(window());
+    EXPECT_EQ(e.utf8Text(), "a{\r\n边框宽度");
+    EXPECT_FALSE(list().isVisible());
 }
 
 TEST_F(CssHints, LettersTypedApartCountAsTheirOwnWord) {

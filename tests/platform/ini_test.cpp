@@ -42,6 +42,13 @@ TEST(Ini, ALoneCrAtTheEndIsTheLastLinesBreak) {
     }
 }
 
+TEST(Ini, KeptBlanksGiveTheValueAsStored) {
+    EXPECT_EQ(iniValueIn(kText, gb("界面颜色"), gb("背景"), IniValueBlanks::Kept), " 16777215 ");
+    EXPECT_EQ(iniValueIn(kText, "Other", "key", IniValueBlanks::Kept), "\"quoted\"");
+    EXPECT_EQ(iniValueIn(gb("[a]\r\nb=真 \r\n"), "a", "b", IniValueBlanks::Kept), gb("真 "));
+    EXPECT_EQ(iniValueIn(gb("[a]\r\nb=真 \r\n"), "a", "b"), gb("真"));
+}
+
 TEST(Ini, FileDefaults) {
     QTemporaryDir dir;
     const std::string path = toGb(dir.path()) + "/" + gb("界面颜色.ini");

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
@@ -257,6 +258,54 @@ TEST_F(RoundTrip, NewAfterAColouredPageStartsAPlainWhitePage) {
     EXPECT_EQ(cellText(*w.高级表格1, 8, 1), "#FFFFFF");
     draw(K::Button, 10, 10);
     EXPECT_EQ(tagOf(controlWidget(g.kind(K::Button).current)), "1");
+}
+
+TEST_F(RoundTrip, PlainDialectFilesAreWrittenBackInTheirOwnEncoding) {
+    MainWindow& w = started();
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::string shownUtf8;
+    };
+    const Row rows[] = {
+        // UTF-8 holding text outside GB2312, which a GB18030 reading would garble.
+        {"utf8.CSS", "a { content: \"中文 ☃\"; }\r\n", "a { content: \"中文 ☃\"; }\r\n"},
+        {"gb.CSS", gb("左边: 1px; /* 中文 */\r\n"), "左边: 1px; /* 中文 */\r\n"},
+        {"ascii.CSS", "a { color: red; }\r\n", "a { color: red; }\r\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string path = world->runDir() + "/CSS/" + r.name;
+        ASSERT_TRUE(writeFileBytes(path, r.bytes));
+        w.CSS_代码编辑框->clear();
+        loadCssDialectFile(path);
+        EXPECT_EQ(w.CSS_代码编辑框->utf8Text(), r.shownUtf8);
+        EXPECT_TRUE(w.英文模式_选择框->isChecked());
+        trigger("保存.ZivCSS");
+        EXPECT_EQ(readFileBytes(path).value_or(""), r.bytes);
+    }
+}
+
+TEST_F(RoundTrip, FileDialogsOpenInTheDialectsFolder) {
+    MainWindow& w = started();
+    (void)w;
+    DialogScope dialogs;
+    dialogs->expectFile(std::nullopt);
+    trigger("打开.ZivHTML");
+    dialogs->expectFile(std::nullopt);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    trigger("另存为.ZivHTML");
+    dialogs->expectFile(std::nullopt);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    trigger("打开.ZivCSS");
+    dialogs->expectFile(std::nullopt);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    trigger("另存为.ZivPHP");
+    ASSERT_EQ(dialogs->files.size(), 4u);
+    EXPECT_EQ(dialogs->files[0].fileName, htmlDir());
+    EXPECT_EQ(dialogs->files[1].fileName, htmlDir());
+    EXPECT_EQ(dialogs->files[2].fileName, world->runDir() + "/CSS/");
+    EXPECT_EQ(dialogs->files[3].fileName, world->runDir() + "/PHP/");
 }
 
 }  // namespace

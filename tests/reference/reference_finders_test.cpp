@@ -149,12 +149,24 @@ INSTANTIATE_TEST_SUITE_P(Tree, FinderCase, ::testing::Values(
     Case{{"Javascript", "浏览器", "取客户发送头部值"}, "<unchanged>"},
     Case{{"Javascript", "语句", "取对象"}, "!取对象   in\r\n取出数据的对象"}));
 
-TEST(JsReference, FirstLineOfTheNameWinsWhateverTheParent) {
+TEST(JsReference, TheSelectedCategorysEntryWinsAndTheFirstLineOfTheNameIsTheFallback) {
     std::vector<std::string> names, helps;
     loadJsReference(names, helps);
-    EXPECT_EQ(jsReferenceHelp(gb("取对象数据"), gb("逻辑型")), helps[1]);  // line 2, not line 21
-    EXPECT_EQ(jsReferenceHelp(gb("高度"), gb("样式表")), helps[280]);
-    EXPECT_EQ(jsReferenceHelp(gb("取对象类型"), gb("数值型")), helps[3]);
+    const auto lineOf = [&names](const char* utf8) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == gb(utf8)) return i;
+        ADD_FAILURE() << "no line " << utf8;
+        return size_t(0);
+    };
+    ASSERT_EQ(lineOf("取对象数据_逻辑型"), 20u);
+    EXPECT_NE(helps[1], helps[20]);
+    EXPECT_EQ(jsReferenceHelp(gb("取对象数据"), gb("逻辑型")), helps[20]);  // line 21, not line 2
+    EXPECT_EQ(jsReferenceHelp(gb("取对象数据"), gb("数组型")), helps[1]);
+    EXPECT_EQ(jsReferenceHelp(gb("取对象类型"), gb("数值型")), helps[lineOf("取对象类型_数值型")]);
+    EXPECT_EQ(jsReferenceHelp(gb("高度"), gb("样式表")), helps[lineOf("高度_样式表")]);
+    // No line of the selected category: the first line of the name.
+    EXPECT_EQ(jsReferenceHelp(gb("取对象类型"), gb("数组型")), helps[3]);  // "取对象类型_数组型属性"
+    EXPECT_EQ(jsReferenceHelp(gb("高度"), gb("画板")), helps[280]);
     EXPECT_NE(helps[3], helps[142]);
 }
 

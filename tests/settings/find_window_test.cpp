@@ -7,6 +7,7 @@
 #include "platform/code_editor.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"
+#include "support/scripted_dialogs.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -92,8 +93,35 @@ TEST_F(FindWindow, NextAndPreviousStepFromHitToHit) {
     EXPECT_EQ(selection(e), std::make_pair(0, 2));
     f.查找下一个_按钮->click();
     EXPECT_EQ(selection(e), std::make_pair(7, 9));
-    f.查找下一个_按钮->click();  // no more: the selection stays
+    {
+        test::DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::Ok);
+        f.查找下一个_按钮->click();  // no more: the selection stays, and the user is told
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, gb("找不到要查找的文本！"));
+    }
     EXPECT_EQ(selection(e), std::make_pair(7, 9));
+}
+
+TEST_F(FindWindow, NextAndPreviousSelectTheWholeRegularExpressionHit) {
+    TextFindWindow& f = open("JS", "xaaay xaay");
+    CodeEditor* e = window().JS_代码编辑框;
+    e->selectRange(0, 0);
+    f.查找方式组合框->setCurrentIndex(2);
+    f.要查找的_编辑框->setPlainText("a+");
+    f.查找下一个_按钮->click();
+    EXPECT_EQ(selection(e), std::make_pair(1, 4));
+    f.查找下一个_按钮->click();
+    EXPECT_EQ(selection(e), std::make_pair(7, 9));
+    f.查找上一个_按钮->click();
+    EXPECT_EQ(selection(e), std::make_pair(3, 4)) << "backwards the match starts at the last a before the selection";
+    e->selectRange(5, 6);
+    test::DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Ok);
+    f.要查找的_编辑框->setPlainText("b+");
+    f.查找上一个_按钮->click();
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(selection(e), std::make_pair(5, 6));
 }
 
 TEST_F(FindWindow, LineBreaksAreSearchedAsTheEditorsCrlf) {
