@@ -194,11 +194,16 @@ bool hasContentBlock(ComponentKind kind) {
 
 std::string buildDesignLine(ComponentKind kind, const ComponentState& state, const std::vector<std::string>& record,
                             CodeMode mode) {
-    std::string line = escapeDesignValue(componentName(kind, state), true) + designNameMarker();
+    const std::string name = componentName(kind, state);
+    std::string line = escapeDesignValue(name, true) + designNameMarker();
     for (const Field& f : fields(kind)) {
         line += mode == CodeMode::Chinese ? f.keyCn : f.keyEn;
         line += escapeDesignValue(fieldValue(f, state, record), f.oneLine);
     }
+    // A radio button or check box goes by its caption; once that is not its
+    // code name, a last field names it, so the reader knows kind and number.
+    const std::string codeName = numberedName(kind, state);
+    if (name != codeName) line += codeNameKey() + codeName;
     return line;
 }
 
@@ -221,14 +226,28 @@ int designGeometryField(ComponentKind kind) {
     return 0;
 }
 
+std::string escapeBlockContent(ComponentKind kind, std::string_view content) {
+    const std::string& start = contentStartMarker();
+    const std::string& end = contentEndMarker();
+    switch (kind) {
+    case ComponentKind::Table: return std::string(content);  // its cells are escaped one by one
+    case ComponentKind::ComboBox: return escapeFieldHolding(content, {start, end, "\r", "\n"});  // read line by line
+    default: return escapeFieldHolding(content, {start, end});
+    }
+}
+
 std::string buildContentBlock(ComponentKind kind, std::string_view name, std::string_view content) {
     const std::string& start = contentStartMarker();
     const std::string& end = contentEndMarker();
     std::string block(name);
     block += start;
-    block += content;
+    block += escapeBlockContent(kind, content);
     if (kind == ComponentKind::ComboBox) return block + end + std::string(name);
     return block + std::string(name) + end;
+}
+
+std::string escapeTableCell(std::string_view cell) {
+    return escapeFieldHolding(cell, {"-", "\r", "\n", contentStartMarker(), contentEndMarker()});
 }
 
 std::string tableContent(const ComponentState& state) {
@@ -237,12 +256,17 @@ std::string tableContent(const ComponentState& state) {
     for (int r = 0; r < state.rowCount; ++r) {
         for (int c = 0; c < state.colCount; ++c) {
             if (r < static_cast<int>(state.cells.size()) && c < static_cast<int>(state.cells[r].size()))
-                out += state.cells[r][c];
+                out += escapeTableCell(state.cells[r][c]);
             out += '-';
         }
         out += "\r\n";
     }
     return out;
+}
+
+const std::string& codeNameKey() {
+    static const std::string key = designFieldSeparator() + gb(" 名称=");
+    return key;
 }
 
 DesignLines buildDesignLines(ComponentKind kind, const std::vector<ComponentState>& components,

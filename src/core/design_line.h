@@ -73,6 +73,16 @@ bool hasContentBlock(ComponentKind kind);
 // by radio buttons and check boxes).
 std::string buildDesignLine(ComponentKind kind, const ComponentState& state, const std::vector<std::string>& record,
                             CodeMode mode);
+// The last field of a radio button's or check box's line whose caption is not
+// its code name: "$qarnvet& 名称=" and the code name follows.
+const std::string& codeNameKey();
+// A block's content as the side file holds it: escaped when it holds a
+// marker (a combo box's items also when they hold a line break; a table's
+// content is escaped cell by cell).
+std::string escapeBlockContent(ComponentKind kind, std::string_view content);
+// A table cell as its row holds it: escaped when it holds "-", a line break
+// or a marker.
+std::string escapeTableCell(std::string_view cell);
 // content: the text, the combo items or tableContent().
 std::string buildContentBlock(ComponentKind kind, std::string_view name, std::string_view content);
 // Each cell followed by "-", every row's last by "-" and CRLF.

@@ -2,6 +2,7 @@
 #include "core/page_design.h"
 
 #include "core/design_line.h"
+#include "core/field_escape.h"
 
 namespace tarvel {
 
@@ -13,6 +14,8 @@ std::vector<std::string> comboBoxItems(std::string_view contentBlock) {
     if (end != std::string_view::npos) text = text.substr(0, end);
     const size_t start = text.find(startMarker);
     if (start != std::string_view::npos) text = text.substr(start + startMarker.size());
+    const std::string unescaped = unescapeField(text);  // items that held a line break or a marker
+    text = unescaped;
     std::vector<std::string> items;
     size_t from = 0;
     while (from < text.size()) {

@@ -64,14 +64,53 @@ std::vector<std::string> clampedDesignValues(ComponentKind kind, std::vector<std
     return values;
 }
 
-std::optional<ComponentKind> designLineKind(std::string_view line) {
-    for (const K kind : listOrder()) {
-        if (!startsWith(line, kindWord(kind))) continue;
-        if ((kind == K::Label || kind == K::ComboBox) && line.find(nameSeparator()) == std::string_view::npos)
-            return std::nullopt;
-        return kind;
+namespace {
+
+// The code name a radio button's or check box's last field carries, when the
+// line has one ("$qarnvet& 名称=单选框3" with a number after the kind word).
+std::optional<std::pair<K, std::string>> trailingCodeName(std::string_view line) {
+    const size_t at = line.rfind(codeNameKey());
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view name = line.substr(at + codeNameKey().size());
+    for (const K kind : {K::RadioButton, K::CheckBox}) {
+        if (!startsWith(name, kindWord(kind))) continue;
+        const std::string_view number = name.substr(kindWord(kind).size());
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+        return std::pair{kind, std::string(number)};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ComponentKind> designLineKind(std::string_view line) {
+    // Every component line holds the name separator; a line without it is
+    // some other text (an edit box's content, say) that starts with a kind word.
+    if (line.find(nameSeparator()) == std::string_view::npos) return std::nullopt;
+    if (const auto named = trailingCodeName(line)) return named->first;
+    for (const K kind : listOrder())
+        if (startsWith(line, kindWord(kind))) return kind;
+    return std::nullopt;
+}
+
+std::string designLineNumberText(ComponentKind kind, std::string_view line, const std::string& field1) {
+    if (const auto named = trailingCodeName(line); named && named->first == kind) return named->second;
+    return componentNumberText(kind, field1);
+}
+
+int editBoxContinuationLines(const std::vector<std::string>& fields, const std::string& sideText,
+                             const std::string& tag) {
+    const int contentField = designFieldCount(K::EditBox);
+    if (static_cast<int>(fields.size()) < contentField) return 0;
+    const std::string& field = fields[static_cast<size_t>(contentField - 1)];
+    const size_t eq = field.find('=');
+    if (eq == std::string::npos || isEscapedField(std::string_view(field).substr(eq + 1))) return 0;
+    const std::string content = sideBlockContent(sideText, K::EditBox, tag);
+    const std::string firstLine = content.substr(0, content.find("\r\n"));
+    if (field.compare(eq + 1, std::string::npos, firstLine) != 0) return 0;
+    int lines = 0;
+    for (size_t at = content.find("\r\n"); at != std::string::npos; at = content.find("\r\n", at + 2)) ++lines;
+    return lines;
 }
 
 std::vector<std::string> designLineValues(const std::vector<std::string>& fields, int count) {
@@ -101,7 +140,7 @@ std::string sideBlockContent(const std::string& sideText, ComponentKind kind, co
     const size_t end = sideText.find(name + endMarker());
     if (start == std::string::npos || end == std::string::npos) return {};
     const size_t from = start + name.size() + startMarker().size();
-    return end < from ? std::string() : sideText.substr(from, end - from);
+    return end < from ? std::string() : unescapeField(std::string_view(sideText).substr(from, end - from));
 }
 
 std::string sideComboItems(const std::string& sideText, const std::string& tag) {
@@ -113,7 +152,7 @@ std::string sideComboItems(const std::string& sideText, const std::string& tag) 
         const size_t end = line.find(endMarker() + name);
         if (start == std::string::npos || end == std::string::npos) return {};
         const size_t from = start + startKey.size();
-        return end < from ? std::string() : line.substr(from, end - from);
+        return end < from ? std::string() : unescapeField(std::string_view(line).substr(from, end - from));
     }
     return {};
 }
@@ -133,7 +172,7 @@ std::optional<std::vector<std::vector<std::string>>> sideTableCells(const std::s
         if (i > first && startsWith(row, endKey)) break;
         std::vector<std::string> cells;
         for (size_t from = 0, dash; (dash = row.find('-', from)) != std::string::npos; from = dash + 1)
-            cells.push_back(row.substr(from, dash - from));
+            cells.push_back(unescapeField(std::string_view(row).substr(from, dash - from)));
         rows.push_back(std::move(cells));
     }
     return rows;
@@ -192,9 +231,9 @@ void rebuildComponentFromDesignLine(const std::string& line, const std::vector<s
     const std::optional<K> kind = designLineKind(line);
     if (!kind) return;
     const int count = fieldsRead(*kind);
-    // Continuation lines of a multi-line edit box may start with a kind
-    // word; without the kind's fields they are no component.
-    if (static_cast<int>(fields.size()) < count) return;
+    // A line that starts like a component but lacks the kind's fields is no
+    // component line (an edit box's content, say).
+    if (static_cast<int>(fields.size()) < designFieldCount(*kind)) return;
     const ControlRef ref = copyComponentTemplate(*kind);
     QWidget* w = controlWidget(ref);
     if (!w) return;
@@ -202,7 +241,7 @@ void rebuildComponentFromDesignLine(const std::string& line, const std::vector<s
     m.current = ref;
     m.controls.push_back(ref);
     const std::vector<std::string> values = clampedDesignValues(*kind, designLineValues(fields, count));
-    const std::string tag = componentNumberText(*kind, fields[0]);
+    const std::string tag = designLineNumberText(*kind, line, fields[0]);
     numbers[static_cast<size_t>(kindIndex(*kind))].push_back(leadingNumberClamped(tag));
     const int g = designGeometryField(*kind);
     w->setGeometry(valueNumber(values, g), valueNumber(values, g + 1), std::max(0, valueNumber(values, g + 2)),

@@ -15,9 +15,18 @@ namespace tarvel {
 // Per kind (indexed by kindIndex), the numbers of the components rebuilt.
 using LoadedComponentNumbers = std::array<std::vector<int>, kKindCount>;
 
-// The kind a design line rebuilds, tested in design-text order; labels and
-// combo boxes also need the name separator somewhere in the line.
+// The kind a design line rebuilds: the line holds the name separator and
+// starts with a kind word (tested in design-text order), or names a radio
+// button or check box in its last field.
 std::optional<ComponentKind> designLineKind(std::string_view line);
+// The component number of a design line of the kind: from its last field
+// when it names the component, else the text after the kind word.
+std::string designLineNumberText(ComponentKind kind, std::string_view line, const std::string& field1);
+// How many lines after an edit box's design line hold the rest of its content
+// (a content with line breaks written as it stands), as its block in the side
+// text tells; 0 when the side text does not match the line.
+int editBoxContinuationLines(const std::vector<std::string>& fields, const std::string& sideText,
+                             const std::string& tag);
 // Value 1 is the name before "|qarnvet名称|"; value k the text after the first
 // "=" of field k (the whole field without one). Index 0 holds value 1.
 std::vector<std::string> designLineValues(const std::vector<std::string>& fields, int count);

@@ -9,6 +9,7 @@
 #include "app/shell_services.h"
 #include "app/toolbar1.h"
 #include "app/widget_colours.h"
+#include "core/field_escape.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
@@ -74,15 +75,31 @@ void setCountersFromLoad(const LoadedComponentNumbers& numbers) {
         globals().kind(kind).counter = largestNumber(numbers[static_cast<size_t>(kindIndex(kind))]);
 }
 
-// Lines up to the first code marker; a line of a kind rebuilds its component.
-void scanDesignText(MainWindow& w, const std::string& text, const std::string& sideText) {
+// Lines up to the first marker line; a line of a kind rebuilds its component
+// and the lines that hold the rest of an edit box's content are passed over.
+// The code part starts after the marker line the scan stopped at.
+std::string scanDesignText(MainWindow& w, const std::string& text, const std::string& sideText) {
     LoadedComponentNumbers numbers;
     const std::string pageWord = gb("窗口1");
     const std::string chineseLine = gb("qarnvet|中文模式");
     const std::string englishLine = gb("qarnvet|英文模式");
-    for (const std::string& line : splitLines(text)) {
+    std::string codePart;
+    int skip = 0;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t crlf = text.find("\r\n", from);
+        const size_t next = crlf == std::string::npos ? text.size() + 1 : crlf + 2;
+        const std::string line = text.substr(from, (crlf == std::string::npos ? text.size() : crlf) - from);
+        from = next;
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
         const std::vector<std::string> fields = designFields(line);
+        const std::optional<ComponentKind> kind = designLineKind(line);
         rebuildComponentFromDesignLine(line, fields, sideText, numbers);
+        if (kind == ComponentKind::EditBox)
+            skip = editBoxContinuationLines(fields, sideText, designLineNumberText(*kind, line, fields[0]));
+        if (kind) continue;
         if (line.compare(0, pageWord.size(), pageWord) == 0) {
             if (const std::optional<PageLineValues> page = readPageLine(line, fields))
                 applyPageLine(w.designerWindow(), *page);
@@ -91,10 +108,12 @@ void scanDesignText(MainWindow& w, const std::string& text, const std::string& s
         } else if (line == englishLine) {
             setMode(w, false);
         } else if (line == codeMarker()) {
+            codePart = next <= text.size() ? text.substr(next) : std::string();
             break;
         }
     }
     setCountersFromLoad(numbers);
+    return codePart;
 }
 
 void layOutDesignerAfterLoad(MainWindow& w) {
@@ -188,11 +207,11 @@ std::optional<PageLineValues> readPageLine(const std::string& line, const std::v
     PageLineValues page;
     page.width = leadingNumberClamped(valueOf(fields[3]));
     page.height = leadingNumberClamped(valueOf(fields[4]));
-    const std::string colour = valueOf(fields[5]);
+    const std::string colour = unescapeField(valueOf(fields[5]));
     page.colourText = colour.substr(0, 7);
     page.colour = static_cast<unsigned>(leadingNumberClamped(colour.size() > 7 ? colour.substr(7) : std::string()));
-    page.imagePath = valueOf(fields[6]);
-    page.caption = valueOf(fields[7]);
+    page.imagePath = unescapeField(valueOf(fields[6]));
+    page.caption = unescapeField(valueOf(fields[7]));
     return page;
 }
 
@@ -229,7 +248,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     Globals& g = globals();
     g.comboBoxItemLists.clear();
     for (KindModel& m : g.kinds) m.records.clear();
-    scanDesignText(w, text, sideText);
+    const std::string codePart = scanDesignText(w, text, sideText);
     layOutDesignerAfterLoad(w);
     CodeEditor* html = w.HTML_代码编辑框;
     html->clear();
@@ -241,7 +260,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
         html->loadGbText(utf8ToGb(plain.utf8));
         setPageFileForm(w, kHtmlPage, plain.form);
     } else {
-        html->loadGbText(projectCodePart(text));
+        html->loadGbText(codePart);
         setPageFileForm(w, kHtmlPage, FileForm::Project);
     }
     setMode(w, !text.empty());

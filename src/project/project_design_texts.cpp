@@ -1,6 +1,7 @@
 // Design text and side text of the live page.
 #include "project/project_design_texts.h"
 
+#include "core/field_escape.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/live_design_lines.h"
@@ -12,9 +13,11 @@ std::string buildPageLine(const PageState& page) {
     static const std::string keys[] = {gb("窗口1$qarnvet& 左边="), gb("$qarnvet& 顶边="), gb("$qarnvet& 宽度="),
                                        gb("$qarnvet& 高度="),      gb("$qarnvet& 颜色="), gb("$qarnvet& 背景图地址="),
                                        gb("$qarnvet& 窗口标题=")};
+    // The title, the picture path and the colour text are one-line values.
+    const auto value = [](const std::string& v) { return escapeFieldHolding(v, {"$qarnvet&", "\r", "\n"}); };
     return keys[0] + std::to_string(page.left) + keys[1] + std::to_string(page.top) + keys[2] +
-           std::to_string(page.width) + keys[3] + std::to_string(page.height) + keys[4] + page.colourText + keys[5] +
-           page.imagePath + keys[6] + page.caption;
+           std::to_string(page.width) + keys[3] + std::to_string(page.height) + keys[4] + value(page.colourText) +
+           keys[5] + value(page.imagePath) + keys[6] + value(page.caption);
 }
 
 std::string buildModeLine(CodeMode mode) {

@@ -100,7 +100,7 @@ const std::vector<Case>& cases() {
          "表格1qarnvet开始#￥%*表格1qarnvet结束#￥%*"},
         {"radio button named by its caption", K::RadioButton, CN, state("1", 13, 5, 6, 59, 24, "男"), {}, {},
          "男|qarnvet名称|$qarnvet& 句柄=13$qarnvet& 左边=5$qarnvet& 上边=6$qarnvet& 宽度=59$qarnvet& 高度=24"
-         "$qarnvet& 值=男$qarnvet& 可视=真", ""},
+         "$qarnvet& 值=男$qarnvet& 可视=真$qarnvet& 名称=单选框1", ""},
         {"check box english", K::CheckBox, EN, state("1", 14, 5, 6, 56, 24, "选择框1", false), {}, {},
          "选择框1|qarnvet名称|$qarnvet& 句柄=14$qarnvet& left=5$qarnvet& top=6$qarnvet& width=56$qarnvet& height=24"
          "$qarnvet& 值=选择框1$qarnvet& 可视=假", ""},

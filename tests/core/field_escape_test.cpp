@@ -79,8 +79,10 @@ TEST(FieldEscape, DesignLinesKeepCaptionsWhole) {
         EXPECT_EQ(line.find("%qarnvet%") != std::string::npos, c.escaped) << gbToUtf8(line);
         const std::vector<std::string> fields = splitDesignLine(line);
         const DesignFields view(line);
-        ASSERT_EQ(static_cast<int>(fields.size()), designFieldCount(c.kind));
-        ASSERT_EQ(view.count(), designFieldCount(c.kind));
+        // A radio button named by its caption also carries its code name in a last field.
+        const int count = designFieldCount(c.kind) + (c.kind == K::RadioButton ? 1 : 0);
+        ASSERT_EQ(static_cast<int>(fields.size()), count);
+        ASSERT_EQ(view.count(), count);
         const int captionField = c.kind == K::Label ? 8 : c.kind == K::EditBox ? 11 : 7;
         EXPECT_EQ(gbToUtf8(designFieldValue(fields[captionField - 1])), c.caption);
         EXPECT_EQ(gbToUtf8(view.value(captionField)), c.caption);

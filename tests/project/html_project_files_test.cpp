@@ -46,7 +46,7 @@ std::string block(const char* name, const std::string& content) {
     return gb(name) + gb("qarnvet开始#￥%*") + content + gb(name) + gb("qarnvet结束#￥%*");
 }
 
-TEST(DesignLineKind, RecognisesKindWordsAndNeedsTheSeparatorForLabelsAndComboBoxes) {
+TEST(DesignLineKind, RecognisesKindWordsAndNeedsTheSeparator) {
     const struct {
         const char* line;
         std::optional<K> kind;
@@ -55,15 +55,18 @@ TEST(DesignLineKind, RecognisesKindWordsAndNeedsTheSeparatorForLabelsAndComboBox
         {"标签3$qarnvet& 句柄=1", std::nullopt},
         {"组合框2$qarnvet& 句柄=1", std::nullopt},
         {"组合框2|qarnvet名称|$qarnvet& 句柄=1", K::ComboBox},
-        {"按钮12$qarnvet&", K::Button},
-        {"编辑框1", K::EditBox},
-        {"单选框1", K::RadioButton},
-        {"选择框1", K::CheckBox},
-        {"播放器1", K::Player},
-        {"文本框1", K::TextBlock},
-        {"表格3", K::Table},
-        {"矩形条1", K::RectBar},
-        {"图片框1", K::PictureBox},
+        {"按钮12|qarnvet名称|$qarnvet&", K::Button},
+        // Without the separator a line is some other text that starts with a kind word.
+        {"按钮12$qarnvet&", std::nullopt},
+        {"编辑框1", std::nullopt},
+        {"编辑框1|qarnvet名称|", K::EditBox},
+        {"单选框1|qarnvet名称|", K::RadioButton},
+        {"选择框1|qarnvet名称|", K::CheckBox},
+        {"播放器1|qarnvet名称|", K::Player},
+        {"文本框1|qarnvet名称|", K::TextBlock},
+        {"表格3|qarnvet名称|", K::Table},
+        {"矩形条1|qarnvet名称|", K::RectBar},
+        {"图片框1|qarnvet名称|", K::PictureBox},
         {"窗口1$qarnvet& 左边=0", std::nullopt},
         {"", std::nullopt},
     };
