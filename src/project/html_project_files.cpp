@@ -258,7 +258,9 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     if (text.empty()) {
         const PlainText plain = readPlainText(fileBytes);
         html->loadGbText(utf8ToGb(plain.utf8));
-        setPageFileForm(w, kHtmlPage, plain.form);
+        // A plain page under a project's name is saved as that project;
+        // under any other name it must not be overwritten by one.
+        setPageFileForm(w, kHtmlPage, isProjectFileName(fileNameOf(path)) ? FileForm::Project : plain.form);
     } else {
         html->loadGbText(codePart);
         setPageFileForm(w, kHtmlPage, FileForm::Project);
