@@ -102,11 +102,9 @@ std::string fieldValue(const Field& f, const ComponentState& s, const std::vecto
     case Src::Width: return std::to_string(s.width);
     case Src::Height: return std::to_string(s.height);
     case Src::Visible:
-        // Every component shows on the canvas; its stored 可视 value is the record's.
-        if (f.recordField <= static_cast<int>(record.size())) {
-            const std::string& stored = record[f.recordField - 1];
-            if (stored == truthText(true) || stored == truthText(false)) return stored;
-        }
+        // Every component shows on the canvas; a stored 可视=假 is the record's.
+        if (f.recordField <= static_cast<int>(record.size()) && record[f.recordField - 1] == truthText(false))
+            return truthText(false);
         return truthText(s.visible);
     case Src::Caption: return s.caption;
     case Src::Record:
