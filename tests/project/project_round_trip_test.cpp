@@ -28,7 +28,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
+#include <QCoreApplication>
 
 namespace tarvel {
 namespace {
@@ -306,6 +309,25 @@ TEST_F(RoundTrip, FileDialogsOpenInTheDialectsFolder) {
     EXPECT_EQ(dialogs->files[1].fileName, htmlDir());
     EXPECT_EQ(dialogs->files[2].fileName, world->runDir() + "/CSS/");
     EXPECT_EQ(dialogs->files[3].fileName, world->runDir() + "/PHP/");
+}
+
+TEST_F(RoundTrip, TheTabShowsTheWholeFileNameAfterAnOpen) {
+    MainWindow& w = started();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const std::string name = gb("一个名字相当长的测试用的网页.ZivHTML");
+    ASSERT_TRUE(writeFileBytes(htmlDir() + name, *projectFileBytes(gb("qarnvet|中文模式\r\n"), "x")));
+    onNewMenuSelected(w);  // hides the project tabs, as before every open from the start page
+    DialogScope dialogs;
+    dialogs->expectFile(htmlDir() + name);
+    trigger("打开.ZivHTML");
+    QCoreApplication::processEvents();
+    QTabBar* bar = w.项目_高级选择夹->tabBar();
+    ASSERT_EQ(toGb(bar->tabText(0)), name);
+    const QRect tab = bar->tabRect(0);
+    EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(0))) << tab.width();
+    EXPECT_GE(bar->width(), tab.right()) << "the bar is wide enough for the tab";
+    EXPECT_GE(tab.left(), 0);
 }
 
 }  // namespace
