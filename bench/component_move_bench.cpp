@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "properties/property_grid.h"
+#include "qt_bench_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,12 +110,3 @@ void BM_DropCommit500(benchmark::State& state) {
 BENCHMARK(BM_DropCommit500)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

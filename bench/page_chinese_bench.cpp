@@ -11,6 +11,7 @@
 #include "livecode/live_generators.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
+#include "qt_bench_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,12 +96,3 @@ void BM_GeneratePageChineseLive500(benchmark::State& state) {
 BENCHMARK(BM_GeneratePageChineseLive500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

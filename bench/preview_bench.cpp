@@ -9,6 +9,7 @@
 #include "platform/code_editor.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "qt_bench_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,12 +68,3 @@ void BM_RegeneratePageAndPreview500(benchmark::State& state) {
 BENCHMARK(BM_RegeneratePageAndPreview500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -50,7 +50,9 @@ TEST(DesignLineKindOf, NeedsTheNameSeparatorAndKnowsRenamedRadioAndCheckBoxes) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(designLineKind(r.line), r.kind);
-        if (r.kind) EXPECT_EQ(designLineNumberText(*r.kind, r.line, splitDesignLine(r.line)[0]), r.number);
+        if (r.kind) {
+            EXPECT_EQ(designLineNumberText(*r.kind, r.line, splitDesignLine(r.line)[0]), r.number);
+        }
     }
 }
 

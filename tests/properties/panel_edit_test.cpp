@@ -185,7 +185,9 @@ TEST_F(PanelEdits, FileDialogsKeepTheirLastFileAndRefuseUnreadableFiles) {
             dialogs->expectMessage(DialogAnswer::Ok);
             emit label->leftPressed();
             EXPECT_EQ(cellText(*grid, c.row, 1), good);
-            if (c.kind) EXPECT_EQ(globals().kind(*c.kind).records, records);
+            if (c.kind) {
+                EXPECT_EQ(globals().kind(*c.kind).records, records);
+            }
             EXPECT_EQ(globals().pageBackgroundImageAttr, attr);
         }
         dialogs->expectFile(std::nullopt);
