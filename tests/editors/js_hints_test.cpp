@@ -1,6 +1,7 @@
 // The JavaScript editor's object and member hints on the real editor.
 #include "editor_window_fixture.h"
 #include "editors/css_js_hint_tables.h"
+#include "editors/dialect_hints_hook.h"
 #include "platform/text.h"
 #include "support/scripted_dialogs.h"
 
@@ -39,6 +40,22 @@ TEST_F(JsHints, BackspaceAfterAFullStopListsTheMembersAndAChoiceReplacesAfterIt)
     choose(list(), "取对象类型");
     EXPECT_EQ(e.utf8Text(), "    对象.取对象类型");
     EXPECT_FALSE(list().isVisible());
+}
+
+TEST_F(JsHints, TheNamedHandlersRunTheEditorsHints) {
+    CodeEditor& e = editor();
+    setText(e, "    对象.取x");
+    QTest::keyClick(&e, Qt::Key_Backspace);  // the editor applies it, then its handler runs
+    const int listed = list().count();
+    ASSERT_GT(listed, 0);
+    list().clear();
+    onJsEditorCharInput(window(), 8);
+    EXPECT_EQ(list().count(), listed);
+    const QList<QListWidgetItem*> rows = list().findItems(QString::fromUtf8("取对象类型"), Qt::MatchExactly);
+    ASSERT_FALSE(rows.isEmpty());
+    list().setCurrentItem(rows.front());
+    onJsHintListItemChosen(window());
+    EXPECT_EQ(e.utf8Text(), "    对象.取对象类型");
 }
 
 TEST_F(JsHints, BackspaceRightAfterAFullStopListsEveryMember) {
