@@ -1,8 +1,11 @@
 // Time to clear a canvas of live components before another page is opened.
 // The components are placed again, untimed, before every run; the second
-// argument says whether the event loop ran in between (as it does when the
-// user opens one page after another) or not (a clear in the same turn as the
-// creation, which leaves every new widget's posted events in Qt's queue).
+// argument says how far the event loop got in between: 2, a whole turn (as
+// when the user opens one page after another: posted events delivered and
+// the item views' zero-interval timers fired), 1, only the posted events
+// delivered (the timers still pending), 0, nothing (a clear in the same turn
+// as the creation, which leaves every new widget's posted events in Qt's
+// queue).
 #include "project/canvas_reset.h"
 
 #include "core/globals.h"
@@ -13,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -24,18 +28,21 @@ void BM_ClearDesignCanvas(benchmark::State& state) {
     DesignerWindow designer;
     designer.show();
     const int components = static_cast<int>(state.range(0));
-    const bool eventLoopRan = state.range(1) != 0;
+    const int64_t loop = state.range(1);
     for (auto _ : state) {
         state.PauseTiming();
         bench::placeMixedLiveDesign(designer, components);
-        if (eventLoopRan) QCoreApplication::sendPostedEvents();
+        if (loop >= 1) QCoreApplication::sendPostedEvents();
+        if (loop >= 2) QCoreApplication::processEvents();
         state.ResumeTiming();
         clearDesignCanvas();
     }
     state.counters["components"] = components;
 }
 BENCHMARK(BM_ClearDesignCanvas)
-    ->ArgNames({"components", "event_loop_ran"})
+    ->ArgNames({"components", "loop"})
+    ->Args({5000, 2})
+    ->Args({10000, 2})
     ->Args({5000, 1})
     ->Args({10000, 1})
     ->Args({5000, 0})

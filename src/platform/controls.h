@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tarvel {
@@ -19,6 +20,9 @@ QWidget* controlWidget(ControlRef ref);
 bool isLive(ControlRef ref);
 // The reference a registered widget was given (null if none).
 ControlRef controlRefOf(const QWidget* widget);
+
+// Entries the registry holds, live or not yet swept.
+size_t registeredControlCount();
 
 // A window handle of the program's own: unique, positive, never reused.
 int32_t newWindowHandle();
