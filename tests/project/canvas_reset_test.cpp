@@ -8,6 +8,8 @@
 #include "platform/controls.h"
 #include "support/main_window_fixture.h"
 
+#include <QCoreApplication>
+
 namespace tarvel {
 namespace {
 
@@ -74,6 +76,21 @@ TEST_F(CanvasReset, ClearsTheGroupSelectionOutlines) {
     EXPECT_TRUE(g.selectionOutlines[0].empty());
     EXPECT_FALSE(isLive(g.outlineShapeCopies[3]));
     EXPECT_TRUE(g.selectedComponentBoxes.empty());
+}
+
+// Components made in the same turn are cleared with their queued polish
+// requests; a widget elsewhere made in that turn is still polished later.
+TEST_F(CanvasReset, AWidgetMadeInTheSameTurnOutsideTheCanvasIsStillPolished) {
+    MainWindow& w = start();
+    QCoreApplication::processEvents();
+    const ControlRef drawn = draw(K::Table);
+    auto* other = new QWidget(&w);
+    ASSERT_FALSE(other->testAttribute(Qt::WA_WState_Polished));
+    clearDesignCanvas();
+    EXPECT_FALSE(isLive(drawn));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(other->testAttribute(Qt::WA_WState_Polished));
+    delete other;
 }
 
 }  // namespace
