@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "live_design.h"
+#include "qt_bench_main.h"
 
 #include <QApplication>
 
@@ -50,12 +51,3 @@ BENCHMARK(BM_ClearDesignCanvas)
     ->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -21,6 +21,7 @@
 #include "project/dialect_files.h"
 #include "project/open_by_extension.h"
 #include "project/project_file_layout.h"
+#include "project/project_window_fixture.h"
 #include "properties/cell_edit.h"
 #include "properties/grid_cells.h"
 #include "livecode/preview.h"
@@ -149,20 +150,10 @@ TEST(ProjectCodePart, StartsAfterTheFirstMarkerAnywhere) {
     EXPECT_EQ(largestNumber({1, 12, 3}), 12);
 }
 
-class HtmlProject : public test::MainWindowTest {
+class HtmlProject : public test::ProjectWindowTest {
 protected:
-    MainWindow& startWithDesigner() {
-        MainWindow& w = start();
-        w.resize(1280, 900);
-        return w;
-    }
-    QWidget* draw(K kind, int x, int y) {
-        createComponent(kind, QPoint(x, y), QPoint(x + 80, y + 40));
-        return controlWidget(globals().kind(kind).current);
-    }
     void setCaption0(const char* name) { window().项目_高级选择夹->setTabText(0, QString::fromUtf8(name)); }
     void trigger(const char* caption) { window().menuItem(QString::fromUtf8(caption))->trigger(); }
-    std::string htmlDir() { return world->runDir() + "/HTML/"; }
     // Records with their handle fields left out (the load gives new handles).
     static std::vector<std::vector<std::string>> withoutHandles(const std::vector<std::string>& records) {
         std::vector<std::vector<std::string>> out;
@@ -176,7 +167,7 @@ protected:
 };
 
 TEST_F(HtmlProject, SaveAndOpenGiveBackThePageItsContentsAndItsCode) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     DesignerWindow& d = *w.designerWindow();
     d.窗口画板->resize(700, 500);
     d.setCaption(QString::fromUtf8("我的主页"));
@@ -256,7 +247,7 @@ TEST_F(HtmlProject, SaveAndOpenGiveBackThePageItsContentsAndItsCode) {
 }
 
 TEST_F(HtmlProject, ValuesHoldingSeparatorsComeBackWhole) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     QWidget* label = draw(K::Label, 10, 10);
     QTableWidget& grid = *w.高级表格1;
     const std::string caption = gb("a$qarnvet&b|c");
@@ -289,7 +280,7 @@ TEST_F(HtmlProject, ValuesHoldingSeparatorsComeBackWhole) {
 }
 
 TEST_F(HtmlProject, TextBlockContentDoesNotGrowOverSaveAndOpen) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     setControlText(draw(K::TextBlock, 10, 10), gb("一行"));
     setCaption0("t.ZivHTML");
     for (int round = 0; round < 2; ++round) {
@@ -301,7 +292,7 @@ TEST_F(HtmlProject, TextBlockContentDoesNotGrowOverSaveAndOpen) {
 }
 
 TEST_F(HtmlProject, CountersFollowTheLargestNumberLoaded) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     std::string design;
     for (const char* n : {"1", "3", "12"})
         design += gb("标签") + n + nameSep() + sep() + gb(" 句柄=1") + sep() + gb(" 名称=标签") + sep() + " 左边=1" +
@@ -320,7 +311,7 @@ TEST_F(HtmlProject, CountersFollowTheLargestNumberLoaded) {
 }
 
 TEST_F(HtmlProject, PlainPageOpensAsTextInEnglishWithAnEmptyCanvas) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     globals().kind(K::Button).counter = 4;
     ASSERT_TRUE(writeFileBytes(world->root() + "/page.html", "<html><body>hi</body></html>"));
     loadHtmlProjectFile(w, world->root() + "/page.html");
@@ -335,7 +326,7 @@ TEST_F(HtmlProject, PlainPageOpensAsTextInEnglishWithAnEmptyCanvas) {
 }
 
 TEST_F(HtmlProject, SaveIntoAMissingFolderReportsBothWrites) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     (void)w;
     ASSERT_TRUE(removeDirectoryRecursively(world->runDir() + "/HTML"));
     setCaption0("m.ZivHTML");
@@ -350,7 +341,7 @@ TEST_F(HtmlProject, SaveIntoAMissingFolderReportsBothWrites) {
 }
 
 TEST_F(HtmlProject, SaveAsWritesTheChosenPathItsSideFileAndTheFolderCopy) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     int refreshed = 0;
     shellServices().refreshFileBrowser = [&refreshed] { ++refreshed; };
     setControlText(draw(K::EditBox, 10, 10), "abc");
@@ -382,7 +373,7 @@ TEST_F(HtmlProject, SaveAsWritesTheChosenPathItsSideFileAndTheFolderCopy) {
 }
 
 TEST_F(HtmlProject, OpenCommandAsksBeforeClearingAndNoKeepsEverything) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     draw(K::Button, 10, 10);
     w.HTML_代码编辑框->setGbText("keep");
     ASSERT_TRUE(writeFileBytes(world->root() + "/o.html", "other"));
@@ -409,7 +400,7 @@ TEST_F(HtmlProject, OpenCommandAsksBeforeClearingAndNoKeepsEverything) {
 }
 
 TEST_F(HtmlProject, AnOpenOverUnsavedComponentsOffersToSaveThemFirst) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     setCaption0("画的.ZivHTML");
     draw(K::Button, 10, 10);
     ASSERT_TRUE(writeFileBytes(world->root() + "/o.html", "other"));
@@ -441,7 +432,7 @@ TEST_F(HtmlProject, AnOpenOverUnsavedComponentsOffersToSaveThemFirst) {
 }
 
 TEST_F(HtmlProject, AFailedSaveBeforeAnOpenKeepsThePage) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     draw(K::Button, 10, 10);
     ASSERT_TRUE(writeFileBytes(world->root() + "/o.html", "other"));
     ASSERT_TRUE(removeDirectoryRecursively(world->runDir() + "/HTML"));
@@ -456,7 +447,7 @@ TEST_F(HtmlProject, AFailedSaveBeforeAnOpenKeepsThePage) {
 }
 
 TEST_F(HtmlProject, ShellSlotLoadsTheProject) {
-    MainWindow& w = startWithDesigner();
+    MainWindow& w = started();
     ASSERT_TRUE(shellServices().loadHtmlProjectFile);
     ASSERT_TRUE(writeFileBytes(world->root() + "/s.html", "s"));
     shellServices().loadHtmlProjectFile(world->root() + "/s.html");

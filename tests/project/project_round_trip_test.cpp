@@ -17,6 +17,7 @@
 #include "project/canvas_reset.h"
 #include "project/dialect_files.h"
 #include "project/project_file_layout.h"
+#include "project/project_window_fixture.h"
 #include "project/start_page.h"
 #include "properties/grid_cells.h"
 #include "support/main_window_fixture.h"
@@ -39,18 +40,8 @@ namespace {
 using K = ComponentKind;
 using test::DialogScope;
 
-class RoundTrip : public test::MainWindowTest {
+class RoundTrip : public test::ProjectWindowTest {
 protected:
-    MainWindow& started() {
-        MainWindow& w = start();
-        w.resize(1280, 900);
-        return w;
-    }
-    QWidget* draw(K kind, int x, int y) {
-        createComponent(kind, QPoint(x, y), QPoint(x + 80, y + 40));
-        return controlWidget(globals().kind(kind).current);
-    }
-    std::string htmlDir() { return world->runDir() + "/HTML/"; }
     std::string caption0() { return toGb(window().项目_高级选择夹->tabText(0)); }
     void setCaption0(const std::string& gbName) { window().项目_高级选择夹->setTabText(0, fromGb(gbName)); }
     void trigger(const char* caption) { window().menuItem(QString::fromUtf8(caption))->trigger(); }

@@ -17,6 +17,7 @@
 #include "project/canvas_reset.h"
 #include "project/component_rebuild.h"
 #include "project/project_file_layout.h"
+#include "project/project_window_fixture.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -56,18 +57,8 @@ TEST(DesignLineKindOf, NeedsTheNameSeparatorAndKnowsRenamedRadioAndCheckBoxes) {
     }
 }
 
-class ProjectValues : public test::MainWindowTest {
+class ProjectValues : public test::ProjectWindowTest {
 protected:
-    MainWindow& started() {
-        MainWindow& w = start();
-        w.resize(1280, 900);
-        return w;
-    }
-    QWidget* draw(K kind, int x, int y) {
-        createComponent(kind, QPoint(x, y), QPoint(x + 80, y + 40));
-        return controlWidget(globals().kind(kind).current);
-    }
-    std::string htmlDir() { return world->runDir() + "/HTML/"; }
     void trigger(const char* caption) { window().menuItem(QString::fromUtf8(caption))->trigger(); }
     std::string projectText(const char* name) {
         return decryptData(readFileBytes(htmlDir() + name).value_or(""), filePassword());
