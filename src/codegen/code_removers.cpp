@@ -12,18 +12,6 @@ namespace {
 using K = ComponentKind;
 using Markers = std::vector<std::string>;
 
-Markers gbAll(std::initializer_list<const char*> utf8) {
-    Markers out;
-    for (const char* m : utf8) out.push_back(gb(m));
-    return out;
-}
-
-bool holdsAny(std::string_view line, const Markers& markers) {
-    for (const std::string& m : markers)
-        if (line.find(m) != std::string_view::npos) return true;
-    return false;
-}
-
 // Tag-line markers per kind and mode; a second list is the edit box's text area.
 struct TagMarkers {
     Markers primary;

@@ -4,6 +4,7 @@
 
 #include "codegen/event_code.h"
 #include "codegen/new_component_code.h"
+#include "codegen/rewrite_frame.h"
 #include "core/style_rule.h"
 #include "platform/text.h"
 
@@ -14,12 +15,6 @@ namespace tarvel {
 namespace {
 
 using K = ComponentKind;
-
-std::vector<std::string> gbAll(std::initializer_list<const char*> utf8) {
-    std::vector<std::string> out;
-    for (const char* t : utf8) out.push_back(gb(t));
-    return out;
-}
 
 // The tags a kind's events stand on, in both dialects.
 const std::vector<std::string>& tagMarkers(ComponentKind kind) {
@@ -57,24 +52,12 @@ const ElementWords& elementWords() {
     return w;
 }
 
-bool holdsAny(std::string_view line, const std::vector<std::string>& parts) {
-    return std::any_of(parts.begin(), parts.end(),
-                       [line](const std::string& p) { return line.find(p) != std::string_view::npos; });
-}
-
 // The element's first line: 身份=按钮1 or id=按钮1 as a whole name, so 按钮12's is not 按钮1's.
 bool opensElement(std::string_view line, std::string_view name) {
     const ElementWords& w = elementWords();
     if (!holdsAny(line, w.open)) return false;
     return std::any_of(w.ids.begin(), w.ids.end(),
                        [&](const std::string& id) { return holdsDelimitedName(line, id + std::string(name)); });
-}
-
-bool holdsRule(const std::vector<std::string>& lines, std::string_view name) {
-    const std::string selector = "#" + std::string(name);
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.find('{') != std::string::npos && holdsDelimitedName(line, selector);
-    });
 }
 
 // Lines from the element's first to its closing line, or nothing found.
@@ -217,7 +200,7 @@ std::string pageWithEventCode(std::string_view page, const EventCodeInput& in) {
     }
     if (!in.design) return out;
     NewComponentCode missing;
-    if (!holdsRule(lines, in.elementName)) missing.rules = styleRuleOfDesignLine(in.kind, in.design->designLine, in.mode);
+    if (!holdsRuleOf(lines, in.elementName)) missing.rules = styleRuleOfDesignLine(in.kind, in.design->designLine, in.mode);
     if (!element.found()) missing.elements = newElement(in, a);
     if (missing.empty()) return out;
     return insertNewComponentCode(out, missing.rules, missing.elements, in.mode);

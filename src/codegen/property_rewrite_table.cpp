@@ -14,12 +14,6 @@ using Change = RewriteChange;
 constexpr RewriteRange kRule = RewriteRange::Rule;
 constexpr RewriteRange kElement = RewriteRange::Element;
 
-Words g(std::initializer_list<const char*> utf8) {
-    Words out;
-    for (const char* w : utf8) out.push_back(gb(w));
-    return out;
-}
-
 // Tries written as "test|key" or, when both are the same, "key".
 std::vector<KeyTry> tries(std::initializer_list<const char*> utf8) {
     std::vector<KeyTry> out;
@@ -69,11 +63,11 @@ RewriterSpec geometryOnly(CodeMode mode) { return {{}, {}, false, {}, {}, geomet
 RewriterSpec label(CodeMode mode) {
     RewriterSpec s;
     const bool cn = mode == CodeMode::Chinese;
-    s.elementStart = cn ? g({"<定义元素", "<DIV"}) : g({"<DIV"});
-    s.elementEnd = cn ? g({"</定义元素>", "</DIV>"}) : g({"</DIV>"});
-    s.recordMarkers = cn ? g({"<链接 ", "<A "}) : g({"<A "});
+    s.elementStart = cn ? gbAll({"<定义元素", "<DIV"}) : gbAll({"<DIV"});
+    s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV>"}) : gbAll({"</DIV>"});
+    s.recordMarkers = cn ? gbAll({"<链接 ", "<A "}) : gbAll({"<A "});
     s.words.linkStart = s.recordMarkers;
-    s.words.linkEnd = cn ? g({"</链接>", "</A>"}) : g({"</A>"});
+    s.words.linkEnd = cn ? gbAll({"</链接>", "</A>"}) : gbAll({"</A>"});
     s.words.linkAttribute = cn ? tries({"超链接=", "href="}) : tries({"href="});
     s.words.linkOpen = gb(cn ? "<链接 超链接=" : "<A href=");
     s.words.linkClose = gb(cn ? "</链接>" : "</A>");
@@ -86,13 +80,13 @@ RewriterSpec label(CodeMode mode) {
 RewriterSpec button(CodeMode mode) {
     RewriterSpec s;
     const bool cn = mode == CodeMode::Chinese;
-    s.elementStart = cn ? g({"<定义元素", "<DIV"}) : g({"<DIV"});
-    s.elementEnd = cn ? g({"</定义元素>", "</DIV>"}) : g({"</DIV>"});
-    s.recordMarkers = cn ? g({"<表单 ", "<FORM "}) : g({"<FORM "});
+    s.elementStart = cn ? gbAll({"<定义元素", "<DIV"}) : gbAll({"<DIV"});
+    s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV>"}) : gbAll({"</DIV>"});
+    s.recordMarkers = cn ? gbAll({"<表单 ", "<FORM "}) : gbAll({"<FORM "});
     s.words.formDrop = gb(cn ? "<表单 " : "<FORM ");
     s.words.submitWord = gb(cn ? "提交按钮" : "Submit");
     s.words.formLine = gb(cn ? "<表单 名称=xxx 提交地址=xxx 方式=post > " : "<FORM name=xxx action=xxx method=post > ");
-    s.words.inputLine = cn ? g({"<输入域 ", "<INPUT "}) : g({"<INPUT "});
+    s.words.inputLine = cn ? gbAll({"<输入域 ", "<INPUT "}) : gbAll({"<INPUT "});
     s.words.inputHead = gb(cn ? "<输入域 类型=" : "<INPUT type=");
     s.words.valueWord = gb(cn ? " 值=" : " value=");
     s.words.tailWord = gb(cn ? "样式" : "style");
@@ -107,7 +101,7 @@ RewriterSpec button(CodeMode mode) {
     } else {
         s.rows = position(mode) + std::vector<RewriteRow>{
             element("width", input, {"width:"}, Change::Declaration),
-            element("height", g({"<输入域 ", "<INPUT "}), {"height:"}, Change::Declaration),
+            element("height", gbAll({"<输入域 ", "<INPUT "}), {"height:"}, Change::Declaration),
             element("value", input, {"value="}, Change::Attribute),
             bare("Button", Change::ButtonType), bare("Submit", Change::ButtonType),
             bare("Reset", Change::ButtonType)};
@@ -118,15 +112,15 @@ RewriterSpec button(CodeMode mode) {
 RewriterSpec editBox(CodeMode mode) {
     RewriterSpec s;
     const bool cn = mode == CodeMode::Chinese;
-    s.elementStart = cn ? g({"<定义元素", "<DIV"}) : g({"<DIV"});
-    s.elementEnd = cn ? g({"</定义元素>", "</DIV"}) : g({"</DIV"});
+    s.elementStart = cn ? gbAll({"<定义元素", "<DIV"}) : gbAll({"<DIV"});
+    s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV"});
     s.elementNeedsRule = true;
     RewriteWords& w = s.words;
-    w.inputLine = cn ? g({"<输入域 ", "<INPUT "}) : g({"<INPUT "});
+    w.inputLine = cn ? gbAll({"<输入域 ", "<INPUT "}) : gbAll({"<INPUT "});
     w.inputHead = gb(cn ? "<输入域 类型=" : "<INPUT type=");
     w.tailWord = gb(cn ? "样式" : "style");
-    w.textAreaOpen = cn ? g({"<文字区块 ", "<TEXTAREA "}) : g({"<TEXTAREA "});
-    w.textAreaClose = cn ? g({"</文字区块>", "</TEXTAREA>"}) : g({"</TEXTAREA>"});
+    w.textAreaOpen = cn ? gbAll({"<文字区块 ", "<TEXTAREA "}) : gbAll({"<TEXTAREA "});
+    w.textAreaClose = cn ? gbAll({"</文字区块>", "</TEXTAREA>"}) : gbAll({"</TEXTAREA>"});
     w.textAreaDrop = gb(cn ? "</文字区块>" : "</TEXTAREA>");
     w.textAreaFrom = gb(cn ? "<输入域 " : "<INPUT ");
     w.textAreaHead = gb(cn ? "<文字区块 行数=" : "<TEXTAREA rows=");
@@ -138,16 +132,16 @@ RewriterSpec editBox(CodeMode mode) {
             element("高度", {}, {"高度:", "height:"}, Change::EditBoxSize),
             bare("单行输入", Change::EditBoxInput), bare("密码方式", Change::EditBoxInput),
             bare("多行输入", Change::EditBoxTextArea),
-            element("行数", g({"<文字区块 "}), {"行数="}, Change::EditBoxRowsCols),
-            element("列数", g({"<文字区块 "}), {"列数="}, Change::EditBoxRowsCols)};
+            element("行数", gbAll({"<文字区块 "}), {"行数="}, Change::EditBoxRowsCols),
+            element("列数", gbAll({"<文字区块 "}), {"列数="}, Change::EditBoxRowsCols)};
     } else {
         s.rows = position(mode) + std::vector<RewriteRow>{
             element("width", {}, {"width:"}, Change::EditBoxSize).openingOnly(),
             element("height", {}, {"height:"}, Change::EditBoxSize),
             bare("Text", Change::EditBoxInput), bare("Password", Change::EditBoxInput),
             bare("TEXTAREA", Change::EditBoxTextArea),
-            element("rows", g({"<TEXTAREA "}), {"rows="}, Change::EditBoxRowsCols),
-            element("cols", g({"<TEXTAREA "}), {"cols="}, Change::EditBoxRowsCols)};
+            element("rows", gbAll({"<TEXTAREA "}), {"rows="}, Change::EditBoxRowsCols),
+            element("cols", gbAll({"<TEXTAREA "}), {"cols="}, Change::EditBoxRowsCols)};
     }
     return s;
 }
@@ -155,19 +149,19 @@ RewriterSpec editBox(CodeMode mode) {
 RewriterSpec pictureBox(CodeMode mode) {
     RewriterSpec s;
     const bool cn = mode == CodeMode::Chinese;
-    s.elementStart = cn ? g({"<定义元素", "<DIV"}) : g({"<DIV"});
-    s.elementEnd = cn ? g({"</定义元素>", "</DIV"}) : g({"</DIV"});
+    s.elementStart = cn ? gbAll({"<定义元素", "<DIV"}) : gbAll({"<DIV"});
+    s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV"});
     s.elementNeedsRule = true;
     RewriteWords& w = s.words;
-    w.linkTest = cn ? g({"<链接 "}) : g({"<A "});
-    w.linkStart = cn ? g({"<链接 ", "<A "}) : g({"<A "});
-    w.linkEnd = cn ? g({"</链接>", "</A>"}) : g({"</A>"});
+    w.linkTest = cn ? gbAll({"<链接 "}) : gbAll({"<A "});
+    w.linkStart = cn ? gbAll({"<链接 ", "<A "}) : gbAll({"<A "});
+    w.linkEnd = cn ? gbAll({"</链接>", "</A>"}) : gbAll({"</A>"});
     w.linkAttribute = cn ? tries({"超链接=", "href="}) : tries({"href="});
     w.linkOpen = gb(cn ? "<链接 " : "<A ");
     w.linkClose = gb(cn ? "</链接>" : "</A>");
-    w.linkOpenAfter = cn ? g({"<定义元素 ", "<DIV "}) : g({"<DIV "});
-    w.linkCloseAfter = cn ? g({"</图片>", "</IMG>"}) : g({"</IMG>"});
-    const Words image = cn ? g({"<图片 ", "<IMG "}) : g({"<IMG "});
+    w.linkOpenAfter = cn ? gbAll({"<定义元素 ", "<DIV "}) : gbAll({"<DIV "});
+    w.linkCloseAfter = cn ? gbAll({"</图片>", "</IMG>"}) : gbAll({"</IMG>"});
+    const Words image = cn ? gbAll({"<图片 ", "<IMG "}) : gbAll({"<IMG "});
     if (cn) {
         s.rows = position(mode) + std::vector<RewriteRow>{
             element("宽度", image, {"宽度=", "width="}, Change::Attribute),
@@ -189,7 +183,7 @@ RewriterSpec pictureBox(CodeMode mode) {
 // A Chinese title edit reaches option lines written with "标题=", "value=" or,
 // as the Chinese generators write them, " 值=", which keeps its own key.
 RewriteRow comboTitle() {
-    RewriteRow row = element("标题", g({"<选项 ", "<OPTION "}), {"标题=", "value="}, Change::Attribute);
+    RewriteRow row = element("标题", gbAll({"<选项 ", "<OPTION "}), {"标题=", "value="}, Change::Attribute);
     row.tries.push_back({gb(" 值="), gb("值="), gb("值=")});
     return row;
 }
@@ -197,21 +191,21 @@ RewriteRow comboTitle() {
 RewriterSpec comboBox(CodeMode mode) {
     const bool cn = mode == CodeMode::Chinese;
     RewriterSpec s;
-    s.elementStart = cn ? g({"<定义元素 ", "<DIV "}) : g({"<DIV"});
-    s.elementEnd = cn ? g({"</定义元素>", "</DIV"}) : g({"</DIV>"});
+    s.elementStart = cn ? gbAll({"<定义元素 ", "<DIV "}) : gbAll({"<DIV"});
+    s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV>"});
     s.elementNeedsRule = cn;
     if (cn) {
-        const Words list = g({"<组合框 ", "<SELECT "});
+        const Words list = gbAll({"<组合框 ", "<SELECT "});
         s.rows = position(mode) + std::vector<RewriteRow>{
             element("宽度", list, {"宽度:", "width:"}, Change::Declaration),
             element("高度", list, {"高度:", "height:"}, Change::Declaration),
             comboTitle()};
     } else {
-        const Words list = g({"<SELECT "});
+        const Words list = gbAll({"<SELECT "});
         s.rows = position(mode) + std::vector<RewriteRow>{
             element("width", list, {"width:"}, Change::Declaration),
             element("height", list, {"height:"}, Change::Declaration),
-            element("value", g({"<OPTION "}), {"value="}, Change::Attribute)};
+            element("value", gbAll({"<OPTION "}), {"value="}, Change::Attribute)};
     }
     return s;
 }
@@ -232,17 +226,17 @@ RewriterSpec rectBar(CodeMode mode) {
 RewriterSpec textBlock(CodeMode mode) {
     const bool cn = mode == CodeMode::Chinese;
     RewriterSpec s;
-    s.elementStart = cn ? g({"<定义元素 ", "<DIV "}) : g({"<DIV "});
-    s.elementEnd = cn ? g({"</定义元素>", "</DIV"}) : g({"</DIV>"});
+    s.elementStart = cn ? gbAll({"<定义元素 ", "<DIV "}) : gbAll({"<DIV "});
+    s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV>"});
     s.elementNeedsRule = true;
     if (cn) {
-        const Words font = g({"<设置文字 ", "<FONT "});
+        const Words font = gbAll({"<设置文字 ", "<FONT "});
         s.rows = geometry(mode) + std::vector<RewriteRow>{
             element("颜色", font, {"颜色=", "color="}, Change::Attribute).onTagLineOnly(),
             element("字体", font, {"字体=", "face="}, Change::Attribute).onTagLineOnly(),
             element("大小", font, {"大小=", "size="}, Change::Attribute).onTagLineOnly()};
     } else {
-        const Words font = g({"<FONT "});
+        const Words font = gbAll({"<FONT "});
         s.rows = geometry(mode) + std::vector<RewriteRow>{
             element("color", font, {"color="}, Change::Attribute).onTagLineOnly(),
             element("face", font, {"face="}, Change::Attribute).onTagLineOnly(),
@@ -254,10 +248,10 @@ RewriterSpec textBlock(CodeMode mode) {
 RewriterSpec table(CodeMode mode) {
     const bool cn = mode == CodeMode::Chinese;
     RewriterSpec s;
-    s.elementStart = cn ? g({"<定义元素 ", "<DIV "}) : g({"<DIV"});
-    s.elementEnd = cn ? g({"</定义元素>", "</DIV"}) : g({"</DIV>"});
+    s.elementStart = cn ? gbAll({"<定义元素 ", "<DIV "}) : gbAll({"<DIV"});
+    s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV>"});
     s.elementNeedsRule = true;
-    const Words tag = cn ? g({"<表格 ", "<TABLE "}) : g({"<TABLE "});
+    const Words tag = cn ? gbAll({"<表格 ", "<TABLE "}) : gbAll({"<TABLE "});
     const auto attr = [&](const char* key, std::initializer_list<const char*> t) {
         return element(key, tag, t, Change::Attribute).onTagLineOnly();
     };
@@ -281,10 +275,10 @@ RewriterSpec table(CodeMode mode) {
 RewriterSpec player(CodeMode mode) {
     const bool cn = mode == CodeMode::Chinese;
     RewriterSpec s;
-    s.elementStart = cn ? g({"<定义元素 ", "<DIV "}) : g({"<DIV"});
-    s.elementEnd = g({cn ? "</定义元素>" : "</DIV", "</DIV"});
+    s.elementStart = cn ? gbAll({"<定义元素 ", "<DIV "}) : gbAll({"<DIV"});
+    s.elementEnd = gbAll({cn ? "</定义元素>" : "</DIV", "</DIV"});
     s.elementNeedsRule = true;
-    const Words media = cn ? g({"<多媒体 ", "<EMBED "}) : g({"<EMBED "});
+    const Words media = cn ? gbAll({"<多媒体 ", "<EMBED "}) : gbAll({"<EMBED "});
     const auto attr = [&](const char* key, std::initializer_list<const char*> t, Change c = Change::Attribute) {
         return element(key, media, t, c);
     };

@@ -16,12 +16,6 @@ size_t valueEnd(std::string_view line, size_t from) {
 
 }  // namespace
 
-bool holdsAny(std::string_view line, const std::vector<std::string>& markers) {
-    for (const std::string& m : markers)
-        if (line.find(m) != std::string_view::npos) return true;
-    return false;
-}
-
 LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine) {
     LineRange r;
     const std::string selector = "#" + std::string(name);
@@ -36,6 +30,13 @@ LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view 
     if (selectorLine) *selectorLine = r.start;
     if (r.end == 0) r.start = 0;
     return r;
+}
+
+bool holdsRuleOf(const std::vector<std::string>& lines, std::string_view name) {
+    const std::string selector = "#" + std::string(name);
+    for (const std::string& line : lines)
+        if (line.find('{') != std::string::npos && holdsDelimitedName(line, selector, false)) return true;
+    return false;
 }
 
 ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name,

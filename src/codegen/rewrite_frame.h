@@ -3,6 +3,8 @@
 // declaration or an attribute by a property text.
 #pragma once
 
+#include "platform/text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +18,11 @@ struct LineRange {
     bool holds(size_t line) const { return end != 0 && line >= start && line <= end; }
 };
 
-bool holdsAny(std::string_view line, const std::vector<std::string>& markers);
-
 // The rule's selector line holds "#" and the name and "{"; it ends at the
 // first line from there that holds "}".
 LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine = nullptr);
+// Whether any line is such a selector line ("#" and the name, and "{").
+bool holdsRuleOf(const std::vector<std::string>& lines, std::string_view name);
 
 // An element starts at a line holding a start marker and the name and ends
 // at the first line from there holding an end marker. recorded is the last

@@ -1,6 +1,7 @@
 // Table row lines.
 #include "codegen/table_rows.h"
 
+#include "codegen/rewrite_frame.h"
 #include "platform/text.h"
 
 #include <initializer_list>
@@ -13,12 +14,6 @@ struct RowMarkers {
     std::vector<std::string> elementOpen, elementClose, tableOpen, tableClose;
 };
 
-std::vector<std::string> gbAll(std::initializer_list<const char*> utf8) {
-    std::vector<std::string> out;
-    for (const char* m : utf8) out.push_back(gb(m));
-    return out;
-}
-
 // The Chinese markers also find a table written in English mode.
 const RowMarkers& markers(CodeMode mode) {
     static const RowMarkers chinese{gb("<表格行><表格列>"), gb("<表格列>"), gb("</表格列>"),
@@ -28,12 +23,6 @@ const RowMarkers& markers(CodeMode mode) {
     static const RowMarkers english{"<TR><TD>", "<TD>", "</TD>", "</TD></TR>\r\n", {"<DIV "}, {"</DIV"},
                                     {"<TABLE "}, {"</TABLE>"}};
     return mode == CodeMode::Chinese ? chinese : english;
-}
-
-bool holdsAny(std::string_view line, const std::vector<std::string>& any) {
-    for (const std::string& m : any)
-        if (line.find(m) != std::string_view::npos) return true;
-    return false;
 }
 
 // Line numbers from 0; npos when not found.
@@ -56,13 +45,6 @@ Span findSpan(const std::vector<std::string>& lines, size_t from, size_t to, con
     return s;
 }
 
-bool holdsRule(const std::vector<std::string>& lines, std::string_view name) {
-    const std::string selector = "#" + std::string(name);
-    for (const std::string& line : lines)
-        if (line.find('{') != std::string::npos && holdsDelimitedName(line, selector, false)) return true;
-    return false;
-}
-
 }  // namespace
 
 std::string tableRowsText(const std::vector<std::vector<std::string>>& cells, CodeMode mode) {
@@ -81,7 +63,7 @@ std::string pageWithTableRows(std::string_view page, CodeMode mode, std::string_
     const std::vector<std::string> lines = splitLines(page);
     const RowMarkers& m = markers(mode);
     Span table;
-    if (holdsRule(lines, name)) {
+    if (holdsRuleOf(lines, name)) {
         const Span element = findSpan(lines, 0, lines.size(), m.elementOpen, m.elementClose, name);
         if (element.found()) table = findSpan(lines, element.first, element.last + 1, m.tableOpen, m.tableClose, {});
     }

@@ -264,4 +264,17 @@ std::string pathAttributeValue(std::string_view path) {
     return out;
 }
 
+std::vector<std::string> gbAll(std::initializer_list<const char*> utf8) {
+    std::vector<std::string> out;
+    out.reserve(utf8.size());
+    for (const char* t : utf8) out.push_back(gb(t));
+    return out;
+}
+
+bool holdsAny(std::string_view line, const std::vector<std::string>& parts) {
+    for (const std::string& p : parts)
+        if (line.find(p) != std::string_view::npos) return true;
+    return false;
+}
+
 }  // namespace tarvel

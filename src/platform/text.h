@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,5 +95,10 @@ int leadingNumberClamped(std::string_view text);
 // A file path as a page attribute value: '"', '<' and '>' written as %22,
 // %3C and %3E, so a chosen file name cannot end the value or the tag.
 std::string pathAttributeValue(std::string_view path);
+
+// GB2312 texts of UTF-8 literals: gbAll({"<表格 ", "<TABLE "}).
+std::vector<std::string> gbAll(std::initializer_list<const char*> utf8);
+// Whether the line holds any of the parts.
+bool holdsAny(std::string_view line, const std::vector<std::string>& parts);
 
 }  // namespace tarvel
