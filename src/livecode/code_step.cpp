@@ -24,9 +24,7 @@ void runCodeStep(const CodeChange& change) {
     if (change.alwaysRegenerate || editor->byteLength() == 0) {
         if (!change.alwaysRegenerate && !change.regenerateEmptyEditor) return;
         if (dynamic) regeneratePageAndPreview();
-        else if (!mayReplaceHtmlEditorText()) return;
-        else if (currentCodeMode() == CodeMode::Chinese) generatePageChinese();
-        else generatePageEnglish();
+        else if (mayReplaceHtmlEditorText()) generatePage(currentCodeMode());
         return;
     }
     if (change.rewrite) change.rewrite(currentCodeMode());

@@ -20,4 +20,9 @@ void generatePageEnglish() {
     globals().pageBodyText.clear();
 }
 
+void generatePage(CodeMode mode) {
+    if (mode == CodeMode::Chinese) generatePageChinese();
+    else generatePageEnglish();
+}
+
 }  // namespace tarvel

@@ -102,8 +102,7 @@ void regeneratePageAndPreview() {
     if (!dynamicGenerationOn() || !mayReplaceHtmlEditorText()) return;
     const LivePreviewControls& c = controls();
     if (c.htmlEditor) c.htmlEditor->resize(htmlEditorWidth(c), c.htmlEditor->height());
-    if (currentCodeMode() == CodeMode::Chinese) generatePageChinese();
-    else generatePageEnglish();
+    generatePage(currentCodeMode());
     writePreviewPage();
     if (c.informationTabs) c.informationTabs->setCurrentIndex(kPreviewInformationPage);
 }
