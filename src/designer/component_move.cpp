@@ -92,19 +92,10 @@ private:
 
 }  // namespace
 
-int dragCorrection(ComponentKind kind) {
-    switch (kind) {
-    case K::EditBox:
-    case K::Table: return 2;
-    case K::ComboBox: return 3;
-    default: return 0;
-    }
-}
-
-QPoint draggedPosition(ComponentKind kind, QPoint canvasPointer, QPoint pressInComponent) {
-    const int correction = dragCorrection(kind);
-    return canvasPointer - pressInComponent - QPoint(correction, correction);
-}
+// The press point and the pointer are both taken through the canvas mapping,
+// in the component's frame, so the component keeps its offset from the
+// pointer and no kind needs a border correction.
+QPoint draggedPosition(QPoint canvasPointer, QPoint pressInComponent) { return canvasPointer - pressInComponent; }
 
 void onComponentMouseMoved(ComponentKind kind, QPoint canvasPointer, bool leftHeld) {
     Globals& g = globals();
@@ -119,7 +110,7 @@ void onComponentMouseMoved(ComponentKind kind, QPoint canvasPointer, bool leftHe
         onComponentDropped(kind);
         return;
     }
-    c->move(draggedPosition(kind, canvasPointer, {g.componentPressX, g.componentPressY}));
+    c->move(draggedPosition(canvasPointer, {g.componentPressX, g.componentPressY}));
     if (g.kind(kind).selected.empty()) placeGripsAround(g.kind(kind).current);
     showPositionInGrid(c);
 }

@@ -13,11 +13,9 @@ namespace tarvel {
 
 class DesignerWindow;
 
-// Pixels a kind lands further left and up than its press point gives.
-int dragCorrection(ComponentKind kind);
-// A dragged component's place for the pointer, both in canvas pixels, and
-// the press point inside the component.
-QPoint draggedPosition(ComponentKind kind, QPoint canvasPointer, QPoint pressInComponent);
+// A dragged component's place for the pointer in canvas pixels and the
+// press point inside the component's frame.
+QPoint draggedPosition(QPoint canvasPointer, QPoint pressInComponent);
 
 // A mouse move during (or after) a drag of the kind's current component.
 // A move without the left button held ends the drag as a drop would.

@@ -78,8 +78,9 @@ void onRectBarComponentRightReleased() {
     globals().canvasPressPending = false;
 }
 
-ComponentPressHandler::ComponentPressHandler(ComponentKind kind, QObject* parent)
-    : QObject(parent), kind_(kind), cellSync_(kind == K::Table ? new TableCellSync(this) : nullptr) {}
+ComponentPressHandler::ComponentPressHandler(ComponentKind kind, DesignerWindow* designer)
+    : QObject(designer), kind_(kind), designer_(designer),
+      cellSync_(kind == K::Table ? new TableCellSync(this) : nullptr) {}
 
 // A scroll area's presses arrive at its viewport; a table's cell editors
 // report to the cell sync.
@@ -87,6 +88,12 @@ void ComponentPressHandler::attach(QAbstractScrollArea& area) {
     area.viewport()->removeEventFilter(this);
     area.viewport()->installEventFilter(this);
     if (auto* table = qobject_cast<QTableWidget*>(&area); table && cellSync_) cellSync_->attachTo(*table);
+}
+
+// Through the same canvas mapping as the drag's pointer, so a drag that has
+// not moved places the component where it was.
+QPoint ComponentPressHandler::pressInFrame(const QWidget& component, const QMouseEvent& press) const {
+    return designer_->toCanvas(press.globalPosition().toPoint()) - component.pos();
 }
 
 // A scroll area's presses arrive at its viewport.
@@ -112,7 +119,6 @@ bool ComponentPressHandler::eventFilter(QObject* watched, QEvent* event) {
     QWidget* component = componentOf(watched);
     if (!component || !isLive(controlRefOf(component))) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint pos = static_cast<QWidget*>(watched)->mapTo(component, mouse->position().toPoint());
     // A double-click on a canvas table's cell opens its editor.
     if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
         if (auto* table = qobject_cast<QTableWidget*>(component); table && watched == table->viewport()) {
@@ -127,7 +133,7 @@ bool ComponentPressHandler::eventFilter(QObject* watched, QEvent* event) {
         else if (mouse->button() == Qt::RightButton && kind_ == K::RectBar) onRectBarComponentRightReleased();
         return false;
     }
-    if (mouse->button() == Qt::LeftButton) onComponentLeftPressed(kind_, component, pos);
+    if (mouse->button() == Qt::LeftButton) onComponentLeftPressed(kind_, component, pressInFrame(*component, *mouse));
     else if (mouse->button() == Qt::RightButton) onComponentRightPressed(kind_, component);
     else return false;
     return true;

@@ -12,6 +12,7 @@
 #include <string>
 
 class QAbstractScrollArea;
+class QMouseEvent;
 class QWidget;
 
 namespace tarvel {
@@ -19,6 +20,7 @@ namespace tarvel {
 class DesignerWindow;
 class TableCellSync;
 
+// pos: the press point inside the component's frame.
 void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos);
 void onComponentRightPressed(ComponentKind kind, QWidget* component);
 // Ends the drag state a left press began (the move itself is the mover's).
@@ -28,13 +30,15 @@ void onRectBarComponentRightReleased();
 // Receives the presses of one kind's components (and of their viewports).
 class ComponentPressHandler : public QObject {
 public:
-    ComponentPressHandler(ComponentKind kind, QObject* parent);
+    ComponentPressHandler(ComponentKind kind, DesignerWindow* designer);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* componentOf(QObject* watched) const;
+    QPoint pressInFrame(const QWidget& component, const QMouseEvent& press) const;
     void attach(QAbstractScrollArea& area);
     ComponentKind kind_;
+    DesignerWindow* designer_;
     TableCellSync* cellSync_ = nullptr;  // tables only
 };
 

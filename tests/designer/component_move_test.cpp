@@ -10,6 +10,7 @@
 #include "livecode/preview.h"
 #include "platform/controls.h"
 
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -79,8 +80,7 @@ TEST_F(MoveTest, EachKindFollowsThePointerAndRewritesOnlyItsRule) {
         ASSERT_NE(before.find(positionText(c.chinese, 40, 50)), std::string::npos) << gbToUtf8(before);
         const QSize size = w->size();
         dragComponent(w, {5, 5}, {{70, 80}, {120, 140}});
-        const int correction = dragCorrection(c.kind);
-        const QPoint expected = QPoint(115, 135) - QPoint(correction, correction);
+        const QPoint expected(115, 135);
         EXPECT_EQ(w->pos(), expected);
         EXPECT_EQ(w->size(), size);
         EXPECT_EQ(row(2), std::to_string(expected.x()));
@@ -93,6 +93,63 @@ TEST_F(MoveTest, EachKindFollowsThePointerAndRewritesOnlyItsRule) {
         else EXPECT_EQ(preview(), code());
         EXPECT_FALSE(globals().componentDragging);
     }
+}
+
+// The press goes where a user's would: to the child under the point (a
+// scroll area's viewport); the moves and the release to the grabber.
+void pressAndMoveBy(QWidget* c, QPoint pressAt, std::initializer_list<QPoint> travels) {
+    QWidget* under = c->childAt(pressAt);
+    QWidget* target = under ? under : c;
+    QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(c, pressAt));
+    const QPoint pressOnCanvas = c->mapTo(c->parentWidget(), pressAt);
+    QPoint last = pressAt;
+    for (const QPoint d : travels) {
+        last = c->mapFrom(c->parentWidget(), pressOnCanvas + d);
+        QTest::mouseMove(c, last);
+    }
+    QTest::mouseRelease(c, Qt::LeftButton, {}, last);
+}
+
+TEST_F(MoveTest, EveryKindTravelsExactlyWithThePointer) {
+    setModes(true, true);
+    int place = 0;
+    for (const ComponentKind kind : listOrder()) {
+        SCOPED_TRACE(gbToUtf8(kindWord(kind)));
+        const QPoint from(30 + place % 4 * 150, 30 + place / 4 * 120);
+        ++place;
+        QWidget* w = draw(kind, from, from + QPoint(100, 80));
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->pos(), from);
+        const QPoint pressAt(w->width() / 2, w->height() / 2);
+        for (const QPoint travel : {QPoint(1, 1), QPoint(7, 7), QPoint(-3, -3), QPoint(12, -5)}) {
+            SCOPED_TRACE(std::to_string(travel.x()) + "," + std::to_string(travel.y()));
+            const QPoint start = w->pos();
+            pressAndMoveBy(w, pressAt, {travel / 2, travel});
+            EXPECT_EQ(w->pos(), start + travel);
+            EXPECT_EQ(row(2), std::to_string(w->x()));
+            EXPECT_EQ(row(3), std::to_string(w->y()));
+            EXPECT_NE(code().find(positionText(true, w->x(), w->y())), std::string::npos) << gbToUtf8(code());
+        }
+        // A click, and a drag that comes back to where it started, leave it in place.
+        const QPoint start = w->pos();
+        const std::string before = code();
+        pressAndMoveBy(w, pressAt, {});
+        pressAndMoveBy(w, pressAt, {{0, 0}});
+        pressAndMoveBy(w, pressAt, {{9, 4}, {0, 0}});
+        EXPECT_EQ(w->pos(), start);
+        EXPECT_EQ(code(), before);
+    }
+}
+
+TEST_F(MoveTest, AScrolledCanvasKeepsThePointerOffset) {
+    setModes(false, true);
+    QWidget* edit = draw(K::EditBox, {200, 150}, {300, 200});
+    designer->横向滚动条1->setValue(30);
+    designer->纵向滚动条1->setValue(40);
+    ASSERT_EQ(designer->窗口画板->pos(), QPoint(-30, -40));
+    pressAndMoveBy(edit, {10, 10}, {{4, 6}});
+    EXPECT_EQ(edit->pos(), QPoint(204, 156));
+    EXPECT_NE(code().find(positionText(false, 204, 156)), std::string::npos) << gbToUtf8(code());
 }
 
 TEST_F(MoveTest, ClickWithoutMoveAndStaticGenerationWriteNothing) {
