@@ -55,6 +55,10 @@ QWidget* controlWidget(ControlRef ref) {
 
 bool isLive(ControlRef ref) { return controlWidget(ref) != nullptr; }
 
+void forgetControl(ControlRef ref) {
+    if (!ref.isNull()) registry().widgets.erase(ref.control);
+}
+
 ControlRef controlRefOf(const QWidget* widget) {
     if (!widget) return {};
     const QVariant v = widget->property(kRefProperty);

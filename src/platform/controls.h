@@ -18,6 +18,8 @@ ControlRef registerControl(QWidget* widget, int32_t window = 1);
 // The widget, or nullptr when the reference is null or the widget is gone.
 QWidget* controlWidget(ControlRef ref);
 bool isLive(ControlRef ref);
+// The reference reads as dead from now on, whether or not its widget lives.
+void forgetControl(ControlRef ref);
 // The reference a registered widget was given (null if none).
 ControlRef controlRefOf(const QWidget* widget);
 

@@ -5,9 +5,11 @@
 #include "designer/designer_window.h"
 #include "designer/group_selection.h"
 #include "platform/controls.h"
+#include "platform/retired_widgets.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -21,10 +23,6 @@ constexpr std::array<K, kKindCount> kDestroyOrder{K::Label,    K::Button, K::Edi
                                                   K::RadioButton, K::CheckBox, K::Player, K::TextBlock,
                                                   K::Table,    K::ComboBox, K::RectBar};
 
-// Every kind is tested for life first: a control the user already deleted
-// is gone, and destroying it again would crash.
-void destroyControl(ControlRef ref) { delete controlWidget(ref); }
-
 bool insideAny(const QWidget* w, const std::unordered_set<const QWidget*>& controls) {
     for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (controls.count(w)) return true;
@@ -35,35 +33,49 @@ bool insideAny(const QWidget* w, const std::unordered_set<const QWidget*>& contr
 // still has one queued, and every new widget queues a polish request: controls
 // made in the same turn as the clear made it quadratic. The requests go in one
 // pass and come back for every widget that stays and is not polished yet.
-void dropPolishRequestsOf(const std::unordered_set<const QWidget*>& controls) {
+void dropPolishRequestsOf(const std::vector<QWidget*>& controls) {
+    const auto unpolished = [](const QWidget* w) { return !w->testAttribute(Qt::WA_WState_Polished); };
+    if (std::none_of(controls.begin(), controls.end(), unpolished)) return;
+    const std::unordered_set<const QWidget*> gone(controls.begin(), controls.end());
     QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     for (QWidget* w : QApplication::allWidgets())
-        if (!w->testAttribute(Qt::WA_WState_Polished) && !insideAny(w, controls))
-            QCoreApplication::postEvent(w, new QEvent(QEvent::PolishRequest));
+        if (unpolished(w) && !insideAny(w, gone)) QCoreApplication::postEvent(w, new QEvent(QEvent::PolishRequest));
 }
 
-void dropPolishRequestsOfAllComponents() {
-    std::unordered_set<const QWidget*> controls;
-    for (const KindModel& k : globals().kinds)
-        for (const ControlRef ref : k.controls)
-            if (const QWidget* w = controlWidget(ref)) controls.insert(w);
-    if (!controls.empty()) dropPolishRequestsOf(controls);
+// Every kind is tested for life first: a control the user already deleted
+// is gone, and its reference reads as dead.
+std::vector<QWidget*> takeComponentsOf(ComponentKind kind) {
+    std::vector<QWidget*> widgets;
+    std::vector<ControlRef>& controls = globals().kind(kind).controls;
+    for (const ControlRef ref : controls) {
+        if (QWidget* w = controlWidget(ref)) widgets.push_back(w);
+        forgetControl(ref);
+    }
+    controls = {};
+    return widgets;
+}
+
+// Destroying thousands of widgets costs Qt tens of microseconds each: they
+// are forgotten and hidden now and destroyed over the next turns.
+void retireComponents(const std::vector<K>& kinds) {
+    std::vector<QWidget*> widgets;
+    for (const K kind : kinds) {
+        const std::vector<QWidget*> ofKind = takeComponentsOf(kind);
+        widgets.insert(widgets.end(), ofKind.begin(), ofKind.end());
+    }
+    dropPolishRequestsOf(widgets);
+    retireWidgets(widgets);
 }
 
 }  // namespace
 
-void destroyAllComponents(ComponentKind kind) {
-    std::vector<ControlRef>& controls = globals().kind(kind).controls;
-    for (const ControlRef ref : controls) destroyControl(ref);
-    controls = {};
-}
+void destroyAllComponents(ComponentKind kind) { retireComponents({kind}); }
 
 void clearDesignCanvas() {
     DesignerWindow* d = DesignerWindow::instance();
     if (d)
         for (QWidget* grip : d->画板) grip->hide();
-    dropPolishRequestsOfAllComponents();
-    for (const K kind : kDestroyOrder) destroyAllComponents(kind);
+    retireComponents({kDestroyOrder.begin(), kDestroyOrder.end()});
     if (d) d->setCaption(QString::fromUtf8("无标题"));
     clearGroupSelectionOutlines();
 }

@@ -13,7 +13,9 @@ namespace tarvel {
 void clearDesignCanvas();
 
 // Destroys the kind's live controls and empties its control list
-// (destroyAllLabels, destroyAllButtons ... in one).
+// (destroyAllLabels, destroyAllButtons ... in one). Their references read as
+// dead and the widgets are hidden at once; the widgets themselves are
+// destroyed over the next turns of the event loop.
 void destroyAllComponents(ComponentKind kind);
 
 // True while any of the eleven control lists holds an element.

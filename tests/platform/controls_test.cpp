@@ -21,6 +21,19 @@ TEST(ControlRegistry, ReferencesReadDeadOnceTheirWidgetIsGone) {
     EXPECT_EQ(controlWidget({}), nullptr);
 }
 
+TEST(ControlRegistry, AForgottenReferenceReadsDeadWhileItsWidgetLives) {
+    auto w = std::make_unique<QWidget>();
+    const ControlRef ref = registerControl(w.get(), 2);
+    const ControlRef other = registerControl(std::make_unique<QWidget>().release(), 2);
+    forgetControl(ref);
+    EXPECT_FALSE(isLive(ref));
+    EXPECT_EQ(controlWidget(ref), nullptr);
+    EXPECT_TRUE(isLive(other));
+    forgetControl(ref);  // twice, and a null one, are harmless
+    forgetControl({});
+    delete controlWidget(other);
+}
+
 // A page cleared again and again leaves references nobody looks up: the
 // registry must not keep an entry for every control ever made.
 TEST(ControlRegistry, EntriesOfDestroyedWidgetsNeverLookedUpDoNotPileUp) {

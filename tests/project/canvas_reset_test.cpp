@@ -6,9 +6,14 @@
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "platform/controls.h"
+#include "platform/retired_widgets.h"
 #include "support/main_window_fixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <vector>
 
 namespace tarvel {
 namespace {
@@ -26,9 +31,12 @@ TEST_F(CanvasReset, DestroysEveryKindsComponentsAndKeepsTheModel) {
     MainWindow& w = start();
     DesignerWindow* d = w.designerWindow();
     std::vector<ControlRef> drawn;
+    std::vector<QPointer<QWidget>> widgets;
     for (const KindInfo& k : kindTable()) {
         drawn.push_back(draw(k.kind));
         drawn.push_back(draw(k.kind));
+        widgets.emplace_back(controlWidget(drawn.end()[-2]));
+        widgets.emplace_back(controlWidget(drawn.back()));
         globals().kind(k.kind).counter = 2;
         globals().kind(k.kind).records = {"r"};
     }
@@ -38,6 +46,9 @@ TEST_F(CanvasReset, DestroysEveryKindsComponentsAndKeepsTheModel) {
     ASSERT_TRUE(canvasHasComponents());
     clearDesignCanvas();
     for (const ControlRef ref : drawn) EXPECT_FALSE(isLive(ref));
+    for (const QPointer<QWidget>& w : widgets) EXPECT_TRUE(!w || w->isHidden());
+    destroyRetiredWidgets();
+    for (const QPointer<QWidget>& w : widgets) EXPECT_TRUE(w.isNull());
     for (const KindInfo& k : kindTable()) {
         EXPECT_TRUE(globals().kind(k.kind).controls.empty());
         EXPECT_EQ(globals().kind(k.kind).counter, 2);
@@ -76,6 +87,27 @@ TEST_F(CanvasReset, ClearsTheGroupSelectionOutlines) {
     EXPECT_TRUE(g.selectionOutlines[0].empty());
     EXPECT_FALSE(isLive(g.outlineShapeCopies[3]));
     EXPECT_TRUE(g.selectedComponentBoxes.empty());
+}
+
+// The page opened after a clear is drawn while the old page's widgets are
+// still being destroyed: those go in later turns and take nothing with them.
+TEST_F(CanvasReset, APageDrawnRightAfterAClearOutlivesTheOldWidgets) {
+    start();
+    std::vector<QPointer<QWidget>> old;
+    for (int i = 0; i < 300; ++i) old.emplace_back(controlWidget(draw(i % 2 ? K::Table : K::EditBox)));
+    QCoreApplication::processEvents();
+    clearDesignCanvas();
+    const ControlRef table = draw(K::Table);
+    const ControlRef button = draw(K::Button);
+    controlWidget(button)->show();
+    QElapsedTimer clock;
+    clock.start();
+    while (retiredWidgetCount() > 0 && clock.elapsed() < 10000) QCoreApplication::processEvents();
+    for (const QPointer<QWidget>& w : old) EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(isLive(table));
+    ASSERT_TRUE(isLive(button));
+    EXPECT_FALSE(controlWidget(button)->isHidden());
+    EXPECT_EQ(globals().kind(K::Button).controls, std::vector<ControlRef>{button});
 }
 
 // Components made in the same turn are cleared with their queued polish
