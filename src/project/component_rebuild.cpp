@@ -36,30 +36,25 @@ int valueNumber(const std::vector<std::string>& values, int k) {
     return k >= 1 && k <= static_cast<int>(values.size()) ? leadingNumberClamped(values[static_cast<size_t>(k - 1)]) : 0;
 }
 
-struct Range {
-    int low;
-    int high;
-};
-constexpr Range kPlace{-kLoadedGeometryLimit, kLoadedGeometryLimit};
-constexpr Range kSize{0, kLoadedGeometryLimit};
-constexpr Range kCount{0, kLoadedTableLimit};
+using N = DesignNumber;
 
-// Value k (numbered from 1) kept within the range.
-void clampValue(std::vector<std::string>& values, int k, Range range) {
+// Value k (numbered from 1) kept within what the designer takes; a value in
+// range stays as read.
+void clampValue(std::vector<std::string>& values, int k, DesignNumber range) {
     if (k < 1 || k > static_cast<int>(values.size())) return;
     std::string& value = values[static_cast<size_t>(k - 1)];
     const int number = leadingNumberClamped(value);
-    if (number < range.low || number > range.high) value = std::to_string(std::clamp(number, range.low, range.high));
+    if (const int taken = clampedDesignNumber(range, number); taken != number) value = std::to_string(taken);
 }
 
 }  // namespace
 
 std::vector<std::string> clampedDesignValues(ComponentKind kind, std::vector<std::string> values) {
     const int g = designGeometryField(kind);
-    for (const auto& [k, range] : {std::pair{g, kPlace}, {g + 1, kPlace}, {g + 2, kSize}, {g + 3, kSize}})
+    for (const auto& [k, range] : {std::pair{g, N::Place}, {g + 1, N::Place}, {g + 2, N::Size}, {g + 3, N::Size}})
         clampValue(values, k, range);
     if (kind == K::Table)
-        for (const auto& [k, range] : {std::pair{7, kSize}, {8, kSize}, {9, kCount}, {10, kCount}})
+        for (const auto& [k, range] : {std::pair{7, N::Size}, {8, N::Size}, {9, N::TableCount}, {10, N::TableCount}})
             clampValue(values, k, range);
     return values;
 }

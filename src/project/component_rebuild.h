@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/component_kind.h"
+#include "core/design_limits.h"
 
 #include <array>
 #include <optional>
@@ -41,13 +42,9 @@ std::string sideComboItems(const std::string& sideText, const std::string& tag);
 // The rows of table "表格" + tag, each row's cells; nullopt when the table has no block.
 std::optional<std::vector<std::vector<std::string>>> sideTableCells(const std::string& sideText,
                                                                     const std::string& tag);
-// A damaged or hostile file must not ask for a canvas or a grid no one could
-// draw: places and sizes stay within this many pixels either way, a table
-// within this many rows and columns.
-constexpr int kLoadedGeometryLimit = 32767;
-constexpr int kLoadedTableLimit = 1000;
-// Values read from a design line of the kind with every number out of its
-// range replaced by the nearest one in it; other values are kept as read.
+// Values read from a design line of the kind with every place, size and
+// table shape number out of what the designer takes (core/design_limits.h)
+// replaced by the nearest one it takes; other values are kept as read.
 std::vector<std::string> clampedDesignValues(ComponentKind kind, std::vector<std::string> values);
 
 // The record of a rebuilt component: its values joined by "|", with the new

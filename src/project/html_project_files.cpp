@@ -9,6 +9,7 @@
 #include "app/shell_services.h"
 #include "app/toolbar1.h"
 #include "app/widget_colours.h"
+#include "core/design_limits.h"
 #include "core/field_escape.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
@@ -64,7 +65,8 @@ void applyPageLine(DesignerWindow* d, const PageLineValues& page) {
     globals().pageBackgroundImagePath = page.imagePath;
     if (!d) return;
     QWidget* canvas = d->窗口画板;
-    canvas->resize(std::clamp(page.width, 0, kLoadedGeometryLimit), std::clamp(page.height, 0, kLoadedGeometryLimit));
+    const auto size = [](int value) { return clampedDesignNumber(DesignNumber::Size, value); };
+    canvas->resize(size(page.width), size(page.height));
     setBackgroundColour(canvas, page.colour);
     d->setCaption(fromGb(page.caption));
     setCanvasPicture(canvas, page.imagePath.empty() ? QPixmap() : readPictureFile(page.imagePath));

@@ -3,6 +3,7 @@
 #include "properties/cell_edit.h"
 
 #include "app/main_window.h"
+#include "core/design_limits.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
@@ -24,28 +25,47 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include <algorithm>
 #include <climits>
 
 namespace tarvel {
 namespace {
 
-int number(const QTableWidget& grid, int row) { return truncatedNumber(cellText(grid, row, 1)); }
+// What a number row limits: rows 2 to 5 the place and size of a component or
+// the page, rows 6 to 9 a table's row height, column width and counts.
+DesignNumber rowRange(int row) {
+    switch (row) {
+    case 2:
+    case 3: return DesignNumber::Place;
+    case 8:
+    case 9: return DesignNumber::TableCount;
+    default: return DesignNumber::Size;
+    }
+}
+
+// A number row's value as the designer takes it. A number out of range is
+// written back as the one taken, so the grid, the record and the code all
+// say what the control got; a number in range keeps its text as typed.
+int number(QTableWidget& grid, int row) {
+    const int typed = truncatedNumber(cellText(grid, row, 1));
+    const int taken = clampedDesignNumber(rowRange(row), typed);
+    if (taken != typed) setCellText(grid, row, 1, std::to_string(taken));
+    return taken;
+}
 
 bool hasCaption(ComponentKind kind) {
     return kind == ComponentKind::Label || kind == ComponentKind::Button || kind == ComponentKind::RadioButton ||
            kind == ComponentKind::CheckBox;
 }
 
-void applyTableShape(QTableWidget& table, const QTableWidget& grid) {
+void applyTableShape(QTableWidget& table, QTableWidget& grid) {
     const int rowHeight = number(grid, 6);
     const int colWidth = number(grid, 7);
     table.verticalHeader()->setDefaultSectionSize(rowHeight);
     for (int r = 0; r < table.rowCount(); ++r) table.setRowHeight(r, rowHeight);
     table.horizontalHeader()->setDefaultSectionSize(colWidth);
     for (int c = 0; c < table.columnCount(); ++c) table.setColumnWidth(c, colWidth);
-    table.setRowCount(std::max(0, number(grid, 8)));
-    table.setColumnCount(std::max(0, number(grid, 9)));
+    table.setRowCount(number(grid, 8));
+    table.setColumnCount(number(grid, 9));
 }
 
 // What a number row shows of the live component: the geometry rows, and a
@@ -75,7 +95,7 @@ std::optional<int> shownPageNumber(const QRect& canvas, int row) {
     }
 }
 
-void applyToControl(ComponentKind kind, QWidget& control, const QTableWidget& grid) {
+void applyToControl(ComponentKind kind, QWidget& control, QTableWidget& grid) {
     control.setGeometry(number(grid, 2), number(grid, 3), number(grid, 4), number(grid, 5));
     if (hasCaption(kind)) setControlText(&control, cellText(grid, 6, 1));
     if (kind == ComponentKind::Table)
@@ -97,7 +117,7 @@ int truncatedNumber(const std::string& text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-void applyPageEdit(const QTableWidget& grid, DesignerWindow& designer) {
+void applyPageEdit(QTableWidget& grid, DesignerWindow& designer) {
     QWidget* canvas = designer.窗口画板;
     if (!canvas) return;
     canvas->setGeometry(number(grid, 2), number(grid, 3), number(grid, 4), number(grid, 5));

@@ -20,9 +20,11 @@ class DesignerWindow;
 void onPropertyGridCellEdited();
 void onPropertyGridCellEdited(int editedRow);
 
-// The page rows applied to the designer and the page background state.
-void applyPageEdit(const QTableWidget& grid, DesignerWindow& designer);
-// One component branch: live control, record, code and preview.
+// The page rows applied to the designer and the page background state. A
+// number row out of what the designer takes shows the number it took.
+void applyPageEdit(QTableWidget& grid, DesignerWindow& designer);
+// One component branch: live control, record, code and preview. A number
+// row out of what the designer takes shows the number it took.
 void applyComponentEdit(ComponentKind kind, QTableWidget& grid, int editedRow);
 
 // The platform's text-to-number conversion, truncated toward zero: the

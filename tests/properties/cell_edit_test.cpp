@@ -4,6 +4,8 @@
 #include "properties/cell_edit.h"
 
 #include "app/main_window.h"
+#include "core/component_record.h"
+#include "core/design_limits.h"
 #include "core/globals.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
@@ -18,10 +20,12 @@
 #include "properties/grid_cells.h"
 #include "properties/grid_property_keys.h"
 #include "properties/property_grid.h"
+#include "project/canvas_reset.h"
 #include "properties/property_loaders.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -160,6 +164,64 @@ TEST_F(CellEdit, PageGeometryRowThatIsNoNumberIsRefused) {
     type(4, "640.5");
     EXPECT_EQ(designer->窗口画板->width(), 640);
     EXPECT_EQ(value(4), "640");
+}
+
+// Numbers past what the designer takes: the control, the record, the code
+// and the cell all get the nearest one it takes, and two billion rows cost no
+// more than a thousand. Numbers in range stay as typed.
+TEST_F(CellEdit, TableNumbersOutOfRangeTakeTheNearestLimit) {
+    using Live = int (*)(const QTableWidget&);
+    const Live rows = [](const QTableWidget& t) { return t.rowCount(); };
+    const Live width = [](const QTableWidget& t) { return t.width(); };
+    const struct {
+        const char* name;
+        int row;
+        const char* typed;
+        const char* taken;
+        Live live;
+        const char* code;  // what the regenerated page holds so many times
+        int times;
+    } cases[] = {
+        {"two billion rows", 8, "2000000000", "1000", rows, "<表格行>", 1000},
+        {"two billion columns", 9, "2000000000", "1000", [](const QTableWidget& t) { return t.columnCount(); },
+         "<表格列>", 4 * 1000},
+        {"negative width", 4, "-5", "0", width, "宽度=0 ", 1},
+        {"far left", 2, "-99999", "-32767", [](const QTableWidget& t) { return t.x(); }, "左边:-32767px", 1},
+        {"row height", 6, "99999", "32767", [](const QTableWidget& t) { return t.rowHeight(0); }, "<表格行>", 4},
+        {"rows in range", 8, "7", "7", rows, "<表格行>", 7},
+        {"width in range", 4, "150", "150", width, "宽度=150 ", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearDesignCanvas();
+        auto* table = qobject_cast<QTableWidget*>(make(K::Table, loadTableProperties));
+        ASSERT_NE(table, nullptr);
+        editor->setGbText("");
+        dynamic(true);
+        QElapsedTimer clock;
+        clock.start();
+        type(c.row, c.typed);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(value(c.row), c.taken);
+        EXPECT_EQ(std::to_string(c.live(*table)), c.taken);
+        EXPECT_EQ(recordFields(globals().kind(K::Table).records.at(0)).at(static_cast<size_t>(c.row)), c.taken);
+        const std::string page = code();
+        int times = 0;
+        for (size_t at = page.find(c.code); at != std::string::npos; at = page.find(c.code, at + 1)) ++times;
+        EXPECT_EQ(times, c.times) << page.substr(0, 600);
+    }
+}
+
+TEST_F(CellEdit, PageSizeOutOfRangeTakesTheNearestLimit) {
+    DesignerWindow* designer = window().designerWindow();
+    loadPageProperties();
+    type(4, "2000000000");
+    type(5, "-3");
+    EXPECT_EQ(designer->窗口画板->size(), QSize(kLoadedGeometryLimit, 0));
+    EXPECT_EQ(value(4), "32767");
+    EXPECT_EQ(value(5), "0");
+    EXPECT_EQ(globals().pageWidth, kLoadedGeometryLimit);
+    EXPECT_EQ(designer->画组件_画板->width(), kLoadedGeometryLimit);
 }
 
 TEST_F(CellEdit, EmptyEditorRegeneratesThePage) {
