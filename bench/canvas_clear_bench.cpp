@@ -40,7 +40,8 @@ void runUntilDestroyed() {
     while (retiredWidgetCount() > 0) QCoreApplication::processEvents();
 }
 
-void BM_ClearDesignCanvas(benchmark::State& state) {
+// The widgets' destruction in the later turns is timed or not.
+void clearCanvas(benchmark::State& state, bool timeDestruction) {
     initGlobals();
     DesignerWindow designer;
     designer.show();
@@ -50,27 +51,15 @@ void BM_ClearDesignCanvas(benchmark::State& state) {
         placeAndRunLoop(designer, components, state.range(1));
         state.ResumeTiming();
         clearDesignCanvas();
-        state.PauseTiming();
+        if (!timeDestruction) state.PauseTiming();
         runUntilDestroyed();
-        state.ResumeTiming();
+        if (!timeDestruction) state.ResumeTiming();
     }
     state.counters["components"] = components;
 }
 
-void BM_ClearAndDestroyCanvas(benchmark::State& state) {
-    initGlobals();
-    DesignerWindow designer;
-    designer.show();
-    const int components = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        placeAndRunLoop(designer, components, state.range(1));
-        state.ResumeTiming();
-        clearDesignCanvas();
-        runUntilDestroyed();
-    }
-    state.counters["components"] = components;
-}
+void BM_ClearDesignCanvas(benchmark::State& state) { clearCanvas(state, false); }
+void BM_ClearAndDestroyCanvas(benchmark::State& state) { clearCanvas(state, true); }
 
 void clearCases(benchmark::internal::Benchmark* b) {
     b->ArgNames({"components", "loop"})
