@@ -48,10 +48,14 @@ uint32_t areaDefaultColour(int area) { return isTextColourArea(area) ? kBlack : 
 
 uint32_t hintRowDefaultColour(int row) { return row == HintText ? kBlack : kWhite; }
 
+// An area the file does not hold yet reads as its default: black for all of
+// them would be stored by the next confirm and blacken the whole window.
 AreaSettings readAreaSettings() {
     AreaSettings s;
-    for (int a = 1; a <= kColourAreaCount; ++a)
-        s.colours[a - 1] = asColour(read(areaSection(a), gb(colourAreaKeys()[a - 1].key)));
+    for (int a = 1; a <= kColourAreaCount; ++a) {
+        const std::string stored = read(areaSection(a), gb(colourAreaKeys()[a - 1].key));
+        s.colours[a - 1] = stored.empty() ? areaDefaultColour(a) : asColour(stored);
+    }
     for (int a = 1; a <= kColourAreaCount; ++a) s.set[a - 1] = asCheck(read(areaCheckSection(a), areaCheckKey(a)));
     return s;
 }

@@ -23,10 +23,10 @@ protected:
     }
 };
 
-TEST_F(SettingsFile, NoFileReadsBlackClearAndHintDefaults) {
+TEST_F(SettingsFile, NoFileReadsAreaDefaultsClearAndHintDefaults) {
     const AreaSettings a = readAreaSettings();
     for (int i = 0; i < kColourAreaCount; ++i) {
-        EXPECT_EQ(a.colours[i], 0u) << i + 1;
+        EXPECT_EQ(a.colours[i], areaDefaultColour(i + 1)) << i + 1;
         EXPECT_FALSE(a.set[i]) << i + 1;
     }
     const HintSettings h = readHintSettings();
@@ -93,7 +93,7 @@ TEST_F(SettingsFile, OnlyExactTrueTicksABox) {
 }
 
 TEST_F(SettingsFile, ColourTextsReadAsTheirLeadingNumber) {
-    const std::pair<const char*, uint32_t> cases[] = {{"15527148", 0xECECEC}, {"0", 0}, {"", 0}, {"12abc", 12}, {"abc", 0}};
+    const std::pair<const char*, uint32_t> cases[] = {{"15527148", 0xECECEC}, {"0", 0}, {"", 0xECECEC}, {"12abc", 12}, {"abc", 0}};
     for (const auto& [text, colour] : cases) {
         set("文件框的背景颜色", "背景颜色", text);
         EXPECT_EQ(readAreaSettings().colours[21], colour) << text;

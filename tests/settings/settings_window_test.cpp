@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(SettingsWindowTest, OpensWithoutAFileBlackAndCancelled) {
+TEST_F(SettingsWindowTest, OpensWithoutAFileAtTheDefaultsAndCancelled) {
     SettingsWindow& s = open();
     EXPECT_EQ(s.parentWidget(), &window());
     EXPECT_FALSE(s.isModal());
@@ -64,7 +64,7 @@ TEST_F(SettingsWindowTest, OpensWithoutAFileBlackAndCancelled) {
     EXPECT_EQ(s.高级选择夹1->currentIndex(), 0);
     EXPECT_TRUE(globals().settingsAreaTag.empty());
     for (int a = 1; a <= kColourAreaCount; ++a) {
-        EXPECT_EQ(backgroundColour(s.sample(a)), 0u) << a;
+        EXPECT_EQ(backgroundColour(s.sample(a)), areaDefaultColour(a)) << a;
         EXPECT_FALSE(s.setBox(a)->isChecked()) << a;
         EXPECT_TRUE(s.cancelBox(a)->isChecked()) << a;
         EXPECT_EQ(s.setBox(a)->objectName(), QString::fromUtf8("选择框sz") + QString::number(a));
@@ -77,6 +77,25 @@ TEST_F(SettingsWindowTest, OpensWithoutAFileBlackAndCancelled) {
     // A second press raises the same window.
     window().工具条2->buttonClicked(14);
     EXPECT_EQ(settingsWindow(), &s);
+}
+
+// An area the file does not hold shows its default, so confirming one picked
+// colour does not store black for every other area (a black window at the
+// next start); a colour stored as 0 still reads black.
+TEST_F(SettingsWindowTest, ConfirmingOneColourKeepsTheOtherAreasAtTheirDefaults) {
+    test::DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Ok);
+    writeIniValue(interfaceColourSettingsPath(), gb("工具条2的颜色"), gb("背景颜色"), "0");
+    SettingsWindow& s = open();
+    EXPECT_EQ(backgroundColour(s.sample(1)), 0u);
+    for (int a = 2; a <= kColourAreaCount; ++a) EXPECT_EQ(backgroundColour(s.sample(a)), areaDefaultColour(a)) << a;
+    pickFor(s, 5, kRed);
+    s.确定设置_按钮->click();
+    EXPECT_EQ(stored("工具条2的颜色", gb("背景颜色")), "0");
+    EXPECT_EQ(stored("工具条1的颜色", gb("背景颜色")), "15527148");
+    EXPECT_EQ(stored("属性区的背景颜色", gb("背景颜色")), "15527148");
+    EXPECT_EQ(stored("属性区的文本颜色", gb("文本颜色")), "0");
+    EXPECT_EQ(stored("信息提示框的文本颜色", gb("文本颜色")), "255");
 }
 
 TEST_F(SettingsWindowTest, StoredColoursAndChecksFillTheWindowButNotTheInterface) {
@@ -97,7 +116,8 @@ TEST_F(SettingsWindowTest, SetBoxOfABackgroundAreaStaysTickedWhileItDiffersFromT
     EXPECT_TRUE(s.setBox(1)->isChecked());
     EXPECT_FALSE(s.cancelBox(1)->isChecked());
     EXPECT_EQ(globals().settingsAreaTag, "1");
-    s.setBox(1)->click();  // black differs from light grey: stays ticked
+    s.颜色选择器1->pick(kRed);
+    s.setBox(1)->click();  // red differs from light grey: stays ticked
     EXPECT_TRUE(s.setBox(1)->isChecked());
     s.setBox(5)->click();
     s.setBox(5)->click();  // a text area's black is its default: clears
@@ -109,7 +129,7 @@ TEST_F(SettingsWindowTest, SetBoxOfABackgroundAreaStaysTickedWhileItDiffersFromT
 TEST_F(SettingsWindowTest, PickerBeforeAnySetBoxDoesNothing) {
     SettingsWindow& s = open();
     s.颜色选择器1->pick(kRed);
-    for (int a = 1; a <= kColourAreaCount; ++a) EXPECT_EQ(backgroundColour(s.sample(a)), 0u) << a;
+    for (int a = 1; a <= kColourAreaCount; ++a) EXPECT_EQ(backgroundColour(s.sample(a)), areaDefaultColour(a)) << a;
 }
 
 TEST_F(SettingsWindowTest, PickAndCancelColourTheInfoBoxText) {
