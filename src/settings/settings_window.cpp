@@ -292,9 +292,11 @@ void SettingsWindow::onHintColourPickerChanged(int row) {
 void SettingsWindow::onApplyHintSettingsButtonClicked() {
     HintSettings s;
     s.enabled = 语法提示_选择框->isChecked();
+    // A clear row stores its default: start-up colours the lists with the
+    // stored colour whatever the box, and the lists show the default now.
     for (int r = 0; r < kHintRowCount; ++r) {
         s.chosen[r] = hintBoxes_[r]->isChecked();
-        s.colours[r] = hintPickers_[r]->colour();
+        s.colours[r] = s.chosen[r] ? hintPickers_[r]->colour() : hintRowDefaultColour(r);
     }
     const WriteOutcome written = writeHintSettings(s);
     showMessage(written ? gb("设置完成！") : settingsWriteFailedMessage(written));

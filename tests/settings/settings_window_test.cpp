@@ -286,17 +286,38 @@ TEST_F(SettingsWindowTest, HintConfirmStoresThePageAndCloses) {
     dialogs->expectMessage(DialogAnswer::Ok);
     SettingsWindow& s = open();
     s.语法提示_选择框->click();
-    s.语法提示_文本颜色_颜色选择器->pick(kRed);  // row clear: stored, but not read back
+    s.语法提示_文本颜色_颜色选择器->pick(kRed);  // row clear: its default is stored
     s.按钮3->click();
     EXPECT_EQ(gbToUtf8(dialogs->messages.at(0).text), "设置完成！");
     EXPECT_EQ(settingsWindow(), nullptr);
     EXPECT_EQ(stored("语法提示", gb("语法提示_选择框")), "真");
     EXPECT_EQ(stored("语法提示_文本颜色", gb("语法提示_文本颜色_选择框")), "假");
-    EXPECT_EQ(stored("语法提示_文本颜色", gb("语法提示_文本颜色_颜色选择器")), "255");
+    EXPECT_EQ(stored("语法提示_文本颜色", gb("语法提示_文本颜色_颜色选择器")), "0");
     EXPECT_EQ(stored("工具条2的颜色", gb("背景颜色")), "");
     SettingsWindow& again = *loadSettingsWindow();
     EXPECT_EQ(again.语法提示_文本颜色_颜色选择器->colour(), kBlack);
     EXPECT_TRUE(again.语法提示_选择框->isChecked());
+}
+
+// A row whose box is clear shows the lists in its default colour; the next
+// start must not bring back the colour its picker happened to hold.
+TEST_F(SettingsWindowTest, AClearedHintRowStaysAtItsDefaultAtTheNextStart) {
+    test::DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Ok);
+    SettingsWindow& s = open();
+    s.语法提示_文本颜色_选择框->click();
+    s.语法提示_文本颜色_颜色选择器->pick(65280);
+    s.语法提示_背景颜色_颜色选择器->pick(kRed);  // its row is clear: the lists stay white
+    s.按钮3->click();
+    window_.reset();
+    initGlobals();
+    window_ = std::make_unique<MainWindow>();
+    start();
+    for (QListWidget* list : {window().HTML_语法提示_超级列表框, window().CSS_语法提示_超级列表框, window().JS_语法提示_超级列表框}) {
+        EXPECT_EQ(backgroundColour(list), kWhite);
+        EXPECT_EQ(textColour(list), 65280u);
+    }
+    EXPECT_EQ(globals().hintListBackColour, kWhite);
 }
 
 TEST_F(SettingsWindowTest, PasswordIsNeverShownAndEmptyRestoresTheDefault) {
