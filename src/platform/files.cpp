@@ -284,6 +284,11 @@ bool createDirectory(const std::string& gbPath) { return QDir().mkpath(q(gbPath)
 bool removeFile(const std::string& gbPath) { return QFile::remove(q(gbPath)); }
 
 bool removeDirectoryRecursively(const std::string& gbPath) {
+    // A link standing for the folder goes alone: emptying where it leads would
+    // delete files that were never the folder's.
+    const QByteArray path = QFile::encodeName(q(gbPath));
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) return ::unlink(path.constData()) == 0;
     QDir d(q(gbPath));
     if (!d.exists()) return false;
     return d.removeRecursively();

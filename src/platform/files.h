@@ -61,6 +61,7 @@ bool isReadableFile(const std::string& gbPath);
 bool fileExists(const std::string& gbPath);
 bool directoryExists(const std::string& gbPath);
 bool createDirectory(const std::string& gbPath);
+// The folder with all it holds; a link in the folder's place is removed itself, never followed.
 bool removeDirectoryRecursively(const std::string& gbPath);
 bool removeFile(const std::string& gbPath);
 // Names (not paths) of the files in a folder matching a wildcard such as "*.ZivHTML".

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tarvel {
 namespace {
 
@@ -208,6 +211,27 @@ TEST(ClearTestPrograms, MissingFolderIsCreatedAndAFolderThatCannotBeMadeIsReport
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], gb("重新生成（测试程序）失败！ 本目录是存放测试编译文件的，没有它将不能测试编译，"
                               "请手工在 Tarvel的根目录下，创建 测试程序 文件夹。"));
+}
+
+TEST(ClearTestPrograms, ATestFolderThatIsALinkLosesOnlyTheLink) {
+    test::TemporaryWorld world;
+    const std::string run = world.runDir();
+    const std::string elsewhere = world.root() + "/elsewhere";
+    ASSERT_TRUE(createDirectory(elsewhere + "/sub"));
+    ASSERT_TRUE(writeFileBytes(elsewhere + "/site.html", "keep"));
+    ASSERT_TRUE(writeFileBytes(elsewhere + "/sub/page.html", "keep too"));
+    const std::string folder = run + gb("/测试程序");
+    ASSERT_FALSE(directoryExists(folder));
+    ASSERT_EQ(::symlink(QFile::encodeName(fromGb(elsewhere)).constData(), QFile::encodeName(fromGb(folder)).constData()),
+              0);
+    EXPECT_EQ(clearTestPrograms(run), std::vector<std::string>{gb("亲 恭喜你 清除成功！")});
+    // What the link led to is the user's, not the test folder's.
+    EXPECT_EQ(readFileBytes(elsewhere + "/site.html"), std::optional<std::string>("keep"));
+    EXPECT_EQ(readFileBytes(elsewhere + "/sub/page.html"), std::optional<std::string>("keep too"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fromGb(folder)).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_TRUE(listFiles(folder).empty());
 }
 
 }  // namespace
