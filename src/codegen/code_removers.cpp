@@ -89,8 +89,8 @@ void findPlainElement(const std::vector<std::string>& lines, const ModeMarkers& 
 
 // The last element line wins, and the last tag line holding the calls gives their count.
 size_t findScriptedElement(const std::vector<std::string>& lines, const ModeMarkers& m, const TagMarkers& tags,
-                           CodeMode mode, std::string_view name, Found& f) {
-    const std::string call = std::string(name) + "()";
+                           CodeMode mode, std::string_view name, std::string_view handler, Found& f) {
+    const std::string call = std::string(handler) + "()";
     size_t count = 0;
     bool inputMatched = false;
     for (size_t k = 1; k <= lines.size(); ++k) {
@@ -159,15 +159,15 @@ void dropOwnScripts(const std::vector<std::string>& lines, size_t after, std::st
 }
 
 std::string withoutOwnCode(const std::vector<std::string>& lines, const ModeMarkers& m, ComponentKind kind,
-                           CodeMode mode, std::string_view name, Found f) {
-    const size_t count = findScriptedElement(lines, m, tagMarkers(kind, mode), mode, name, f);
+                           CodeMode mode, std::string_view name, std::string_view handler, Found f) {
+    const size_t count = findScriptedElement(lines, m, tagMarkers(kind, mode), mode, name, handler, f);
     findElementEnd(lines, m, 0, f);
     std::vector<bool> drop(lines.size() + 1, false);
     if (f.r2)
         for (size_t k = f.r1; k <= f.r2; ++k) drop[k] = true;
     if (f.e2) {
         for (size_t k = f.e1; k <= f.e2; ++k) drop[k] = true;
-        if (count > 0) dropOwnScripts(lines, f.e2, name, drop);
+        if (count > 0) dropOwnScripts(lines, f.e2, handler, drop);
     }
     std::string result;
     for (size_t k = 1; k <= lines.size(); ++k)
@@ -182,14 +182,17 @@ bool kept(size_t k, const Found& f, bool scripted) {
 
 }  // namespace
 
-std::string pageWithoutComponent(std::string_view gbPage, ComponentKind kind, CodeMode mode, std::string_view name) {
+std::string pageWithoutComponent(std::string_view gbPage, ComponentKind kind, CodeMode mode, std::string_view name,
+                                 std::string_view handler) {
+    if (handler.empty()) handler = name;
     const std::vector<std::string> lines = splitLines(gbPage);
     const ModeMarkers& m = modeMarkers(mode);
     const bool scripted = hasHandlerScripts(kind);
     Found f;
     findRule(lines, m, name, f);
-    if (scriptsByFunction(kind)) return withoutOwnCode(lines, m, kind, mode, name, f);
-    if (scripted) findElementEnd(lines, m, findScriptedElement(lines, m, tagMarkers(kind, mode), mode, name, f), f);
+    if (scriptsByFunction(kind)) return withoutOwnCode(lines, m, kind, mode, name, handler, f);
+    if (scripted)
+        findElementEnd(lines, m, findScriptedElement(lines, m, tagMarkers(kind, mode), mode, name, handler, f), f);
     else findPlainElement(lines, m, name, f);
     // A rule or element without its last line removes nothing of it.
     if (!f.r2) f.r1 = 0;

@@ -12,7 +12,11 @@
 namespace tarvel {
 
 // The page text without the component's code, every kept line followed by
-// CRLF; empty when no line is kept.
-std::string pageWithoutComponent(std::string_view gbPage, ComponentKind kind, CodeMode mode, std::string_view name);
+// CRLF; empty when no line is kept. The element and rule go by name; the
+// handler calls and scripts by handler, which defaults to the name (a radio
+// button or check box is written under its caption but keeps its code name's
+// handler).
+std::string pageWithoutComponent(std::string_view gbPage, ComponentKind kind, CodeMode mode, std::string_view name,
+                                 std::string_view handler = {});
 
 }  // namespace tarvel

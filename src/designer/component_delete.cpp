@@ -76,8 +76,10 @@ bool deleteComponent(ComponentKind kind, ControlRef ref) {
     const int32_t handle = handleOf(w);
     delete w;
     forget(kind, ref, name, handle);
-    runCodeStep({.rewrite = [kind, &elementId](CodeMode mode) { deleteComponentCode(kind, mode, elementId); },
-                 .regenerateEmptyEditor = false});
+    // A radio button or check box stands under its caption; its handler keeps the code name.
+    runCodeStep(
+        {.rewrite = [kind, &elementId, &name](CodeMode mode) { deleteComponentCode(kind, mode, elementId, name); },
+         .regenerateEmptyEditor = false});
     return true;
 }
 

@@ -9,11 +9,11 @@ namespace tarvel {
 
 using K = ComponentKind;
 
-void deleteComponentCode(ComponentKind kind, CodeMode mode, const std::string& name) {
+void deleteComponentCode(ComponentKind kind, CodeMode mode, const std::string& name, const std::string& handler) {
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
     // A page left with nothing is written too: the editor empties.
-    writePageKeepingView(*editor, pageWithoutComponent(editor->gbText(), kind, mode, name));
+    writePageKeepingView(*editor, pageWithoutComponent(editor->gbText(), kind, mode, name, handler));
 }
 
 #define TARVEL_REMOVER(Kind)                                                                              \

@@ -9,8 +9,9 @@
 
 namespace tarvel {
 
-// On HTML_代码编辑框; a page left with nothing empties the editor.
-void deleteComponentCode(ComponentKind kind, CodeMode mode, const std::string& name);
+// On HTML_代码编辑框; a page left with nothing empties the editor. The
+// handler (empty: the name) is the function the element's event calls name.
+void deleteComponentCode(ComponentKind kind, CodeMode mode, const std::string& name, const std::string& handler = {});
 
 void deleteLabelCodeChinese(const std::string& name);
 void deleteLabelCodeEnglish(const std::string& name);

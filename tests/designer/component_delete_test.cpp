@@ -1,6 +1,7 @@
 // "删除组件" chosen from the component menu of the real designer.
 #include "designer/component_lock.h"
 #include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "menu_fixture.h"
 #include "platform/controls.h"
 #include "livecode/preview.h"
@@ -164,6 +165,42 @@ protected:
 
 TEST_F(OwnScriptsTest, Chinese) { deleteFirstOfTwoWithEvents(true); }
 TEST_F(OwnScriptsTest, English) { deleteFirstOfTwoWithEvents(false); }
+
+// A radio button or check box is written under its caption, while its handler
+// keeps its kind word and number: a delete after a caption change takes the
+// handler script along with the element.
+TEST_F(DeleteTest, ARecaptionedRadioButtonOrCheckBoxTakesItsHandlerScript) {
+    for (const K kind : {K::RadioButton, K::CheckBox})
+        for (const bool chinese : {true, false}) {
+            SCOPED_TRACE(gbToUtf8(kindWord(kind)) + (chinese ? " Chinese" : " English"));
+            editor->setGbText("");
+            setModes(chinese, true);
+            QWidget* one = draw(kind, {40, 50}, {140, 70});
+            QWidget* two = draw(kind, {40, 150}, {140, 170});
+            setControlText(one, gb("甲"));
+            globals().eventRegistryKeys.clear();
+            globals().eventRegistryLabels.clear();
+            for (QWidget* w : {one, two}) {
+                globals().eventRegistryKeys.push_back(componentCodeName(kind, w) + "|5");
+                globals().eventRegistryLabels.push_back(gb("√ 单击鼠标"));
+            }
+            globals().kind(kind).eventKey = componentCodeName(kind, one) + gb("_单击鼠标");
+            const std::string handler = componentCodeName(kind, one) + "()";
+            editor->setGbText("");
+            regeneratePageAndPreview();
+            ASSERT_EQ(countOf(code(), handler), 2u) << gbToUtf8(code());
+            ASSERT_EQ(countOf(code(), gb("#甲 ")), 1u) << gbToUtf8(code());
+            deleteByMenu(one);
+            const std::string after = code();
+            EXPECT_EQ(countOf(after, handler), 0u) << gbToUtf8(after);
+            EXPECT_EQ(countOf(after, gb("甲")), 0u) << gbToUtf8(after);
+            // Exactly what the generators write for the component left.
+            editor->setGbText("");
+            regeneratePageAndPreview();
+            EXPECT_EQ(after, code());
+            deleteByMenu(two);
+        }
+}
 
 TEST_F(DeleteTest, ARemovalThatLeavesNothingEmptiesTheEditor) {
     setModes(true, true);
