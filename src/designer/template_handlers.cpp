@@ -10,6 +10,9 @@
 #include "properties/property_panel.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace tarvel {
 
@@ -20,9 +23,15 @@ bool onEditBoxComponentCharInput(int characterCode) {
     if (!box || !panel || panel->text(PanelEditor::InputModeCombo) != gb("单行输入")) return false;
     std::string joined;
     for (const std::string& line : splitLines(controlText(box))) joined += line;
+    // The caret keeps its place in the text: each line break before it goes.
+    const int caret = box->textCursor().position();
+    const int caretJoined = caret - static_cast<int>(box->toPlainText().left(caret).count(QChar('\n')));
     box->setProperty("multiLine", false);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     setControlText(box, joined);
+    QTextCursor at = box->textCursor();
+    at.setPosition(std::min(caretJoined, static_cast<int>(box->toPlainText().size())));
+    box->setTextCursor(at);
     return true;
 }
 
