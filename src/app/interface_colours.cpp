@@ -7,6 +7,7 @@
 #include "app/startup_files.h"
 #include "app/widget_colours.h"
 #include "core/globals.h"
+#include "editors/hint_list_widget.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"
@@ -108,7 +109,7 @@ std::string interfaceColourSettingsPath() { return runDirectory() + gb("/界面�
 void setHintListColours(QListWidget* list, uint32_t back, uint32_t text, uint32_t textBack) {
     setBackgroundColour(list, back);
     setTextColour(list, text);
-    list->setProperty("textBackColour", textBack);
+    list->setProperty(kHintTextBackProperty, textBack);
     for (int i = 0; i < list->count(); ++i) list->item(i)->setBackground(swatchColour(textBack));
 }
 

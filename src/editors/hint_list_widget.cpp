@@ -3,6 +3,7 @@
 
 #include "platform/code_editor.h"
 #include "platform/text.h"
+#include "properties/swatch_picker.h"
 
 #include <QListWidget>
 
@@ -23,9 +24,12 @@ void writeHintList(QListWidget& list, const HintListModel& model) {
     if (readHintList(list).items != model.items) {
         const QSignalBlocker block(&list);
         list.clear();
+        // The settings' text background lies behind every row, also rows listed later.
+        const QVariant textBack = list.property(kHintTextBackProperty);
         for (const HintItem& i : model.items) {
             auto* item = new QListWidgetItem(fromGb(i.text), &list);
             item->setData(kHintPictureRole, i.picture);
+            if (textBack.isValid()) item->setBackground(swatchColour(textBack.toUInt()));
         }
     }
     list.move(model.pos);

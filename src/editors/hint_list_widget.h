@@ -13,6 +13,8 @@ class CodeEditor;
 
 // A row's picture index rides in its item data.
 constexpr int kHintPictureRole = 0x0100 + 1;  // Qt::UserRole + 1
+// The list's property holding the settings' text background (0x00BBGGRR) for its rows.
+constexpr char kHintTextBackProperty[] = "textBackColour";
 
 HintListModel readHintList(const QListWidget& list);
 // Rebuilds the rows only when they changed; raises a shown list above the editor.

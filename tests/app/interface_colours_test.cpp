@@ -6,6 +6,7 @@
 #include "app/splitter_bar.h"
 #include "app/widget_colours.h"
 #include "core/globals.h"
+#include "platform/code_editor.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/text.h"
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tarvel {
@@ -130,6 +132,28 @@ TEST_F(InterfaceColours, HintOptionsGoToTheGlobalsAndTheLists) {
         EXPECT_EQ(textColour(list), 0u);
         EXPECT_EQ(list->property("textBackColour").toUInt(), 0xFFFFFFu);
     }
+}
+
+TEST_F(InterfaceColours, TheTextBackgroundReachesTheRowsTheHintsList) {
+    configure("真");
+    set("语法提示", "语法提示_选择框", "真");
+    set("语法提示_背景颜色", "语法提示_背景颜色_颜色选择器", "16777215");
+    set("语法提示_文本颜色", "语法提示_文本颜色_颜色选择器", "255");
+    set("语法提示_文本背景色", "语法提示_文本背景色_颜色选择器", "65535");  // yellow, 0x00BBGGRR
+    MainWindow& w = start();
+    w.show();
+    w.项目_高级选择夹->show();
+    CodeEditor& editor = *w.HTML_代码编辑框;
+    editor.show();
+    editor.setFocus();
+    editor.setUtf8Text("<p>");
+    editor.setCaretPos(3);
+    QTest::keyClicks(&editor, "<b");
+    QListWidget* list = w.HTML_语法提示_超级列表框;
+    ASSERT_GT(list->count(), 0);
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(list->item(i)->background().color().name().toStdString(), "#ffff00")
+            << list->item(i)->text().toStdString();
 }
 
 }  // namespace
