@@ -20,6 +20,13 @@ std::string colourTextWithValue(uint32_t colour) {
     return colourToHtmlHex(colour) + std::to_string(colour);
 }
 
+bool isHtmlHexColour(std::string_view text) {
+    return text.size() == 7 && text[0] == '#' &&
+           std::all_of(text.begin() + 1, text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+           });
+}
+
 uint32_t colourOfColourText(std::string_view text) {
     if (text.size() < 7 || text[0] != '#') return 0;
     if (text.size() > 7) {

@@ -6,6 +6,7 @@
 #include "designer/live_component.h"
 #include "platform/controls.h"
 #include "platform/text.h"
+#include "properties/colour_text.h"
 #include "properties/current_component.h"
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"
@@ -63,7 +64,12 @@ std::string fieldValue(ComponentKind kind, const RecordField& f, const Component
             setCellText(grid, f.row, 1, "XXX");
         }
         return cellText(grid, f.row, 1);
-    case FieldSource::ColourRow: return cellText(grid, f.row, 1) + std::to_string(panel.colour(f.editor));
+    case FieldSource::ColourRow: {
+        // A colour typed as a name or in short form keeps its text alone: the
+        // readers take "#RRGGBB" and the number after it by position.
+        const std::string text = cellText(grid, f.row, 1);
+        return isHtmlHexColour(text) ? text + std::to_string(panel.colour(f.editor)) : text;
+    }
     default: return shownValue(f, view, grid, panel);
     }
 }

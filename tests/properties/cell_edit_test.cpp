@@ -10,6 +10,7 @@
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "live_code_fixture.h"
 #include "livecode/preview.h"
 #include "platform/code_editor.h"
@@ -242,6 +243,40 @@ TEST_F(CellEdit, RowWithoutAKeyLeavesTheCodeButWritesThePreview) {
     EXPECT_EQ(code(), kLabelPage);
     EXPECT_TRUE(previewWritten());
     EXPECT_NE(record(K::Label).find("|真|"), std::string::npos) << "visibility is not applied from the grid";
+}
+
+// A colour typed as a name or in short form is no "#RRGGBB" text: it is stored
+// as typed, so a press and a regeneration give it back unchanged instead of
+// running the picker's number into it ("red0", "#F00" + "0" = "#F000").
+TEST_F(CellEdit, AColourTypedAsANameOrShortHexKeepsItsText) {
+    struct Case {
+        ComponentKind kind;
+        void (*load)();
+        int row;
+        const char* typed;
+        const char* code;
+    };
+    const Case cases[] = {
+        {K::TextBlock, loadTextBlockProperties, 7, "red", "颜色=red "},
+        {K::Table, loadTableProperties, 13, "#F00", "边框颜色=#F00 "},
+        {K::RectBar, loadRectBarProperties, 7, "navy", "背景颜色:navy;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(gbToUtf8(kindWord(c.kind)));
+        initGlobals();
+        window().中文模式_选择框->setChecked(true);
+        editor->setGbText("");
+        dynamic(false);
+        make(c.kind, c.load);
+        type(c.row, c.typed);
+        EXPECT_EQ(value(c.row), c.typed);
+        makeComponentCurrent(c.kind, globals().kind(c.kind).current);  // a press restores the record
+        EXPECT_EQ(value(c.row), c.typed);
+        dynamic(true);
+        regeneratePageAndPreview();
+        EXPECT_NE(code().find(c.code), std::string::npos) << code();
+        delete controlWidget(globals().kind(c.kind).current);
+    }
 }
 
 TEST_F(CellEdit, TableEditReappliesItsShape) {

@@ -161,7 +161,7 @@ struct BarCase {
 const BarCase kBars[] = {
     {"label link", K::Label, loadLabelProperties, updateLabelRecord, 8, 9, "x|y"},
     {"picture path", K::PictureBox, loadPictureBoxProperties, updatePictureBoxRecord, 8, 8, "x|y"},
-    {"table colour row", K::Table, loadTableProperties, updateTableRecord, 16, 16, "x|y16777215"},
+    {"table colour row", K::Table, loadTableProperties, updateTableRecord, 16, 16, "x|y"},  // no "#RRGGBB": no number
     {"combo box title", K::ComboBox, loadComboBoxProperties, updateComboBoxRecord, 8, 7, "x|y"},
 };
 
