@@ -97,8 +97,9 @@ void connectEditorHandlers(MainWindow& w) {
     QObject::connect(w.HTML_代码编辑框, &CodeEditor::mouseReleasedInEditor, &w, [](Qt::MouseButton b) {
         if (b == Qt::LeftButton) globals().htmlEditorMouseReleased = true;
     });
-    editMenuOnRightPress(w, w.HTML_代码编辑框);
-    editMenuOnRightPress(w, w.CSS_代码编辑框);
+    // The JavaScript editor too: its comment commands are in this menu, and toolbar 2's edit
+    // button stays disabled after a new project.
+    for (CodeEditor* e : {w.HTML_代码编辑框, w.CSS_代码编辑框, w.JS_代码编辑框}) editMenuOnRightPress(w, e);
     connectQuery(w, "取当前位置", caretPositionMessage);
     connectQuery(w, "取选择位置", selectionPositionMessage);
     connectQuery(w, "取行开始位置", lineStartPositionMessage);

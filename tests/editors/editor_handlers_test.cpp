@@ -62,6 +62,23 @@ TEST_F(EditorHandlers, RightPressInTheCssEditorPopsUpTheEditMenu) {
     window().功能菜单->hide();
 }
 
+// The JavaScript comment commands live in the edit menu; the JavaScript editor opens it too.
+TEST_F(EditorHandlers, RightPressInTheJsEditorPopsUpTheEditMenuThatCommentsIt) {
+    CodeEditor& e = openEditor(&MainWindow::JS_代码编辑框);
+    globals().activeDialect = "JS";
+    e.setUtf8Text("变量 甲 = 1;");
+    QTest::mousePress(e.viewport(), Qt::RightButton, {}, QPoint(20, 5));
+    QMenu* menu = window().功能菜单;
+    ASSERT_TRUE(menu->isVisible());
+    QAction* commentOut = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QString::fromUtf8("屏蔽")) commentOut = a;
+    ASSERT_NE(commentOut, nullptr);
+    commentOut->trigger();
+    menu->hide();
+    EXPECT_EQ(e.utf8Text(), "//变量 甲 = 1;");
+}
+
 TEST_F(EditorHandlers, PositionQueriesReportTheHtmlEditorEvenOnAnotherTab) {
     CodeEditor& e = openEditor(&MainWindow::HTML_代码编辑框);
     MainWindow& w = window();
