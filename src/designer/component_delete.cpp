@@ -14,6 +14,8 @@
 #include "events/event_lists.h"
 #include "livecode/code_step.h"
 #include "livecode/component_removers.h"
+#include "livecode/live_page.h"
+#include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "properties/property_loaders.h"
@@ -72,7 +74,8 @@ bool deleteComponent(ComponentKind kind, ControlRef ref) {
         return false;
     }
     const std::string name = componentCodeName(kind, w);
-    const std::string elementId = elementIdOf(kind, w);
+    const CodeEditor* editor = htmlCodeEditor();
+    const std::string elementId = editor ? pageNameOf(kind, name, editor->gbText()) : elementIdOf(kind, w);
     const int32_t handle = handleOf(w);
     delete w;
     forget(kind, ref, name, handle);

@@ -3,7 +3,6 @@
 
 #include "codegen/event_code.h"
 #include "codegen/event_writer.h"
-#include "core/design_fields.h"
 #include "core/globals.h"
 #include "livecode/event_registry.h"
 #include "livecode/live_page.h"
@@ -31,9 +30,9 @@ void writeEventCode(ComponentKind kind, CodeMode mode, const std::string& owner)
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
     const std::optional<ComponentDesign> design = currentDesign(kind);
-    // Radio buttons and check boxes stand in the page under the name their design line gives.
-    const std::string elementName =
-        design ? std::string(DesignFields(design->designLine).elementName()) : owner;
+    const std::string text = editor->gbText();
+    // Radio buttons and check boxes stand in a generated page under the name their design line gives.
+    const std::string elementName = design ? pageNameOf(kind, owner, text) : owner;
     const EventIndex index(globalEventRegistry());
     EventCodeInput in;
     in.kind = kind;
@@ -42,7 +41,7 @@ void writeEventCode(ComponentKind kind, CodeMode mode, const std::string& owner)
     in.handler = owner;
     in.labels = index.labelsOf(owner);
     in.design = design ? &*design : nullptr;
-    const std::string page = pageWithEventCode(editor->gbText(), in);
+    const std::string page = pageWithEventCode(text, in);
     if (!page.empty()) writePageKeepingView(*editor, page);
 }
 

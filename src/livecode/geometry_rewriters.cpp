@@ -29,22 +29,26 @@ void writeHtmlEditorLines(const std::vector<std::string>& lines) {
 void rewriteGeometry(ComponentKind kind, CodeMode mode, const GeometryValues& v) {
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
-    const std::string page = resizedPageText(kind, mode, editor->gbText(), globals().currentComponentName, v);
+    const std::string text = editor->gbText();
+    const std::string name = pageNameOf(kind, globals().currentComponentName, text);
+    const std::string page = resizedPageText(kind, mode, text, name, v);
     writeHtmlEditorLines(splitLines(page));
 }
 
 void rewritePosition(ComponentKind kind, CodeMode mode) {
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
-    const std::string page = movedPageText(kind, mode, editor->gbText(), globals().currentComponentName,
-                                           gridGeometry());
+    const std::string text = editor->gbText();
+    const std::string page =
+        movedPageText(kind, mode, text, pageNameOf(kind, globals().currentComponentName, text), gridGeometry());
     writeHtmlEditorLines(splitLines(page));
 }
 
 void rewriteComponentPosition(ComponentKind kind, CodeMode mode, const std::string& name, const GeometryValues& v) {
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
-    writeHtmlEditorLines(splitLines(movedPageText(kind, mode, editor->gbText(), name, v)));
+    const std::string text = editor->gbText();
+    writeHtmlEditorLines(splitLines(movedPageText(kind, mode, text, pageNameOf(kind, name, text), v)));
 }
 
 GeometryValues gridGeometry() {

@@ -2,11 +2,14 @@
 #include "livecode/live_page.h"
 
 #include "app/main_window.h"
+#include "codegen/rewrite_frame.h"
+#include "core/component_state.h"
 #include "core/design_line.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "designer/live_design_lines.h"
+#include "designer/make_current.h"
 #include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
@@ -75,6 +78,32 @@ PageDesign currentPageDesign() {
     d.eventLabels = g.eventRegistryLabels;
     for (const KindInfo& k : kindTable()) d.kind(k.kind) = readKind(k.kind);
     return d;
+}
+
+namespace {
+
+// Whether a live component of any kind has this code name.
+bool isCodeNameOfAComponent(const std::string& name) {
+    for (const ComponentKind kind : listOrder())
+        for (const ControlRef ref : globals().kind(kind).controls)
+            if (const QWidget* w = controlWidget(ref); w && componentCodeName(kind, w) == name) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string pageNameOf(ComponentKind kind, const std::string& codeName, const std::string& gbPage) {
+    if (kind != ComponentKind::RadioButton && kind != ComponentKind::CheckBox) return codeName;
+    for (const ControlRef ref : globals().kind(kind).controls) {
+        const QWidget* w = controlWidget(ref);
+        if (!w || componentCodeName(kind, w) != codeName) continue;
+        const std::string designName = componentName(kind, readComponentState(kind, w));
+        // A caption naming another component never takes that component's code.
+        if (designName == codeName || isCodeNameOfAComponent(designName)) return codeName;
+        const std::vector<std::string> lines = splitLines(gbPage);
+        return holdsRuleOf(lines, designName) || !holdsRuleOf(lines, codeName) ? designName : codeName;
+    }
+    return codeName;
 }
 
 CodeEditor* htmlCodeEditor() {

@@ -28,6 +28,12 @@ struct LiveComponent {
 };
 std::vector<LiveComponent> readLiveComponents(ComponentKind kind);
 
+// The name a component stands under in the page text: its code name (kind
+// word and number). A radio button or check box is generated under its
+// caption, while the code drawn before a caption change keeps the code name:
+// the caption when the page holds a rule for it or none for the code name.
+std::string pageNameOf(ComponentKind kind, const std::string& codeName, const std::string& gbPage);
+
 // The main window's HTML_代码编辑框 (without a main window, the live preview's
 // editor), or nullptr.
 CodeEditor* htmlCodeEditor();

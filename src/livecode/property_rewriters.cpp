@@ -17,8 +17,9 @@ void rewriteProperty(ComponentKind kind, CodeMode mode, const std::string& prope
     GridValues grid;
     if (QTableWidget* table = propertyWidgets().grid)
         for (int r = 0; r < table->rowCount(); ++r) grid.push_back(cellText(*table, r, 1));
-    const auto text = rewritePropertyText(kind, mode, editor->gbText(), globals().currentComponentName,
-                                          propertyText, grid);
+    const std::string page = editor->gbText();
+    const std::string name = pageNameOf(kind, globals().currentComponentName, page);
+    const auto text = rewritePropertyText(kind, mode, page, name, propertyText, grid);
     if (text) writePageKeepingView(*editor, *text);
 }
 

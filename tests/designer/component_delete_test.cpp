@@ -7,6 +7,10 @@
 #include "livecode/preview.h"
 #include "support/scripted_dialogs.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QAction>
 #include <QMenu>
 #include <QTableWidget>
@@ -200,6 +204,82 @@ TEST_F(DeleteTest, ARecaptionedRadioButtonOrCheckBoxTakesItsHandlerScript) {
             EXPECT_EQ(after, code());
             deleteByMenu(two);
         }
+}
+
+// A caption change does not rename the code a radio button or check box got
+// when drawn; a later generation writes it under the caption. In both pages
+// the code follows the component: edits and grips reach its rule, an event
+// goes onto its element (no second one) and a delete takes all of it.
+class RecaptionedTest : public DeleteTest {
+protected:
+    void type(int row, const char* utf8) {
+        QTableWidget* grid = window().高级表格1;
+        grid->setCurrentCell(row, 1);
+        grid->editItem(grid->item(row, 1));
+        auto* line = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, 1)));
+        ASSERT_NE(line, nullptr) << "no editor on row " << row;
+        line->setText(QString::fromUtf8(utf8));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    void leftPress(QWidget* c) {
+        QTest::mousePress(c, Qt::LeftButton, {}, {3, 3});
+        QTest::mouseRelease(c, Qt::LeftButton, {}, {3, 3});
+    }
+    void gripDrag(int number, QPoint delta) {
+        QWidget* g = designer->画板[number - 1];
+        QTest::mousePress(g, Qt::LeftButton, {}, {2, 2});
+        QTest::mouseMove(g, QPoint(2, 2) + delta);
+        QTest::mouseRelease(g, Qt::LeftButton, {}, QPoint(2, 2) + delta);
+    }
+    void chooseEvent(int position) {
+        QComboBox& combo = *window().事件_组合框;
+        combo.showPopup();
+        QAbstractItemView* view = combo.view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(position, 0)).center());
+        QCoreApplication::processEvents();
+    }
+    std::string geometry(bool chinese, const QWidget* w) {
+        const QRect r = w->geometry();
+        const std::string l = std::to_string(r.x()), t = std::to_string(r.y());
+        const std::string wd = std::to_string(r.width()), h = std::to_string(r.height());
+        return chinese ? gb("左边:") + l + gb("px; 上边:") + t + gb("px; 宽度:") + wd + gb("px; 高度:") + h + "px;"
+                       : "left:" + l + "px; top:" + t + "px; width:" + wd + "px; height:" + h + "px;";
+    }
+};
+
+TEST_F(RecaptionedTest, TheCodeFollowsARecaptionedRadioButtonOrCheckBox) {
+    for (const K kind : {K::RadioButton, K::CheckBox})
+        for (const bool chinese : {true, false})
+            for (const bool regenerated : {false, true}) {
+                SCOPED_TRACE(gbToUtf8(kindWord(kind)) + (chinese ? " Chinese" : " English") +
+                             (regenerated ? ", page generated after the caption change" : ", page as drawn"));
+                editor->setGbText("");
+                setModes(chinese, true);
+                designer->show();  // choosing an event shows the code instead
+                QWidget* w = draw(kind, {40, 50}, {140, 70});
+                ASSERT_NE(w, nullptr);
+                const std::string opening = gb(chinese ? "<定义元素 " : "<DIV ");
+                leftPress(w);
+                type(6, "甲");
+                if (regenerated) {
+                    editor->setGbText("");
+                    regeneratePageAndPreview();
+                }
+                leftPress(w);
+                type(2, "77");
+                EXPECT_EQ(countOf(code(), geometry(chinese, w)), 1u) << gbToUtf8(code());
+                gripDrag(5, {10, 10});
+                EXPECT_EQ(countOf(code(), geometry(chinese, w)), 1u) << gbToUtf8(code());
+                chooseEvent(5);
+                EXPECT_EQ(countOf(code(), opening), 1u) << gbToUtf8(code());
+                EXPECT_EQ(countOf(code(), geometry(chinese, w)), 1u) << gbToUtf8(code());
+                EXPECT_EQ(countOf(code(), componentCodeName(kind, w) + "()"), 2u) << gbToUtf8(code());
+                deleteByMenu(w);
+                EXPECT_EQ(countOf(code(), opening), 0u) << gbToUtf8(code());
+                EXPECT_EQ(countOf(code(), gb("()")), 0u) << gbToUtf8(code());
+                EXPECT_EQ(countOf(code(), "#"), 0u) << gbToUtf8(code());
+            }
 }
 
 TEST_F(DeleteTest, ARemovalThatLeavesNothingEmptiesTheEditor) {
