@@ -23,6 +23,8 @@
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 
+#include <unistd.h>
+
 #include <array>
 #include <utility>
 
@@ -42,6 +44,7 @@ void registerPageScheme() {
     // elements can still show them.
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
+    letBrowsersRunFor(::geteuid() == 0);
 }
 Q_COREAPP_STARTUP_FUNCTION(registerPageScheme)
 
@@ -187,6 +190,13 @@ PageBrowserPage* pageOf(QWebEngineView& view) {
 }
 
 }  // namespace
+
+void letBrowsersRunFor(bool root) {
+    static const char* const kNoSandbox = "QTWEBENGINE_DISABLE_SANDBOX";
+    if (!root || qEnvironmentVariableIsSet(kNoSandbox)) return;
+    qputenv(kNoSandbox, "1");
+    qWarning("tarvel: run as root, the embedded browsers go without Chromium's sandbox");
+}
 
 QWebEngineView* makePageBrowser(QWidget* parent) {
     auto* view = new QWebEngineView(parent);

@@ -11,6 +11,12 @@ class QWidget;
 
 namespace tarvel {
 
+// Chromium refuses its sandbox to root and ends the whole process at the
+// first browser; run as root (and with no choice of the user's in the
+// environment) the browsers go without it, the pages' own limits stay.
+// Called at start-up with whether the process runs as root.
+void letBrowsersRunFor(bool root);
+
 // A browser for local pages, the one kind the program makes: pictures,
 // style sheets and scripts load from the shown page's folder and below;
 // files elsewhere, the network, plugins and permissions are refused;

@@ -43,6 +43,28 @@ struct Case {
 // A short page, and a large one.
 const Case kCases[] = {{"short", 0}, {"large", 2200 * 1024}};
 
+// Chromium ends the process when root starts it with its sandbox.
+TEST(BrowserProcess, RootRunsTheBrowsersWithoutTheSandboxUnlessTheUserChose) {
+    const QByteArray old = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const bool wasSet = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+    struct Case {
+        bool root;
+        const char* before;  // nullptr: not set
+        const char* after;
+    };
+    for (const Case& c : {Case{true, nullptr, "1"}, Case{false, nullptr, nullptr}, Case{true, "0", "0"}}) {
+        if (c.before) qputenv("QTWEBENGINE_DISABLE_SANDBOX", c.before);
+        else qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        letBrowsersRunFor(c.root);
+        EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), c.after != nullptr) << c.root;
+        if (c.after) {
+            EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray(c.after));
+        }
+    }
+    if (wasSet) qputenv("QTWEBENGINE_DISABLE_SANDBOX", old);
+    else qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
 TEST(LocalPageView, ShowsEachWriteOfTheSameFileAsGbk) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
