@@ -160,6 +160,17 @@ TEST_F(CssHints, BackspaceInAValueListsMatchingValuesAndAChoiceReplacesTheFragme
     EXPECT_EQ(e.utf8Text(), "边框样式:实线轮廓");
 }
 
+TEST_F(CssHints, AValueListWhosePropertyWasPastedOverReplacesNothing) {
+    CodeEditor& e = editor();
+    setText(e, "边框样式:实x");
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    ASSERT_EQ(rows(list()), std::vector<std::string>{"实线轮廓"});
+    e.insertGbAt(0, "a;");  // a paste raises no character event
+    e.setCaretPos(e.byteLength());
+    choose(list(), "实线轮廓");
+    EXPECT_EQ(e.utf8Text(), "a;边框样式:实实线轮廓");
+}
+
 TEST_F(CssHints, BackspaceValueListsForKeysOutsideThePropertyList) {
     CodeEditor& e = editor();
     struct Case {

@@ -235,6 +235,25 @@ TEST_F(HtmlHintsInEditor, AChoiceWhoseLettersAreGoneReplacesNothing) {
     EXPECT_EQ(text(), "表格<p><xybg");
 }
 
+TEST_F(HtmlHintsInEditor, ABackspaceListWhoseFragmentWasEditedAwayReplacesNothing) {
+    // Edits that raise no character event (Delete, paste) move the fragment the list was made for.
+    start("<p><表格 背景");
+    backspace();
+    ASSERT_EQ(listed(), utf8s({"背景图片", "背景颜色"}));
+    editor->setCaretPos(0);
+    editor->deleteForward();
+    editor->deleteForward();
+    editor->deleteForward();
+    choose("背景颜色");
+    EXPECT_EQ(text(), "背景颜色<表格 背");
+    // Untouched, the same list replaces its fragment, also after more typing behind it.
+    start("<p><表格 背景");
+    backspace();
+    type("1");
+    choose("背景颜色");
+    EXPECT_EQ(text(), "<p><表格 背景颜色1");
+}
+
 TEST_F(HtmlHintsInEditor, BackspaceInAnAttributeListsTheTagsAttributesWithThatBeginning) {
     start("<表格 背景|>");
     backspace();
