@@ -86,11 +86,14 @@ std::string labelElementEnglish(const DesignFields& f, const ComponentDesign&, s
 
 std::string buttonElementEnglish(const DesignFields& f, const ComponentDesign&, std::string_view attributes) {
     static const std::string submit = gb("提交按钮");
+    static const std::string reset = gb("撤销按钮");
     const std::string rest = cat({f.value(8), " style=", styleTail(f, 6, attributes)});
     if (f.without(10, 10) == submit)
         return cat({divOpen(f), "<FORM name=xxx action=xxx method=post >\r\n<INPUT type=Submit value=", rest,
                     kDivClose});
-    return cat({divOpen(f), "<INPUT type=Button  value=", rest, kDivClose});
+    // A reset button is one in plain HTML too, as the panel and the keyword table write it.
+    const char* type = f.without(10, 10) == reset ? "<INPUT type=Reset  value=" : "<INPUT type=Button  value=";
+    return cat({divOpen(f), type, rest, kDivClose});
 }
 
 std::string radioButtonElementEnglish(const DesignFields& f, const ComponentDesign& c,

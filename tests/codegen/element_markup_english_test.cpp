@@ -59,8 +59,8 @@ std::vector<Case> cases() {
         {"label empty caption", labelElementEnglish, label("标签2", ""), "<DIV id=标签2>\n\n</DIV>\n"},
         {"button ordinary", buttonElementEnglish, button("按钮1", "按钮1", "普通按钮", kButton),
          "<DIV id=按钮1>\n<INPUT type=Button  value=按钮1 style=width:75px;height:25px; >\n</DIV>\n"},
-        {"button reset is a Button", buttonElementEnglish, button("按钮1", "撤销", "撤销按钮", kButton),
-         "<DIV id=按钮1>\n<INPUT type=Button  value=撤销 style=width:75px;height:25px; >\n</DIV>\n"},
+        {"button reset is a Reset", buttonElementEnglish, button("按钮1", "撤销", "撤销按钮", kButton),
+         "<DIV id=按钮1>\n<INPUT type=Reset  value=撤销 style=width:75px;height:25px; >\n</DIV>\n"},
         {"button submit opens a form", buttonElementEnglish, button("按钮2", "确定", "提交按钮", kButton),
          "<DIV id=按钮2>\n<FORM name=xxx action=xxx method=post >\n<INPUT type=Submit value=确定 "
          "style=width:75px;height:25px; onclick=\"X()\"; >\n</DIV>\n",

@@ -113,6 +113,23 @@ TEST_F(PanelEdits, InputModeTurnsTheEditBoxIntoATextArea) {
     EXPECT_NE(record(K::EditBox).find("|多行输入|1|10"), std::string::npos);
 }
 
+// A reset button stays a reset button in an English page: the panel writes
+// Reset, and a later generation of the whole page writes it again.
+TEST_F(PanelEdits, AnEnglishResetButtonStaysAResetButtonWhenThePageIsGenerated) {
+    window().中文模式_选择框->setChecked(false);
+    window().英文模式_选择框->setChecked(true);
+    make(K::Button, loadButtonProperties);
+    dynamic(true);
+    editor->setGbText("");
+    regeneratePageAndPreview();
+    pick(window().按钮方式组合框, "撤销按钮");
+    EXPECT_NE(code().find("<INPUT type=Reset "), std::string::npos) << code();
+    editor->setGbText("");
+    regeneratePageAndPreview();
+    EXPECT_NE(code().find("<INPUT type=Reset "), std::string::npos) << code();
+    EXPECT_EQ(code().find("type=Button"), std::string::npos) << code();
+}
+
 TEST_F(PanelEdits, PicturePathWithBlanksAndACancelledDialog) {
     pictureBoxInThePage();
     const std::string path = picture("my pics/a b.png");
