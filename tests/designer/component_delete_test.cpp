@@ -5,6 +5,7 @@
 #include "menu_fixture.h"
 #include "platform/controls.h"
 #include "livecode/preview.h"
+#include "support/grid_typing.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAbstractItemView>
@@ -212,16 +213,7 @@ TEST_F(DeleteTest, ARecaptionedRadioButtonOrCheckBoxTakesItsHandlerScript) {
 // goes onto its element (no second one) and a delete takes all of it.
 class RecaptionedTest : public DeleteTest {
 protected:
-    void type(int row, const char* utf8) {
-        QTableWidget* grid = window().高级表格1;
-        grid->setCurrentCell(row, 1);
-        grid->editItem(grid->item(row, 1));
-        auto* line = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, 1)));
-        ASSERT_NE(line, nullptr) << "no editor on row " << row;
-        line->setText(QString::fromUtf8(utf8));
-        QTest::keyClick(line, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    void type(int row, const char* utf8) { typeIntoGrid(*window().高级表格1, row, utf8); }
     void leftPress(QWidget* c) {
         QTest::mousePress(c, Qt::LeftButton, {}, {3, 3});
         QTest::mouseRelease(c, Qt::LeftButton, {}, {3, 3});

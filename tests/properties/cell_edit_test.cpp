@@ -23,6 +23,7 @@
 #include "properties/property_grid.h"
 #include "project/canvas_reset.h"
 #include "properties/property_loaders.h"
+#include "support/grid_typing.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -49,16 +50,7 @@ protected:
         grid->setEnabled(true);
         window().信息提示高级选择夹->setCurrentIndex(0);
     }
-    // The user's typing: an editor on the cell, the text, Enter.
-    void type(int row, const char* utf8) {
-        grid->setCurrentCell(row, 1);
-        grid->editItem(grid->item(row, 1));
-        auto* line = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, 1)));
-        ASSERT_NE(line, nullptr) << "no editor on row " << row;
-        line->setText(QString::fromUtf8(utf8));
-        QTest::keyClick(line, Qt::Key_Return);
-        QCoreApplication::processEvents();  // the closed editor goes
-    }
+    void type(int row, const char* utf8) { test::typeIntoGrid(*grid, row, utf8); }
 };
 
 const char* const kLabelPage = "<定义元素 身份=标签1>\r\n标签1\r\n</定义元素>\r\n";
