@@ -15,10 +15,14 @@
 #include "properties/beep.h"
 #include "properties/grid_cells.h"
 #include "properties/grid_property_keys.h"
+#include "properties/panel_edit.h"
 #include "properties/property_grid.h"
 #include "properties/property_layout.h"
+#include "properties/property_panel.h"
 #include "properties/record_updaters.h"
+#include "properties/swatch_picker.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -95,6 +99,21 @@ std::optional<int> shownPageNumber(const QRect& canvas, int row) {
     }
 }
 
+// The background rows reach the canvas and what the project file keeps as
+// the panel's editors bring them there: a colour the row names (a hex text or
+// a colour name), a picture path once it changed. Row 8 and the body tag keep
+// the text as typed.
+void applyPageBackground(QTableWidget& grid, QWidget& canvas) {
+    const QColor colour(fromGb(cellText(grid, 8, 1)).trimmed());
+    if (colour.isValid() && colour.alpha() == 255) {
+        showPageBackgroundColour(canvas, swatchBgr(colour));
+        if (PropertyPanel* panel = propertyWidgets().panel.get())
+            panel->setColour(PanelEditor::PageColourPicker, swatchBgr(colour));
+    }
+    const std::string path = cellText(grid, 9, 1);
+    if (path != globals().pageBackgroundImagePath) showPageBackgroundPicture(canvas, path);
+}
+
 void applyToControl(ComponentKind kind, QWidget& control, QTableWidget& grid) {
     control.setGeometry(number(grid, 2), number(grid, 3), number(grid, 4), number(grid, 5));
     if (hasCaption(kind)) setControlText(&control, cellText(grid, 6, 1));
@@ -125,6 +144,7 @@ void applyPageEdit(QTableWidget& grid, DesignerWindow& designer) {
     Globals& g = globals();
     g.pageBackgroundImageAttr = gb(" 背景图片=") + '"' + pathAttributeValue(cellText(grid, 9, 1)) + '"';
     g.pageBackgroundColourAttr = gb(" 背景颜色=") + cellText(grid, 8, 1);
+    applyPageBackground(grid, *canvas);
     if (designer.纵向滚动条1) designer.纵向滚动条1->setMaximum(canvas->height());
     if (designer.横向滚动条1) designer.横向滚动条1->setMaximum(canvas->width());
     g.pageHeight = canvas->height();

@@ -133,6 +133,18 @@ void paintRectBar(QWidget* bar, uint32_t colour) {
     if (bar) bar->setStyleSheet(QStringLiteral("background:%1; border:1px solid #c0c0c0;").arg(swatchColour(colour).name()));
 }
 
+void showPageBackgroundColour(QWidget& canvas, uint32_t colour) {
+    setCanvasBackground(canvas, swatchColour(colour), nullptr);
+    const uint32_t shown = swatchBgr(canvas.palette().color(canvas.backgroundRole()));
+    globals().pageBackgroundColourText = colourToHtmlHex(colour) + std::to_string(shown);
+}
+
+void showPageBackgroundPicture(QWidget& canvas, const std::string& path) {
+    globals().pageBackgroundImagePath = path;
+    const QPixmap picture = path.empty() ? QPixmap() : readPictureFile(path);
+    setCanvasBackground(canvas, canvas.palette().color(canvas.backgroundRole()), &picture);
+}
+
 const PanelEdit* panelEdit(PanelEditor editor) {
     for (const PanelEdit& e : kPanelEdits)
         if (e.editor == editor) return &e;
@@ -176,15 +188,11 @@ void onPageBackgroundColourPickerChanged() {
     DesignerWindow* designer = designerWindow();
     if (!w.grid || !w.panel || !designer || !designer->窗口画板) return;
     const uint32_t colour = w.panel->colour(E::PageColourPicker);
-    const std::string text = colourToHtmlHex(colour);
     {
         const QSignalBlocker quiet(w.grid.data());
-        setCellText(*w.grid, 8, 1, text);
+        setCellText(*w.grid, 8, 1, colourToHtmlHex(colour));
     }
-    QWidget& canvas = *designer->窗口画板;
-    setCanvasBackground(canvas, swatchColour(colour), nullptr);
-    const uint32_t shown = swatchBgr(canvas.palette().color(canvas.backgroundRole()));
-    globals().pageBackgroundColourText = text + std::to_string(shown);
+    showPageBackgroundColour(*designer->窗口画板, colour);
     globals().pageBackgroundColourAttr = gb(" 背景颜色=") + cellText(*w.grid, 8, 1);
     regeneratePageAndPreview();
 }
@@ -199,10 +207,7 @@ void onPageBackgroundPictureLabelLeftPressed() {
             setCellText(*w.grid, 9, 1, *path);
         }
         globals().pageBackgroundImageAttr = gb(" 背景图片=") + '"' + pathAttributeValue(cellText(*w.grid, 9, 1)) + '"';
-        globals().pageBackgroundImagePath = *path;
-        const QPixmap picture = readPictureFile(*path);
-        QWidget& canvas = *designer->窗口画板;
-        setCanvasBackground(canvas, canvas.palette().color(canvas.backgroundRole()), &picture);
+        showPageBackgroundPicture(*designer->窗口画板, *path);
     }
     regeneratePageAndPreview();
 }

@@ -40,6 +40,12 @@ void showPictureBoxPicture(QWidget* box, const std::string& path);
 // A rectangle bar on the canvas in its colour (0x00BBGGRR), as the panel paints it.
 void paintRectBar(QWidget* bar, uint32_t colour);
 
+// The page's background on the canvas and in what the project file keeps
+// of it (pageBackgroundColourText, pageBackgroundImagePath): a colour
+// (0x00BBGGRR), or a picture path (none when empty or unreadable).
+void showPageBackgroundColour(QWidget& canvas, uint32_t colour);
+void showPageBackgroundPicture(QWidget& canvas, const std::string& path);
+
 // The property text for a value (the combo's text, or the row's text for a
 // colour or a path); nothing where a mapped text matches no entry. GB2312.
 std::optional<std::string> panelPropertyText(const PanelEdit& edit, CodeMode mode, const std::string& value);

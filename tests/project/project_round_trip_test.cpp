@@ -20,6 +20,9 @@
 #include "project/project_window_fixture.h"
 #include "project/start_page.h"
 #include "properties/grid_cells.h"
+#include "properties/property_loaders.h"
+#include "properties/swatch_picker.h"
+#include "support/grid_typing.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -193,6 +196,50 @@ TEST_F(RoundTrip, RectBarTextBlockVisibilityAndPictureComeBack) {
     saveAndReopen();
     EXPECT_EQ(withoutHandles(decryptedProject(htmlDir() + "look.ZivHTML")), withoutHandles(first));
     EXPECT_NE(first.find(gb(" 可视=假")), std::string::npos);
+}
+
+// The page background comes back whether it was typed into the grid or
+// picked on the panel, and a background path emptied in the grid stays empty.
+TEST_F(RoundTrip, ThePageBackgroundSetInTheGridOrOnThePanelComesBack) {
+    MainWindow& w = started();
+    w.show();
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const std::string picturePath = world->root() + "/bg.png";
+    ASSERT_TRUE(writeFileBytes(picturePath, png.toStdString()));
+    QTableWidget& grid = *w.高级表格1;
+    grid.setEnabled(true);
+    QWidget& canvas = *w.designerWindow()->窗口画板;
+    const auto shownPicture = [&] { return canvas.palette().brush(QPalette::Window).texture().size(); };
+    setCaption0("bg.ZivHTML");
+
+    loadPageProperties();
+    test::typeIntoGrid(grid, 8, "#00ff00");
+    test::typeIntoGrid(grid, 9, picturePath.c_str());
+    saveAndReopen();
+    EXPECT_EQ(canvas.palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(shownPicture(), QSize(4, 3));
+    EXPECT_EQ(globals().pageBackgroundImagePath, picturePath);
+    EXPECT_EQ(cellText(grid, 8, 1), "#00FF00");
+    EXPECT_EQ(cellText(grid, 9, 1), picturePath);
+
+    window().底色颜色选择器->pick(255);
+    saveAndReopen();
+    EXPECT_EQ(canvas.palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(cellText(grid, 8, 1), "#FF0000");
+    EXPECT_EQ(shownPicture(), QSize(4, 3)) << "a new colour keeps the picture";
+
+    test::typeIntoGrid(grid, 8, "navy");
+    test::typeIntoGrid(grid, 9, "");
+    EXPECT_TRUE(shownPicture().isEmpty());
+    saveAndReopen();
+    EXPECT_EQ(canvas.palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(cellText(grid, 8, 1), "#000080");
+    EXPECT_TRUE(shownPicture().isEmpty());
+    EXPECT_EQ(cellText(grid, 9, 1), "");
 }
 
 TEST_F(RoundTrip, NewAnsweredNoKeepsTheComponentsWhole) {

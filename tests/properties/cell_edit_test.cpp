@@ -23,6 +23,7 @@
 #include "properties/property_grid.h"
 #include "project/canvas_reset.h"
 #include "properties/property_loaders.h"
+#include "properties/swatch_picker.h"
 #include "support/grid_typing.h"
 
 #include <QCheckBox>
@@ -305,6 +306,16 @@ TEST_F(CellEdit, PageEditAppliesTheCanvasAndTheBackgroundAttributes) {
     EXPECT_EQ(designer->caption().toStdString(), "我的页面2");
     EXPECT_EQ(gbToUtf8(globals().pageBackgroundColourAttr), " 背景颜色=#00FF00");
     EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"a b.jpg\"");
+    // The page takes the background as the panel's editors give it, so the
+    // project file keeps it; a text naming no colour changes only the tag.
+    EXPECT_EQ(designer->窗口画板->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(globals().pageBackgroundColourText, "#00FF0065280");
+    EXPECT_EQ(globals().pageBackgroundImagePath, gb("a b.jpg"));
+    EXPECT_EQ(window().底色颜色选择器->colour(), 0xFF00u);
+    type(8, "no colour");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundColourAttr), " 背景颜色=no colour");
+    EXPECT_EQ(globals().pageBackgroundColourText, "#00FF0065280");
+    EXPECT_EQ(designer->窗口画板->palette().color(QPalette::Window), QColor(0, 255, 0));
     EXPECT_EQ(globals().pageWidth, 500);
     EXPECT_EQ(globals().pageHeight, 400);
     EXPECT_EQ(designer->横向滚动条1->maximum(), 500);
