@@ -22,6 +22,13 @@ struct HintAnchor {
     int32_t caret = 0;
 };
 
+// The caret-line text in front of a place the hints remember (UTF-8, from its
+// start on), as it stood when the place was remembered; start is -1 while none is.
+struct FilledStretch {
+    int32_t start = -1;
+    std::string utf8;
+};
+
 struct RubberBandRect {
     int32_t left = 0;
     int32_t top = 0;
@@ -110,6 +117,13 @@ struct Globals {
     // Whether a shown palette replaces the fragment a Backspace found.
     bool htmlPaletteReplaces = false;
     bool cssPaletteReplaces = false;
+    // What stood in front of each remembered place: a choice or a pick writes
+    // there only while it still stands (Delete, a paste, cut or undo raise no
+    // character event).
+    FilledStretch anchorStretch;           // openHintAnchor.lineStart to openHintAnchor.caret
+    FilledStretch attributeInsertStretch;  // up to htmlAttributeInsertPos + 1, behind the blank
+    FilledStretch colonValuesStretch;      // up to the ":" a CSS value list was listed for
+    FilledStretch paletteInsertStretch;    // up to paletteInsertPos + 1, behind the HTML palette's "="
 
     // Designer canvas, component model and creation
     std::array<KindModel, kKindCount> kinds;

@@ -2,6 +2,7 @@
 #include "editors/colour_palette.h"
 
 #include "core/globals.h"
+#include "editors/typed_run.h"
 #include "platform/text.h"
 #include "properties/swatch_picker.h"
 
@@ -138,27 +139,31 @@ ScreenColour colourUnderPointer(const ColourChart& chart, QPoint globalPos, Scre
     return fallback;
 }
 
-PaletteWrite htmlPaletteWrite(const std::string& colourText) {
+PaletteWrite htmlPaletteWrite(const std::string& colourText, const std::string& editorUtf8, int caret) {
     Globals& g = globals();
     const HintAnchor& a = g.openHintAnchor;
     PaletteWrite w;
     if (g.htmlPaletteReplaces) {
         // From the "#" up to the caret of the Backspace that opened the palette.
-        w.replacement = {a.lineStart + a.markBytePos - 1, a.caret, colourText};
+        w.replacement = keptOnStretch({a.lineStart + a.markBytePos - 1, a.caret, colourText}, g.anchorStretch,
+                                      editorUtf8, caret);
         w.giveFocus = true;
     } else {
-        w.replacement = {g.paletteInsertPos + 1, g.paletteInsertPos + 1, colourText};
+        w.replacement = keptOnStretch({g.paletteInsertPos + 1, g.paletteInsertPos + 1, colourText},
+                                      g.paletteInsertStretch, editorUtf8, caret);
     }
     g.htmlTypedCount = 0;
     return w;
 }
 
-PaletteWrite cssPaletteWrite(const std::string& colourText, int selectionStart, int selectionEnd) {
+PaletteWrite cssPaletteWrite(const std::string& colourText, const std::string& editorUtf8, int selectionStart,
+                             int selectionEnd) {
     Globals& g = globals();
     HintAnchor& a = g.openHintAnchor;
     PaletteWrite w;
-    if (g.cssPaletteReplaces) {
-        w.replacement = {a.lineStart + a.markBytePos, a.caret, colourText + ";"};
+    const TextReplacement shown{a.lineStart + a.markBytePos, a.caret, colourText + ";"};
+    if (g.cssPaletteReplaces && placeStands(shown, g.anchorStretch, editorUtf8)) {
+        w.replacement = shown;
         w.giveFocus = true;
     } else {
         w.replacement = {selectionStart, selectionEnd, colourText + ";"};

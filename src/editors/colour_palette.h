@@ -83,13 +83,16 @@ void showPaletteTexts(PaletteControls& controls, const PaletteTexts& texts);
 // the pointer is off the chart and the screen cannot be read.
 ScreenColour colourUnderPointer(const ColourChart& chart, QPoint globalPos, ScreenColour fallback);
 
-// What a pick writes into its editor; updates the hint state.
+// What a pick writes into its editor; updates the hint state. A place whose
+// text has moved since the palette was shown is not written: the colour goes
+// in at the caret (HTML) or over the selection (CSS) instead.
 struct PaletteWrite {
     TextReplacement replacement;
     bool giveFocus = false;
 };
-PaletteWrite htmlPaletteWrite(const std::string& colourText);
+PaletteWrite htmlPaletteWrite(const std::string& colourText, const std::string& editorUtf8, int caret);
 // selectionStart, selectionEnd: the CSS editor's selection at the pick.
-PaletteWrite cssPaletteWrite(const std::string& colourText, int selectionStart, int selectionEnd);
+PaletteWrite cssPaletteWrite(const std::string& colourText, const std::string& editorUtf8, int selectionStart,
+                             int selectionEnd);
 
 }  // namespace tarvel

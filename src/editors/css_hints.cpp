@@ -42,6 +42,7 @@ void runBackspace(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& 
     g.hintLineStart = ctx.lineStart;
     g.openHintAnchor.lineStart = ctx.lineStart;
     g.openHintAnchor.caret = ctx.caret;
+    g.anchorStretch = stretchBeforeCaret(ctx);
     g.cssValuesAfterColon = false;
     const int colon = lastIndex(ctx.before, ':');
     const int semicolon = lastIndex(ctx.before, ';');
@@ -75,6 +76,7 @@ std::optional<TextInsertion> runColon(const HtmlKeyContext& ctx, HintListModel& 
     }
     if (isPathDeclaration(declaration)) return askPathInsertion(ctx.caret);
     listCssValuesOfProperty(ctx.lineText, ctx.caret, list);
+    g.colonValuesStretch = stretchBeforeCaret(ctx, ":");
     g.paletteInsertPos = ctx.caret;
     list.pos = cssHintPlace(ctx.caretPoint);
     return std::nullopt;
@@ -169,9 +171,11 @@ TextReplacement chooseCssHint(const std::string& item, const std::string& editor
     TextReplacement r = typedRunReplacement(g.cssTypedLetters, g.cssReplaceStart, caret, editorUtf8, item);
     if (g.cssValuesAfterColon) {
         r.start = r.end = a.markBytePos;
+        r = keptOnStretch(r, g.colonValuesStretch, editorUtf8, caret);
     } else if (g.hintMode == hint_mode::backspaceAttribute() || g.hintMode == hint_mode::backspaceValue()) {
         r.start = a.lineStart + a.markBytePos;
         r.end = a.caret;
+        r = keptOnStretch(r, g.anchorStretch, editorUtf8, caret);
         if (g.hintMode == hint_mode::backspaceAttribute()) a.lastSpacePos = 0;
     } else {
         a.lastSpacePos = 0;

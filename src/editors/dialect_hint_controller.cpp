@@ -45,7 +45,6 @@ void DialectHintController::onEditorCharInput(int code) {
     HintListModel list = list_ ? readHintList(*list_) : HintListModel{};
     PaletteModel palette = palette_ ? readPalette(*palette_) : PaletteModel{};
     const std::optional<TextInsertion> insertion = rules_.runKey(code, ctx, list, palette);
-    filled_ = filledStretchAfterKey(*editor_, code);
     if (list_) writeHintList(*list_, list);
     if (palette_) writePalette(*palette_, palette);
     if (insertion) insertInEditor(*editor_, *insertion);
@@ -55,10 +54,7 @@ void DialectHintController::onHintListItemChosen() {
     if (!editor_ || !list_ || list_->currentRow() < 0 || !list_->currentItem()) return;
     const std::string item = toGb(list_->currentItem()->text());
     HintListModel list = readHintList(*list_);
-    const std::string mode = globals().hintMode;
-    const std::string text = editor_->utf8Text();
-    const int caret = editor_->caretPos();
-    const TextReplacement r = keptOnFilledStretch(rules_.choose(item, text, caret, list), mode, filled_, text, caret);
+    const TextReplacement r = rules_.choose(item, editor_->utf8Text(), editor_->caretPos(), list);
     writeHintList(*list_, list);
     replaceRangeInEditor(*editor_, r, true);
 }

@@ -3,7 +3,6 @@
 // into the editor.
 #pragma once
 
-#include "editors/hint_editor_io.h"
 #include "editors/html_hints.h"
 
 #include <QObject>
@@ -49,7 +48,6 @@ private:
     QPointer<QWidget> palette_;
     DialectHintRules rules_;
     UndoRedoHook setUndoRedoEnabled_;
-    FilledStretch filled_;
 };
 
 }  // namespace tarvel

@@ -23,9 +23,11 @@ DialectHintController::UndoRedoHook undoRedoHook(MainWindow& w) {
 
 using WriteFunction = PaletteWrite (*)(const std::string& colourText, const CodeEditor& editor);
 
-PaletteWrite htmlWrite(const std::string& colourText, const CodeEditor&) { return htmlPaletteWrite(colourText); }
+PaletteWrite htmlWrite(const std::string& colourText, const CodeEditor& editor) {
+    return htmlPaletteWrite(colourText, editor.utf8Text(), editor.caretPos());
+}
 PaletteWrite cssWrite(const std::string& colourText, const CodeEditor& editor) {
-    return cssPaletteWrite(colourText, editor.selectionStartPos(), editor.selectionEndPos());
+    return cssPaletteWrite(colourText, editor.utf8Text(), editor.selectionStartPos(), editor.selectionEndPos());
 }
 
 // The chart takes the colour under the pointer; the picker its own choice,

@@ -1,9 +1,7 @@
 // Reads and writes of the hint controllers on a code editor.
 #include "editors/hint_editor_io.h"
 
-#include "core/globals.h"
 #include "editors/hint_list_widget.h"
-#include "editors/hint_modes.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
 
@@ -46,29 +44,6 @@ void replaceRangeInEditor(CodeEditor& editor, const TextReplacement& r, bool giv
 
 void insertInEditor(CodeEditor& editor, const TextInsertion& insertion) {
     editor.insertGbAt(characterStartIn(editor.utf8Text(), insertion.pos), insertion.gb);
-}
-
-FilledStretch filledStretchAfterKey(const CodeEditor& editor, int code) {
-    if (code != kKeyBackspace) return {};
-    const HintAnchor& a = globals().openHintAnchor;
-    if (a.caret < a.lineStart) return {};
-    return {a.lineStart, editor.rangeUtf8(a.lineStart, a.caret)};
-}
-
-TextReplacement keptOnFilledStretch(TextReplacement r, const std::string& modeAtChoice,
-                                    const FilledStretch& stretch, const std::string& editorUtf8, int caret) {
-    const bool backspaceList = modeAtChoice == hint_mode::backspaceTag() ||
-                               modeAtChoice == hint_mode::backspaceAttribute() ||
-                               modeAtChoice == hint_mode::backspaceValue() || modeAtChoice == hint_mode::objects();
-    if (!backspaceList || stretch.start < 0) return r;
-    const HintAnchor& a = globals().openHintAnchor;
-    const size_t start = static_cast<size_t>(stretch.start);
-    const bool stands = stretch.start == a.lineStart &&
-                        a.caret == stretch.start + static_cast<int>(stretch.utf8.size()) &&
-                        start + stretch.utf8.size() <= editorUtf8.size() &&
-                        editorUtf8.compare(start, stretch.utf8.size(), stretch.utf8) == 0;
-    if (!stands) r.start = r.end = caret;
-    return r;
 }
 
 }  // namespace tarvel

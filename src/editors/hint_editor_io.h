@@ -25,17 +25,4 @@ int characterStartIn(const std::string& utf8, int pos);
 void replaceRangeInEditor(CodeEditor& editor, const TextReplacement& r, bool giveFocus);
 void insertInEditor(CodeEditor& editor, const TextInsertion& insertion);
 
-// The stretch of the caret line a Backspace list was filled for: from the anchor's line
-// start to its caret. start is -1 when the last key was no Backspace.
-struct FilledStretch {
-    int start = -1;
-    std::string utf8;
-};
-FilledStretch filledStretchAfterKey(const CodeEditor& editor, int code);
-// A choice from a Backspace list replaces within its stretch only while the editor still
-// holds the stretch there (Delete or a paste raise no character event); else the item goes
-// in at the caret.
-TextReplacement keptOnFilledStretch(TextReplacement r, const std::string& modeAtChoice,
-                                    const FilledStretch& stretch, const std::string& editorUtf8, int caret);
-
 }  // namespace tarvel

@@ -48,7 +48,6 @@ void HtmlHintController::onHtmlEditorCharInput(int code) {
     HintListModel list = list_ ? readHintList(*list_) : HintListModel{};
     PaletteModel palette = palette_ ? readPalette(*palette_) : PaletteModel{};
     const std::optional<TextInsertion> insertion = runHtmlHintKey(code, ctx, list, palette);
-    filled_ = filledStretchAfterKey(*editor_, code);
     if (list_) writeHintList(*list_, list);
     if (palette_) writePalette(*palette_, palette);
     if (insertion) insertInEditor(*editor_, *insertion);
@@ -58,10 +57,7 @@ void HtmlHintController::onHtmlHintListItemChosen() {
     if (!editor_ || !list_ || list_->currentRow() < 0 || !list_->currentItem()) return;
     const std::string item = toGb(list_->currentItem()->text());
     HintListModel list = readHintList(*list_);
-    const std::string mode = globals().hintMode;
-    const std::string text = editor_->utf8Text();
-    const int caret = editor_->caretPos();
-    const TextReplacement r = keptOnFilledStretch(chooseHtmlHint(item, text, caret, list), mode, filled_, text, caret);
+    const TextReplacement r = chooseHtmlHint(item, editor_->utf8Text(), editor_->caretPos(), list);
     writeHintList(*list_, list);
     replaceInEditor(r);
 }

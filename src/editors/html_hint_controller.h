@@ -2,7 +2,6 @@
 // character events run the hint logic, a chosen row goes into the editor.
 #pragma once
 
-#include "editors/hint_editor_io.h"
 #include "editors/html_hints.h"
 
 #include <QObject>
@@ -44,7 +43,6 @@ private:
     QPointer<QListWidget> list_;
     QPointer<QWidget> palette_;
     HtmlEditorHooks hooks_;
-    FilledStretch filled_;
 };
 
 }  // namespace tarvel

@@ -27,6 +27,7 @@ void runBackspace(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& 
     g.hintLineStart = ctx.lineStart;
     g.openHintAnchor.lineStart = g.hintLineStart;
     g.openHintAnchor.caret = ctx.caret;
+    g.anchorStretch = stretchBeforeCaret(ctx);
     const std::string t = trimLeft(ctx.before);
     if (lastIndex(t, ' ') < lastIndex(t, '<'))
         listHtmlTagHintsAfterBackspace(t, ctx.beforeUtf8, list);
@@ -44,6 +45,7 @@ void runBlank(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& pale
     const int blank = lastIndex(ctx.before, ' ');
     g.openHintAnchor.lastSpacePos = blank < 0 ? -1 : blank + 1;
     g.htmlAttributeInsertPos = ctx.caret;
+    g.attributeInsertStretch = stretchBeforeCaret(ctx, " ");
     list.pos = htmlHintPlace(ctx.caretPoint);
     palette.pos.setY(htmlHintPlace(ctx.caretPoint).y());
 }
@@ -55,6 +57,7 @@ std::optional<TextInsertion> runEquals(const HtmlKeyContext& ctx, PaletteModel& 
         palette.visible = true;
         g.htmlPaletteReplaces = false;
         g.paletteInsertPos = ctx.caret;
+        g.paletteInsertStretch = stretchBeforeCaret(ctx, "=");
         palette.pos = htmlHintPlace(ctx.caretPoint);
         return std::nullopt;
     }
@@ -185,12 +188,14 @@ TextReplacement chooseHtmlHint(const std::string& item, const std::string& edito
     if (g.hintMode == hint_mode::backspaceTag() || g.hintMode == hint_mode::backspaceAttribute()) {
         r.start = a.lineStart + a.markBytePos;
         r.end = a.caret;
+        r = keptOnStretch(r, g.anchorStretch, editorUtf8, caret);
         if (g.hintMode == hint_mode::backspaceTag()) {
             a.lastSpacePos = 0;
             g.htmlTypedCount = 0;
         }
     } else if (g.hintMode == hint_mode::tagAttributes()) {
         r.start = r.end = g.htmlAttributeInsertPos + 1;
+        r = keptOnStretch(r, g.attributeInsertStretch, editorUtf8, caret);
         g.hintMode.clear();
     } else {
         // Exactly the typed letters, where they still stand; else at the caret.

@@ -32,6 +32,7 @@ void runBackspace(const HtmlKeyContext& ctx, HintListModel& list, PaletteModel& 
     g.hintLineStart = ctx.lineStart;
     g.openHintAnchor.lineStart = ctx.lineStart;
     g.openHintAnchor.caret = ctx.caret;
+    g.anchorStretch = stretchBeforeCaret(ctx);
     if (lastIndex(ctx.before, '.') < 0)
         listJsObjectHints(ctx.before, list);
     else
@@ -97,6 +98,7 @@ TextReplacement chooseJsHint(const std::string& item, const std::string& editorU
     if (g.hintMode == hint_mode::objects() || g.hintMode == hint_mode::backspaceAttribute()) {
         r.start = a.lineStart + a.markBytePos;
         r.end = a.caret;
+        r = keptOnStretch(r, g.anchorStretch, editorUtf8, caret);
         if (g.hintMode == hint_mode::objects()) a.lastSpacePos = 0;
     } else {
         a.lastSpacePos = 0;

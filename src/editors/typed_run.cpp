@@ -49,4 +49,22 @@ TextReplacement typedRunReplacement(const std::vector<std::string>& letters, int
     return {replaceStart, replaceStart + static_cast<int>(joinedLetters(letters).size()), item};
 }
 
+FilledStretch stretchBeforeCaret(const HtmlKeyContext& ctx, const std::string& typed) {
+    return {ctx.lineStart, ctx.beforeUtf8 + typed};
+}
+
+bool placeStands(const TextReplacement& r, const FilledStretch& stretch, const std::string& editorUtf8) {
+    if (stretch.start < 0 || r.start < stretch.start || r.end != stretch.start + static_cast<int>(stretch.utf8.size()))
+        return false;
+    const size_t start = static_cast<size_t>(stretch.start);
+    return start + stretch.utf8.size() <= editorUtf8.size() &&
+           editorUtf8.compare(start, stretch.utf8.size(), stretch.utf8) == 0;
+}
+
+TextReplacement keptOnStretch(TextReplacement r, const FilledStretch& stretch, const std::string& editorUtf8,
+                              int caret) {
+    if (!placeStands(r, stretch, editorUtf8)) r.start = r.end = caret;
+    return r;
+}
+
 }  // namespace tarvel

@@ -121,6 +121,54 @@ TEST_F(PalettePicks, CssPickAfterBackspaceReplacesTheValue) {
     EXPECT_EQ(e.utf8Text(), "a:b; 字体颜色:#FF0000;");
 }
 
+// Delete, a paste, cut or undo raise no character event: a pick whose place no longer
+// holds the text the palette was shown for goes in at the caret instead of over
+// what stands there now.
+TEST_F(PalettePicks, APickWhoseTextWasEditedAwayGoesInAtTheCaret) {
+    struct Case {
+        CodeEditor* MainWindow::*editor;
+        QGroupBox* MainWindow::*box;
+        const char* chart;
+        const char* line;
+        int caretBack;     // bytes from the caret to the line end, kept across the paste
+        const char* key;   // typed; empty: Backspace
+        const char* pasted;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{&MainWindow::HTML_代码编辑框, &MainWindow::配色版_HTML_分组框, "HTML_图片框", "<内容 背景颜色=#FFx", 0,
+                  "", "<p>", "<p><内容 背景颜色=#FF#FF0000"},
+             Case{&MainWindow::HTML_代码编辑框, &MainWindow::配色版_HTML_分组框, "HTML_图片框", "<内容 背景颜色>", 1,
+                  "=", "<p>", "<p><内容 背景颜色=#FF0000>"},
+             Case{&MainWindow::CSS_代码编辑框, &MainWindow::配色版_CSS_分组框, "CSS_图片框", "字体颜色:#F0x", 0, "", "a;",
+                  "a;字体颜色:#F0#FF0000;"},
+         }) {
+        CodeEditor& e = openEditor(c.editor);
+        setText(e, c.line, static_cast<int>(std::string(c.line).size()) - c.caretBack);
+        if (*c.key)
+            QTest::keyClicks(&e, c.key);
+        else
+            QTest::keyClick(&e, Qt::Key_Backspace);
+        ASSERT_TRUE(palette(c.box).isVisible()) << c.line;
+        e.insertGbAt(0, c.pasted);
+        e.setCaretPos(e.byteLength() - c.caretBack);
+        clickRed(palette(c.box), c.chart);
+        EXPECT_EQ(e.utf8Text(), c.expected) << c.line;
+    }
+}
+
+// Untouched, or with text typed or deleted behind it, the place is still written as shown.
+TEST_F(PalettePicks, APickReplacesWhileItsTextStandsAlsoWithEditsBehindIt) {
+    CodeEditor& e = openEditor(&MainWindow::HTML_代码编辑框);
+    setText(e, "<内容 背景颜色=#FFx> 文字", static_cast<int>(std::string("<内容 背景颜色=#FFx").size()));
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    e.setCaretPos(e.byteLength() - static_cast<int>(std::string("字").size()));
+    e.deleteForward();
+    QTest::keyClicks(&e, "1");
+    clickRed(palette(&MainWindow::配色版_HTML_分组框), "HTML_图片框");
+    EXPECT_EQ(e.utf8Text(), "<内容 背景颜色=#FF0000> 文1");
+}
+
 // The picker writes the colour chosen in it, whatever lies under the pointer.
 TEST_F(PalettePicks, ThePickerWritesTheColourChosenInIt) {
     CodeEditor& e = openEditor(&MainWindow::CSS_代码编辑框);

@@ -171,6 +171,17 @@ TEST_F(CssHints, AValueListWhosePropertyWasPastedOverReplacesNothing) {
     EXPECT_EQ(e.utf8Text(), "a;边框样式:实实线轮廓");
 }
 
+TEST_F(CssHints, AColonValueListWhosePropertyWasPastedOverGoesInAtTheCaret) {
+    CodeEditor& e = editor();
+    setText(e, "边框样式");
+    QTest::keyClicks(&e, ":");
+    ASSERT_EQ(list().count(), 10);
+    e.insertGbAt(0, "a;");
+    e.setCaretPos(e.byteLength());
+    choose(list(), "实线轮廓");
+    EXPECT_EQ(e.utf8Text(), "a;边框样式:实线轮廓");
+}
+
 TEST_F(CssHints, BackspaceValueListsForKeysOutsideThePropertyList) {
     CodeEditor& e = editor();
     struct Case {

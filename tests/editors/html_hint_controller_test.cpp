@@ -254,6 +254,26 @@ TEST_F(HtmlHintsInEditor, ABackspaceListWhoseFragmentWasEditedAwayReplacesNothin
     EXPECT_EQ(text(), "<p><表格 背景颜色1");
 }
 
+TEST_F(HtmlHintsInEditor, AListWhoseTextWasEditedAwayGoesInAtTheCaretAlsoAfterMoreTyping) {
+    // The attribute list after a blank remembers the place behind the blank.
+    start("<表格|>");
+    type(" ");
+    editor->insertGbAt(0, "<p>");  // a paste raises no character event
+    choose("宽度");
+    EXPECT_EQ(text(), "<p><表格 宽度>");
+    // A character typed after Delete does not make the stale place good again.
+    start("<p><表格 背景");
+    backspace();
+    editor->setCaretPos(0);
+    editor->deleteForward();
+    editor->deleteForward();
+    editor->deleteForward();
+    editor->setCaretPos(editor->byteLength());
+    type("1");
+    choose("背景颜色");
+    EXPECT_EQ(text(), "<表格 背1背景颜色");
+}
+
 TEST_F(HtmlHintsInEditor, BackspaceInAnAttributeListsTheTagsAttributesWithThatBeginning) {
     start("<表格 背景|>");
     backspace();
