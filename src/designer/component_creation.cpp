@@ -108,7 +108,7 @@ void createComponent(ComponentKind kind, QPoint start, QPoint end) {
     const ControlRef ref = copyComponentTemplate(kind);
     QWidget* w = controlWidget(ref);
     if (!w) return;
-    const std::string number = std::to_string(++m.counter);
+    const std::string number = takeNextComponentNumber(kind);
     m.controls.push_back(ref);
     if (const std::optional<CanvasRect> r = drawnGeometry(start, end)) w->setGeometry(r->left, r->top, r->width, r->height);
     w->show();

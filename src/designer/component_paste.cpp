@@ -80,7 +80,7 @@ ControlRef pasteOne(ComponentKind kind, QPoint place, const Source& source) {
     const ControlRef ref = copyComponentTemplate(kind);
     QWidget* w = controlWidget(ref);
     if (!w) return {};
-    const std::string number = std::to_string(++m.counter);
+    const std::string number = takeNextComponentNumber(kind);
     m.controls.push_back(ref);
     w->setGeometry(QRect(place, source.size));
     w->show();

@@ -2,6 +2,8 @@
 #include "designer/live_component.h"
 
 #include "codegen/combo_option_rewriter.h"
+#include "core/globals.h"
+#include "platform/controls.h"
 #include "platform/text.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,9 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <cstdint>
+#include <unordered_set>
 
 namespace tarvel {
 namespace {
@@ -28,6 +33,19 @@ void showComboItems(QWidget* comboBox, const std::string& itemsText) {
 
 std::string tagOf(const QWidget* widget) { return toGb(widget->property(kTag).toString()); }
 void setTag(QWidget* widget, const std::string& tag) { widget->setProperty(kTag, fromGb(tag)); }
+
+std::string takeNextComponentNumber(ComponentKind kind) {
+    KindModel& m = globals().kind(kind);
+    const auto following = [](int32_t n) { return n >= 0 && n < INT32_MAX ? n + 1 : 1; };
+    std::unordered_set<std::string> taken;
+    for (const ControlRef& ref : m.controls)
+        if (const QWidget* w = controlWidget(ref)) taken.insert(tagOf(w));
+    // Fewer components than numbers: the search ends.
+    int32_t n = following(m.counter);
+    while (taken.contains(std::to_string(n))) n = following(n);
+    m.counter = n;
+    return std::to_string(n);
+}
 
 int32_t handleOf(const QWidget* widget) { return widget->property(kHandle).toInt(); }
 void setHandle(QWidget* widget, int32_t handle) { widget->setProperty(kHandle, handle); }

@@ -16,6 +16,13 @@ namespace tarvel {
 std::string tagOf(const QWidget* widget);
 void setTag(QWidget* widget, const std::string& tag);
 
+// The number the kind's next drawn or pasted component takes, as its tag
+// text; the counter moves on to it. One past the counter, unless that is past
+// the largest int or a live component of the kind has it already (a loaded
+// file may hold any number): then the next free one after it, going on from
+// 1 after the largest.
+std::string takeNextComponentNumber(ComponentKind kind);
+
 // The window handle the factory gave the control (0 when none).
 int32_t handleOf(const QWidget* widget);
 void setHandle(QWidget* widget, int32_t handle);

@@ -6,13 +6,18 @@
 #include "core/component_record.h"
 #include "core/globals.h"
 #include "app/main_window.h"
+#include "designer/component_creation.h"
+#include "designer/component_paste.h"
 #include "designer/designer_window.h"
+#include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
 #include "platform/text.h"
 #include "project/canvas_reset.h"
 #include "project/component_rebuild.h"
+#include "project/project_design_texts.h"
 #include "project/project_file_layout.h"
 #include "support/main_window_fixture.h"
 
@@ -153,6 +158,57 @@ TEST_F(HostileProject, PagePictureThatIsNoReadableFileOpensAtOnceWithoutPicture)
         EXPECT_EQ(canvasShowsPicture(), c.shown);
         // The path stays the page's, so a save keeps it.
         EXPECT_EQ(globals().pageBackgroundImagePath, c.path);
+    }
+}
+
+// A number at the top of the range leaves no room for one past it: drawing
+// and pasting take the next free number from 1 on, the loaded name stays.
+TEST_F(HostileProject, AComponentNumberAtTheTopOfTheRangeLeavesDrawingAndPastingSound) {
+    start().resize(1280, 900);
+    createComponent(K::Button, QPoint(10, 10), QPoint(90, 50));
+    std::string side;
+    const std::string drawn = buildProjectDesignTexts(side);
+    const std::string one = gb("按钮1");
+    ASSERT_NE(drawn.find(one), std::string::npos);
+    const auto renamed = [&](const std::string& design, const char* to) {
+        std::string out = design;
+        for (size_t at = out.find(one); at != std::string::npos; at = out.find(one, at + 1))
+            out.replace(at, one.size(), gb(to));
+        return out;
+    };
+    const std::string firstLine = drawn.substr(0, drawn.find("\r\n") + 2);
+    const struct {
+        const char* name;
+        std::string design;
+        std::vector<std::string> loadedTags;
+        std::vector<std::string> newTags;  // drawn, then pasted
+    } cases[] = {
+        {"largest int", renamed(drawn, "按钮2147483647"), {"2147483647"}, {"1", "2"}},
+        {"past the largest int", renamed(drawn, "按钮99999999999"), {"99999999999"}, {"1", "2"}},
+        {"one below the largest, and the largest", renamed(firstLine, "按钮2147483646") + renamed(drawn, "按钮2147483647"),
+         {"2147483646", "2147483647"}, {"1", "2"}},
+        {"the numbers after the wrap taken", renamed(firstLine, "按钮1") + renamed(firstLine, "按钮3") + renamed(drawn, "按钮2147483647"),
+         {"1", "3", "2147483647"}, {"2", "4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearDesignCanvas();
+        openMilliseconds(c.design);
+        KindModel& m = globals().kind(K::Button);
+        ASSERT_EQ(m.controls.size(), c.loadedTags.size());
+        makeComponentCurrent(K::Button, m.controls.back());
+        onCopyComponentMenuSelected();
+        createComponent(K::Button, QPoint(10, 100), QPoint(90, 140));
+        pasteComponentsAt(QPoint(10, 200));
+        std::vector<std::string> tags;
+        for (const ControlRef& ref : m.controls) tags.push_back(tagOf(controlWidget(ref)));
+        std::vector<std::string> expected = c.loadedTags;
+        expected.insert(expected.end(), c.newTags.begin(), c.newTags.end());
+        EXPECT_EQ(tags, expected);
+        EXPECT_EQ(m.counter, std::stoi(c.newTags.back()));
+        ASSERT_EQ(m.records.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(recordFields(m.records[i]).at(0), gb("按钮") + expected[i]);
     }
 }
 
