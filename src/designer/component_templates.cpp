@@ -55,7 +55,13 @@ QWidget* makeWidget(ComponentKind kind) {
     }
     case K::CheckBox: return new QCheckBox(QString::fromUtf8("选择框"));
     case K::ComboBox: return new QComboBox;
-    case K::Player: return framedLabel("", "background:#202020; border:1px solid #000000;");
+    case K::Player: {
+        // A label takes no focus; a player must, as the arrow keys nudge it
+        // on their release like the other focusable kinds.
+        QLabel* l = framedLabel("", "background:#202020; border:1px solid #000000;");
+        l->setFocusPolicy(Qt::StrongFocus);
+        return l;
+    }
     case K::TextBlock: return new QPlainTextEdit;
     case K::RectBar: return framedLabel("", "background:#FFFFFF; border:1px solid #c0c0c0;");
     }

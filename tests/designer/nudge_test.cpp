@@ -77,6 +77,22 @@ TEST_F(NudgeTest, AFocusedComponentMovesOnItsKeyRelease) {
     }
 }
 
+// The arrow reaches the component the way the user sends it: the press gives
+// it the keyboard focus, and the key goes wherever the focus is.
+TEST_F(NudgeTest, APressGivesTheKeysToEachKindNudgedByItsRelease) {
+    for (const ComponentKind kind : {K::Button, K::EditBox, K::TextBlock, K::Table, K::RadioButton, K::CheckBox,
+                                     K::Player, K::ComboBox}) {
+        SCOPED_TRACE(gbToUtf8(kindWord(kind)));
+        QWidget* w = placed(kind, {40, 50});
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus == w || w->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Right);
+        EXPECT_EQ(w->pos(), QPoint(41, 50));
+        EXPECT_EQ(row(2), "41");
+        w->move(300, 300);
+    }
+}
+
 TEST_F(NudgeTest, HotKeysMoveTheCurrentLabelPictureBoxOrRectBar) {
     for (const ComponentKind kind : {K::Label, K::PictureBox, K::RectBar}) {
         SCOPED_TRACE(gbToUtf8(kindWord(kind)));
