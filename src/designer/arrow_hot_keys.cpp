@@ -77,6 +77,8 @@ void ArrowHotKeys::unregisterKeys() {
 
 bool ArrowHotKeys::designerTakesArrows() const {
     if (!designer_->isVisible() || !designer_->window()->isActiveWindow()) return false;
+    // An open menu walks its items with the arrows.
+    if (QApplication::activePopupWidget()) return false;
     const QWidget* focus = QApplication::focusWidget();
     if (focus && designer_->isAncestorOf(focus)) return true;  // components on the canvas
     return !keepsArrowKeys(focus);

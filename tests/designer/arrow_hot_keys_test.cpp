@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +62,28 @@ TEST_F(ArrowKeys, StayWithAFocusedComboBoxOrGrid) {
     press(grid, Qt::Key_Down);
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_TRUE(keys.empty());
+}
+
+// An open menu, such as the component menu over the canvas, walks its items
+// with the arrows; none of them nudges what lies under it.
+TEST_F(ArrowKeys, StayWithAnOpenMenu) {
+    QMenu menu(host.get());
+    QAction* first = menu.addAction("a");
+    QAction* second = menu.addAction("b");
+    designer->窗口画板->setFocus();
+    menu.popup(host->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    QTest::keyClick(&menu, Qt::Key_Down);
+    EXPECT_EQ(menu.activeAction(), first);
+    QTest::keyClick(&menu, Qt::Key_Down);
+    EXPECT_EQ(menu.activeAction(), second);
+    // The press may reach the widget that had the focus before the menu opened.
+    QTest::keyClick(designer->窗口画板, Qt::Key_Down);
+    EXPECT_TRUE(keys.empty());
+    menu.close();
+    press(designer->窗口画板, Qt::Key_Down);
+    EXPECT_EQ(keys, std::vector<int>{33004});
 }
 
 TEST_F(ArrowKeys, NotTakenFromEditorsWithModifiersOrOtherKeys) {
