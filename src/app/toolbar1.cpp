@@ -137,6 +137,8 @@ void onNewMenuSelected(MainWindow& w) {
     // The model is emptied with the page, when the start page clears it: a
     // page kept on "No" keeps its counters, records and item lists.
     g.activeDialect = "HTML";
+    // The page is current: no command reaches a component kept behind the start page.
+    g.currentKind.reset();
     g.currentComponentName = pageComponentName();
 }
 

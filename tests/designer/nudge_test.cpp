@@ -3,6 +3,7 @@
 // rectangle bar, or the whole group; grid, code, preview and grips follow.
 #include "designer/nudges.h"
 
+#include "app/toolbar1.h"
 #include "designer/component_lock.h"
 #include "designer/group_selection.h"
 #include "designer/live_component.h"
@@ -107,6 +108,18 @@ TEST_F(NudgeTest, HotKeysMoveTheCurrentLabelPictureBoxOrRectBar) {
         EXPECT_EQ(grip1(), QPoint(-9, 41));
         w->move(300, 300);
     }
+}
+
+// The start page of a new project has the page as current component: an
+// arrow moves nothing of the page behind it, and its code stays.
+TEST_F(NudgeTest, AfterNewTheArrowsMoveNothingBehindTheStartPage) {
+    QWidget* w = placed(K::Label, {40, 50});
+    onNewMenuSelected(window());
+    EXPECT_EQ(globals().currentComponentName, gb("开发窗口"));
+    const std::string before = code();
+    onArrowHotKeyFeedback(33004);
+    EXPECT_EQ(w->pos(), QPoint(40, 50));
+    EXPECT_EQ(code(), before);
 }
 
 TEST_F(NudgeTest, StaticGenerationMovesTheComponentOnly) {
