@@ -3,8 +3,17 @@
 
 #include "core/design_line.h"
 #include "core/field_escape.h"
+#include "platform/text.h"
 
 namespace tarvel {
+
+std::string pageBackgroundColourAttribute(std::string_view colourText) {
+    return gb(" 背景颜色=") + std::string(colourText);
+}
+
+std::string pageBackgroundImageAttribute(std::string_view path) {
+    return gb(" 背景图片=") + '"' + pathAttributeValue(path) + '"';
+}
 
 std::vector<std::string> comboBoxItems(std::string_view contentBlock) {
     const std::string& startMarker = contentStartMarker();

@@ -53,6 +53,12 @@ struct PageDesign {
     EventRegistryView events() const { return {eventKeys, eventLabels}; }
 };
 
+// The page's background as body attributes, the way both generators take
+// them: " 背景颜色=" and the colour text as it stands, or " 背景图片=" and
+// the picture's path between double quotes. GB2312.
+std::string pageBackgroundColourAttribute(std::string_view colourText);
+std::string pageBackgroundImageAttribute(std::string_view path);
+
 // The combo box's items: the text between the first start marker and the
 // last end marker of its content block, cut at every "|"; a final "|" ends
 // the last item without adding an empty one.

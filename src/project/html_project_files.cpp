@@ -12,6 +12,7 @@
 #include "core/design_limits.h"
 #include "core/field_escape.h"
 #include "core/globals.h"
+#include "core/page_design.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
 #include "platform/crypto.h"
@@ -25,6 +26,7 @@
 #include "project/project_design_texts.h"
 #include "project/project_file_layout.h"
 #include "project/unsaved_work.h"
+#include "properties/colour_text.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,8 +63,21 @@ void setCanvasPicture(QWidget* canvas, const QPixmap& picture) {
     canvas->setAutoFillBackground(true);
 }
 
+// The body attributes the panel's editors would have left for the page's
+// background. A new page is white without attributes, so a white page gets
+// no colour attribute and one without a picture no picture attribute.
+void setPageBackgroundAttributes(const PageLineValues& page) {
+    constexpr uint32_t kNewPageColour = 0xFFFFFF;
+    const uint32_t colour = page.colour & 0xFFFFFF;
+    Globals& g = globals();
+    g.pageBackgroundColourAttr =
+        colour == kNewPageColour ? std::string() : pageBackgroundColourAttribute(colourToHtmlHex(colour));
+    g.pageBackgroundImageAttr = page.imagePath.empty() ? std::string() : pageBackgroundImageAttribute(page.imagePath);
+}
+
 void applyPageLine(DesignerWindow* d, const PageLineValues& page) {
     globals().pageBackgroundImagePath = page.imagePath;
+    setPageBackgroundAttributes(page);
     if (!d) return;
     QWidget* canvas = d->窗口画板;
     const auto size = [](int value) { return clampedDesignNumber(DesignNumber::Size, value); };

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "core/design_limits.h"
 #include "core/globals.h"
+#include "core/page_design.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "livecode/code_step.h"
@@ -142,8 +143,8 @@ void applyPageEdit(QTableWidget& grid, DesignerWindow& designer) {
     canvas->setGeometry(number(grid, 2), number(grid, 3), number(grid, 4), number(grid, 5));
     designer.setCaption(fromGb(cellText(grid, 6, 1)));
     Globals& g = globals();
-    g.pageBackgroundImageAttr = gb(" 背景图片=") + '"' + pathAttributeValue(cellText(grid, 9, 1)) + '"';
-    g.pageBackgroundColourAttr = gb(" 背景颜色=") + cellText(grid, 8, 1);
+    g.pageBackgroundImageAttr = pageBackgroundImageAttribute(cellText(grid, 9, 1));
+    g.pageBackgroundColourAttr = pageBackgroundColourAttribute(cellText(grid, 8, 1));
     applyPageBackground(grid, *canvas);
     if (designer.纵向滚动条1) designer.纵向滚动条1->setMaximum(canvas->height());
     if (designer.横向滚动条1) designer.横向滚动条1->setMaximum(canvas->width());

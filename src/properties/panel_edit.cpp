@@ -4,6 +4,7 @@
 
 #include "codegen/element_markup_english.h"
 #include "core/globals.h"
+#include "core/page_design.h"
 #include "designer/designer_window.h"
 #include "livecode/code_step.h"
 #include "livecode/preview.h"
@@ -193,7 +194,7 @@ void onPageBackgroundColourPickerChanged() {
         setCellText(*w.grid, 8, 1, colourToHtmlHex(colour));
     }
     showPageBackgroundColour(*designer->窗口画板, colour);
-    globals().pageBackgroundColourAttr = gb(" 背景颜色=") + cellText(*w.grid, 8, 1);
+    globals().pageBackgroundColourAttr = pageBackgroundColourAttribute(cellText(*w.grid, 8, 1));
     regeneratePageAndPreview();
 }
 
@@ -206,7 +207,7 @@ void onPageBackgroundPictureLabelLeftPressed() {
             const QSignalBlocker quiet(w.grid.data());
             setCellText(*w.grid, 9, 1, *path);
         }
-        globals().pageBackgroundImageAttr = gb(" 背景图片=") + '"' + pathAttributeValue(cellText(*w.grid, 9, 1)) + '"';
+        globals().pageBackgroundImageAttr = pageBackgroundImageAttribute(cellText(*w.grid, 9, 1));
         showPageBackgroundPicture(*designer->窗口画板, *path);
     }
     regeneratePageAndPreview();

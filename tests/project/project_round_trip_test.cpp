@@ -19,6 +19,7 @@
 #include "project/project_file_layout.h"
 #include "project/project_window_fixture.h"
 #include "project/start_page.h"
+#include "properties/add_label.h"
 #include "properties/grid_cells.h"
 #include "properties/property_loaders.h"
 #include "properties/swatch_picker.h"
@@ -58,6 +59,13 @@ protected:
     }
     std::string decryptedProject(const std::string& path) {
         return decryptData(readFileBytes(path).value_or(""), filePassword());
+    }
+    // Closes the program and starts it again in the same world.
+    MainWindow& restarted() {
+        window_.reset();
+        initGlobals();
+        window_ = std::make_unique<MainWindow>();
+        return started();
     }
     std::string& record(K kind, size_t i = 0) { return globals().kind(kind).records.at(i); }
     // Replaces field `field` (from 1) of the current component's record.
@@ -240,6 +248,70 @@ TEST_F(RoundTrip, ThePageBackgroundSetInTheGridOrOnThePanelComesBack) {
     EXPECT_EQ(cellText(grid, 8, 1), "#000080");
     EXPECT_TRUE(shownPicture().isEmpty());
     EXPECT_EQ(cellText(grid, 9, 1), "");
+}
+
+// A background set on the panel stays in the page code after the program is
+// started again and the project opened: the first whole-page regeneration (an
+// empty editor and a drawn component) writes it into the body tag in both
+// modes, and so does the next save. A page saved without one gets none, also
+// when it is opened after a page that had one.
+TEST_F(RoundTrip, AReopenedPageBackgroundStaysInTheRegeneratedBody) {
+    MainWindow* w = &started();
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const std::string picturePath = world->root() + "/my bg.png";
+    ASSERT_TRUE(image.save(QString::fromStdString(picturePath), "PNG"));
+    loadPageProperties();
+    setCaption0("plain.ZivHTML");
+    trigger("保存.ZivHTML");
+
+    w->底色颜色选择器->pick(255);
+    {
+        DialogScope dialogs;
+        dialogs->expectFile(picturePath);
+        emit w->添加背景标签->leftPressed();
+    }
+    const std::string byHandColour = globals().pageBackgroundColourAttr;
+    const std::string byHandImage = globals().pageBackgroundImageAttr;
+    ASSERT_EQ(byHandColour, gb(" 背景颜色=#FF0000"));
+    ASSERT_EQ(byHandImage, gb(" 背景图片=\"") + picturePath + '"');
+    setCaption0("bg.ZivHTML");
+    trigger("保存.ZivHTML");
+
+    struct Row {
+        const char* project;
+        bool english;
+        bool restart;  // else opened after the row before in the same run
+        std::string body;
+    };
+    const Row rows[] = {
+        {"bg.ZivHTML", false, true, gb("<内容 背景颜色=#FF0000 背景图片=\"") + picturePath + "\">\r\n"},
+        {"bg.ZivHTML", true, true, "<BODY bgcolor=#FF0000 background=\"" + picturePath + "\">\r\n"},
+        {"plain.ZivHTML", true, false, "<BODY>\r\n"},
+        {"plain.ZivHTML", false, true, gb("<内容>\r\n")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.project) + (r.english ? " English" : " Chinese"));
+        if (r.restart) w = &restarted();
+        w->动态代码生成_选择框->setChecked(true);
+        w->HTML_代码编辑框->clear();
+        clearDesignCanvas();
+        loadHtmlProjectFile(*w, htmlDir() + r.project);
+        const Globals& g = globals();
+        const bool background = std::string(r.project) == "bg.ZivHTML";
+        EXPECT_EQ(g.pageBackgroundColourAttr, background ? byHandColour : "");
+        EXPECT_EQ(g.pageBackgroundImageAttr, background ? byHandImage : "");
+        EXPECT_EQ(g.pageBackgroundImagePath, background ? picturePath : "");
+        EXPECT_EQ(g.pageBackgroundColourText, background ? "#FF0000255" : "#FFFFFF16777215");
+        if (r.english) w->英文模式_选择框->click();
+        w->HTML_代码编辑框->clear();
+        draw(K::Button, 10, 10);
+        const std::string page = w->HTML_代码编辑框->gbText();
+        EXPECT_NE(page.find(r.body), std::string::npos) << gbToUtf8(page);
+        trigger("保存.ZivHTML");
+        const std::string saved = projectCodePart(decryptedProject(htmlDir() + r.project));
+        EXPECT_NE(saved.find(r.body), std::string::npos) << "the next save keeps it";
+    }
 }
 
 TEST_F(RoundTrip, NewAnsweredNoKeepsTheComponentsWhole) {
