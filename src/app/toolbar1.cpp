@@ -9,6 +9,7 @@
 #include "platform/code_editor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QScrollBar>
@@ -42,6 +43,9 @@ void editCommand(MainWindow& w, int button) {
 
 void showStartPage(MainWindow& w, DesignerWindow& d) {
     d.新建窗口_画板->raise();
+    // A component under the start page keeps no keys: an arrow would move it
+    // unseen, a letter would go into it.
+    if (QWidget* focus = QApplication::focusWidget(); focus && d.窗口画板->isAncestorOf(focus)) focus->clearFocus();
     if (d.windowState() & Qt::WindowMinimized) d.setWindowState(Qt::WindowNoState);
     d.新建窗口_画板->show();
     {

@@ -122,6 +122,20 @@ TEST_F(NudgeTest, AfterNewTheArrowsMoveNothingBehindTheStartPage) {
     EXPECT_EQ(code(), before);
 }
 
+// A component pressed before New keeps no keyboard focus behind the start
+// page, so its own key release does not move it either.
+TEST_F(NudgeTest, AfterNewAPressedComponentTakesNoKeysBehindTheStartPage) {
+    QWidget* w = placed(K::Button, {40, 50});
+    ASSERT_EQ(QApplication::focusWidget(), w);
+    onNewMenuSelected(window());
+    const std::string before = code();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_FALSE(focus && designer->窗口画板->isAncestorOf(focus));
+    QTest::keyClick(focus ? focus : &window(), Qt::Key_Right);
+    EXPECT_EQ(w->pos(), QPoint(40, 50));
+    EXPECT_EQ(code(), before);
+}
+
 TEST_F(NudgeTest, StaticGenerationMovesTheComponentOnly) {
     QWidget* label = placed(K::Label, {40, 50});
     setModes(true, false);
