@@ -28,7 +28,6 @@
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -66,6 +65,14 @@ protected:
         initGlobals();
         window_ = std::make_unique<MainWindow>();
         return started();
+    }
+    // A 4x3 blue PNG written into the world under the name given.
+    std::string bluePicture(const std::string& name) {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const std::string path = world->root() + "/" + name;
+        EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+        return path;
     }
     std::string& record(K kind, size_t i = 0) { return globals().kind(kind).records.at(i); }
     // Replaces field `field` (from 1) of the current component's record.
@@ -167,13 +174,7 @@ TEST_F(RoundTrip, AUtf8PlainPageKeepsItsTextIntoItsProject) {
 TEST_F(RoundTrip, RectBarTextBlockVisibilityAndPictureComeBack) {
     MainWindow& w = started();
     (void)w;
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    ASSERT_TRUE(image.save(&buffer, "PNG"));
-    const std::string picturePath = world->root() + "/pic.png";
-    ASSERT_TRUE(writeFileBytes(picturePath, png.toStdString()));
+    const std::string picturePath = bluePicture("pic.png");
 
     draw(K::RectBar, 10, 10);
     setRecordField(K::RectBar, 8, "#FF0000255");
@@ -211,13 +212,7 @@ TEST_F(RoundTrip, RectBarTextBlockVisibilityAndPictureComeBack) {
 TEST_F(RoundTrip, ThePageBackgroundSetInTheGridOrOnThePanelComesBack) {
     MainWindow& w = started();
     w.show();
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    ASSERT_TRUE(image.save(&buffer, "PNG"));
-    const std::string picturePath = world->root() + "/bg.png";
-    ASSERT_TRUE(writeFileBytes(picturePath, png.toStdString()));
+    const std::string picturePath = bluePicture("bg.png");
     QTableWidget& grid = *w.高级表格1;
     grid.setEnabled(true);
     QWidget& canvas = *w.designerWindow()->窗口画板;
@@ -257,10 +252,7 @@ TEST_F(RoundTrip, ThePageBackgroundSetInTheGridOrOnThePanelComesBack) {
 // when it is opened after a page that had one.
 TEST_F(RoundTrip, AReopenedPageBackgroundStaysInTheRegeneratedBody) {
     MainWindow* w = &started();
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    const std::string picturePath = world->root() + "/my bg.png";
-    ASSERT_TRUE(image.save(QString::fromStdString(picturePath), "PNG"));
+    const std::string picturePath = bluePicture("my bg.png");
     loadPageProperties();
     setCaption0("plain.ZivHTML");
     trigger("保存.ZivHTML");
