@@ -77,8 +77,9 @@ void ArrowHotKeys::unregisterKeys() {
 
 bool ArrowHotKeys::designerTakesArrows() const {
     if (!designer_->isVisible() || !designer_->window()->isActiveWindow()) return false;
-    // An open menu walks its items with the arrows.
-    if (QApplication::activePopupWidget()) return false;
+    // An open menu walks its items with the arrows; the start page covers
+    // whatever the arrows could move.
+    if (QApplication::activePopupWidget() || designer_->新建窗口_画板->isVisible()) return false;
     const QWidget* focus = QApplication::focusWidget();
     if (focus && designer_->isAncestorOf(focus)) return true;  // components on the canvas
     return !keepsArrowKeys(focus);

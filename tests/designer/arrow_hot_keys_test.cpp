@@ -25,6 +25,7 @@ protected:
         editor = new QLineEdit(host.get());
         button = new QPushButton("ok", host.get());
         designer->onDesignerWindowCreated();
+        designer->新建窗口_画板->hide();  // a page is being designed
         host->show();
         designer->show();
         host->activateWindow();
@@ -96,7 +97,10 @@ TEST_F(ArrowKeys, NotTakenFromEditorsWithModifiersOrOtherKeys) {
     EXPECT_TRUE(keys.empty());
 }
 
-TEST_F(ArrowKeys, NotDeliveredWhileDesignerHidden) {
+TEST_F(ArrowKeys, NotDeliveredWhileDesignerHiddenOrOnItsStartPage) {
+    designer->新建窗口_画板->show();
+    press(button, Qt::Key_Left);
+    designer->新建窗口_画板->hide();
     designer->hide();
     press(button, Qt::Key_Left);
     EXPECT_TRUE(keys.empty());

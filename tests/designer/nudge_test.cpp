@@ -5,6 +5,7 @@
 
 #include "app/toolbar1.h"
 #include "designer/component_lock.h"
+#include "designer/group_move.h"
 #include "designer/group_selection.h"
 #include "designer/live_component.h"
 #include "drawing_fixture.h"
@@ -133,6 +134,22 @@ TEST_F(NudgeTest, AfterNewAPressedComponentTakesNoKeysBehindTheStartPage) {
     EXPECT_FALSE(focus && designer->窗口画板->isAncestorOf(focus));
     QTest::keyClick(focus ? focus : &window(), Qt::Key_Right);
     EXPECT_EQ(w->pos(), QPoint(40, 50));
+    EXPECT_EQ(code(), before);
+}
+
+// A group selected before New lies under the start page with the rest of
+// the page: the arrows move none of its members there.
+TEST_F(NudgeTest, AfterNewTheArrowsMoveNoGroupBehindTheStartPage) {
+    QWidget* a = draw(K::Label, {40, 50}, {100, 90});
+    QWidget* b = draw(K::Button, {200, 50}, {260, 90});
+    drag({10, 10}, {400, 300});
+    ASSERT_TRUE(groupSelectionExists());
+    onNewMenuSelected(window());
+    const std::string before = code();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &window(), Qt::Key_Down);
+    EXPECT_EQ(a->pos(), QPoint(40, 50));
+    EXPECT_EQ(b->pos(), QPoint(200, 50));
     EXPECT_EQ(code(), before);
 }
 
