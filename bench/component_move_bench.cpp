@@ -3,23 +3,16 @@
 // drop's commit (the rule rewritten, the preview page written), in both modes.
 #include "designer/component_move.h"
 
-#include "core/globals.h"
 #include "designer/designer_window.h"
-#include "designer/mode_switch.h"
 #include "designer/move_commit.h"
 #include "live_design.h"
+#include "live_preview_world.h"
 #include "livecode/preview.h"
-#include "platform/code_editor.h"
-#include "platform/files.h"
-#include "platform/text.h"
 #include "properties/property_grid.h"
 #include "qt_bench_main.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -33,34 +26,13 @@ using namespace tarvel;
 // The live world of one benchmark: run folder, designer with 500
 // components, the HTML editor holding their page, grid and switches.
 struct DragWorld {
-    QTemporaryDir dir;
+    bench::LivePreviewWorld preview;
     std::unique_ptr<DesignerWindow> designer;
-    CodeEditor editor;
-    QCheckBox dynamic, chineseMode;
-    QWidget projectTabs, componentBox;
-    QTabWidget informationTabs;
     QTableWidget grid{11, 2};
     QWidget* dragged = nullptr;
 
-    explicit DragWorld(bool chinese) {
-        setRunDirectory(toGb(dir.path()));
-        createDirectory(runPath(gb("测试程序")));
-        initGlobals();
+    explicit DragWorld(bool chinese) : preview(chinese) {
         designer = std::make_unique<DesignerWindow>();
-        editor.setObjectName(QStringLiteral("HTML_代码编辑框"));
-        dynamic.setChecked(true);
-        chineseMode.setChecked(chinese);
-        setChineseModeSwitch(&chineseMode);
-        projectTabs.resize(1000, 600);
-        componentBox.resize(200, 400);
-        for (int i = 0; i < 5; ++i) informationTabs.addTab(new QWidget, QString::number(i));
-        LivePreviewControls c;
-        c.dynamicCodeGeneration = &dynamic;
-        c.projectTabs = &projectTabs;
-        c.componentBox = &componentBox;
-        c.htmlEditor = &editor;
-        c.informationTabs = &informationTabs;
-        setLivePreviewControls(c);
         propertyWidgets().grid = &grid;
         bench::placeMixedLiveDesign(*designer, 500);
         regeneratePageAndPreview();
@@ -77,11 +49,7 @@ struct DragWorld {
     ~DragWorld() {
         dragged->releaseMouse();
         propertyWidgets().grid = nullptr;
-        setLivePreviewControls({});
-        setChineseModeSwitch(nullptr);
         designer.reset();
-        initGlobals();
-        setRunDirectory("");
     }
 };
 
@@ -93,7 +61,7 @@ void BM_DragMouseMove500(benchmark::State& state) {
         onComponentMouseMoved(ComponentKind::Label, pointer, true);
         ++step;
     }
-    state.counters["page_bytes"] = static_cast<double>(world.editor.gbText().size());
+    state.counters["page_bytes"] = static_cast<double>(world.preview.editor.gbText().size());
 }
 BENCHMARK(BM_DragMouseMove500)->Unit(benchmark::kMicrosecond);
 
