@@ -10,11 +10,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <cstdint>
-#include <unordered_set>
 
 namespace tarvel {
 namespace {
@@ -37,12 +37,13 @@ void setTag(QWidget* widget, const std::string& tag) { widget->setProperty(kTag,
 std::string takeNextComponentNumber(ComponentKind kind) {
     KindModel& m = globals().kind(kind);
     const auto following = [](int32_t n) { return n >= 0 && n < INT32_MAX ? n + 1 : 1; };
-    std::unordered_set<std::string> taken;
+    // The tags as stored (ASCII digits), without a GB2312 round trip per component.
+    QSet<QString> taken;
     for (const ControlRef& ref : m.controls)
-        if (const QWidget* w = controlWidget(ref)) taken.insert(tagOf(w));
+        if (const QWidget* w = controlWidget(ref)) taken.insert(w->property(kTag).toString());
     // Fewer components than numbers: the search ends.
     int32_t n = following(m.counter);
-    while (taken.contains(std::to_string(n))) n = following(n);
+    while (taken.contains(QString::number(n))) n = following(n);
     m.counter = n;
     return std::to_string(n);
 }
