@@ -84,6 +84,8 @@ void onCanvasLeftPressed(QPoint canvasPos) {
     makePageCurrent();
     g.rubberBandStartX = canvasPos.x();
     g.rubberBandStartY = canvasPos.y();
+    // A release without a move selects nothing: the last band is gone.
+    g.rubberBandBounds = normalisedBand(canvasPos, canvasPos);
     loadPageProperties();
     fillPageEventList();
     if (DrawingOverlay* o = overlay()) o->cover(d->窗口画板);

@@ -116,6 +116,27 @@ TEST_F(GroupSelection, ThePressClearsOutlinesAndTheGroupWithThem) {
     for (const auto& list : globals().selectionOutlines) EXPECT_TRUE(list.empty());
 }
 
+// A real click: the press goes to the canvas, the release to the overlay
+// that holds the mouse, with no move between them.
+TEST_F(GroupSelection, AClickOnTheEmptyCanvasEndsTheGroup) {
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    drag({10, 10}, {300, 150});
+    ASSERT_EQ(globals().selectedComponentBoxes.size(), 3u);
+    QTest::mousePress(designer->窗口画板, Qt::LeftButton, {}, {600, 300});
+    QTest::mouseRelease(overlay(), Qt::LeftButton, {}, {600, 300});
+    EXPECT_TRUE(globals().selectedComponentBoxes.empty());
+    for (const auto& list : globals().selectionOutlines) EXPECT_TRUE(list.empty());
+    for (const K kind : listOrder()) EXPECT_TRUE(globals().kind(kind).selected.empty()) << kindInfo(kind).name;
+    const QPoint before[] = {label->pos(), table->pos(), radio->pos()};
+    designer->窗口画板->setFocus();
+    QTest::keyClick(designer->窗口画板, Qt::Key_Down);
+    QTest::keyClick(designer->窗口画板, Qt::Key_Right);
+    EXPECT_EQ(label->pos(), before[0]);
+    EXPECT_EQ(table->pos(), before[1]);
+    EXPECT_EQ(radio->pos(), before[2]);
+}
+
 TEST_F(GroupSelection, ACaptionEditedAfterCreationNamesTheBox) {
     setControlText(radio, gb("选项甲"));
     drag({10, 50}, {100, 90});

@@ -125,13 +125,16 @@ TEST_F(DrawingTest, MovesAfterTheReleaseChangeNothing) {
     EXPECT_FALSE(globals().rubberBandActive);
 }
 
-TEST_F(DrawingTest, APressAndReleaseWithoutAMoveUsesTheLastStoredBand) {
+// The press starts a band of its own: the last one is not selected again.
+TEST_F(DrawingTest, APressAndReleaseWithoutAMoveSelectsNothing) {
     setModes(true, false);
-    QWidget* label = draw(ComponentKind::Label, {50, 50}, {90, 70});
+    draw(ComponentKind::Label, {50, 50}, {90, 70});
     globals().rubberBandBounds = {10, 10, 200, 200};
     QTest::mousePress(designer->窗口画板, Qt::LeftButton, {}, QPoint(400, 300));
     QTest::mouseRelease(overlay(), Qt::LeftButton, {}, QPoint(400, 300));
-    EXPECT_EQ(globals().kind(ComponentKind::Label).selected, std::vector<ControlRef>{controlRefOf(label)});
+    EXPECT_TRUE(globals().kind(ComponentKind::Label).selected.empty());
+    const RubberBandRect b = globals().rubberBandBounds;
+    EXPECT_EQ(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)), QRect(QPoint(400, 300), QPoint(400, 300)));
 }
 
 TEST_F(DrawingTest, TheReleaseTurnsToThePreviewOnlyWhileGenerationIsDynamic) {
