@@ -125,6 +125,20 @@ void pasteGroup(QPoint at) {
     }
 }
 
+bool groupSelected() {
+    const auto& kinds = globals().kinds;
+    return std::any_of(kinds.begin(), kinds.end(), [](const KindModel& m) { return !m.selected.empty(); });
+}
+
+// The component the user pressed is copied, unless it belongs to the group
+// shown; with the page current, the group is what the user sees selected.
+bool copiesTheGroup(std::optional<ComponentKind> kind, const QWidget* pressed) {
+    if (!groupSelected()) return false;
+    if (!kind || !pressed) return true;
+    const std::vector<ControlRef>& members = globals().kind(*kind).selected;
+    return std::find(members.begin(), members.end(), controlRefOf(pressed)) != members.end();
+}
+
 }  // namespace
 
 std::optional<QPoint> leftmostCorner(const std::vector<QRect>& members) {
@@ -150,11 +164,10 @@ QPoint boxCorner(const std::vector<QRect>& members, QPoint fallback) {
 void onCopyComponentMenuSelected() {
     Globals& g = globals();
     for (KindModel& m : g.kinds) m.previousSelected.clear();
-    g.copiedIsGroup = std::any_of(g.kinds.begin(), g.kinds.end(), [](const KindModel& m) { return !m.selected.empty(); });
-    if (g.copiedIsGroup) return;
     const std::optional<ComponentKind> kind = currentComponentKind();
     const QWidget* w = currentComponentWidget();
-    if (!kind || !w) return;
+    g.copiedIsGroup = copiesTheGroup(kind, w);
+    if (g.copiedIsGroup || !kind || !w) return;
     const Source s = sourceOf(*kind, w);
     g.copiedWidth = s.size.width();
     g.copiedHeight = s.size.height();

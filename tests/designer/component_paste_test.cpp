@@ -115,6 +115,31 @@ TEST_F(PasteTest, AGroupAcrossKindsKeepsItsOffsets) {
     EXPECT_TRUE(isLive(controlRefOf(button)));
 }
 
+// A right press on a component outside the group copies that component; on
+// a member, the group.
+TEST_F(PasteTest, CopyTakesTheRightPressedComponentUnlessItIsAMember) {
+    setModes(true, true);
+    QWidget* label = draw(K::Label, {100, 50}, {160, 70});
+    draw(K::Button, {40, 200}, {100, 240});
+    QWidget* edit = draw(K::EditBox, {400, 50}, {480, 80});
+    drag({10, 10}, {250, 300});
+    ASSERT_EQ(globals().kind(K::Label).selected.size(), 1u);
+    copyOf(edit);
+    EXPECT_FALSE(globals().copiedIsGroup);
+    pasteAt({300, 400});
+    EXPECT_EQ(globals().kind(K::EditBox).controls.size(), 2u);
+    EXPECT_EQ(last(K::EditBox)->geometry(), QRect(300, 400, 80, 30));
+    EXPECT_EQ(globals().kind(K::Label).controls.size(), 1u);
+    EXPECT_EQ(globals().kind(K::Button).controls.size(), 1u);
+
+    copyOf(label);
+    EXPECT_TRUE(globals().copiedIsGroup);
+    pasteAt({300, 300});
+    EXPECT_EQ(globals().kind(K::Label).controls.size(), 2u);
+    EXPECT_EQ(globals().kind(K::Button).controls.size(), 2u);
+    EXPECT_EQ(globals().kind(K::EditBox).controls.size(), 2u);
+}
+
 TEST_F(PasteTest, StaticGenerationMakesTheComponentsAndLeavesTheCode) {
     setModes(true, true);
     QWidget* button = draw(K::Button, {40, 50}, {100, 90});
