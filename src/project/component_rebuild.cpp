@@ -24,8 +24,6 @@ namespace {
 using K = ComponentKind;
 
 const std::string& nameSeparator() { return designNameMarker(); }
-const std::string& startMarker() { return contentStartMarker(); }
-const std::string& endMarker() { return contentEndMarker(); }
 
 // An edit box's text comes from the side file, so its last field is not read.
 int fieldsRead(K kind) { return designFieldCount(kind) - (kind == K::EditBox ? 1 : 0); }
@@ -93,14 +91,14 @@ std::string designLineNumberText(ComponentKind kind, std::string_view line, cons
     return componentNumberText(kind, field1);
 }
 
-int editBoxContinuationLines(const std::vector<std::string>& fields, const std::string& sideText,
+int editBoxContinuationLines(const std::vector<std::string>& fields, const SideText& side,
                              const std::string& tag) {
     const int contentField = designFieldCount(K::EditBox);
     if (static_cast<int>(fields.size()) < contentField) return 0;
     const std::string& field = fields[static_cast<size_t>(contentField - 1)];
     const size_t eq = field.find('=');
     if (eq == std::string::npos || isEscapedField(std::string_view(field).substr(eq + 1))) return 0;
-    const std::string content = sideBlockContent(sideText, K::EditBox, tag);
+    const std::string content = side.blockContent(K::EditBox, tag);
     const std::string firstLine = content.substr(0, content.find("\r\n"));
     if (field.compare(eq + 1, std::string::npos, firstLine) != 0) return 0;
     int lines = 0;
@@ -129,50 +127,6 @@ std::string componentNumberText(ComponentKind kind, const std::string& field1) {
     return startsWith(name, word) ? name.substr(word.size()) : std::string();
 }
 
-std::string sideBlockContent(const std::string& sideText, ComponentKind kind, const std::string& tag) {
-    const std::string name = kindWord(kind) + tag;
-    const size_t start = sideText.find(name + startMarker());
-    const size_t end = sideText.find(name + endMarker());
-    if (start == std::string::npos || end == std::string::npos) return {};
-    const size_t from = start + name.size() + startMarker().size();
-    return end < from ? std::string() : unescapeField(std::string_view(sideText).substr(from, end - from));
-}
-
-std::string sideComboItems(const std::string& sideText, const std::string& tag) {
-    const std::string name = kindWord(K::ComboBox) + tag;
-    for (const std::string& line : splitLines(sideText)) {
-        if (!startsWith(line, name)) continue;
-        const std::string startKey = name + startMarker();
-        const size_t start = line.find(startKey);
-        const size_t end = line.find(endMarker() + name);
-        if (start == std::string::npos || end == std::string::npos) return {};
-        const size_t from = start + startKey.size();
-        return end < from ? std::string() : unescapeField(std::string_view(line).substr(from, end - from));
-    }
-    return {};
-}
-
-std::optional<std::vector<std::vector<std::string>>> sideTableCells(const std::string& sideText,
-                                                                    const std::string& tag) {
-    const std::string name = kindWord(K::Table) + tag;
-    const std::string startKey = name + startMarker();
-    const std::string endKey = name + endMarker();
-    const std::vector<std::string> lines = splitLines(sideText);
-    size_t first = 0;
-    while (first < lines.size() && !startsWith(lines[first], startKey)) ++first;
-    if (first == lines.size()) return std::nullopt;
-    std::vector<std::vector<std::string>> rows;
-    for (size_t i = first; i < lines.size(); ++i) {
-        std::string row = i == first ? lines[i].substr(startKey.size()) : lines[i];
-        if (i > first && startsWith(row, endKey)) break;
-        std::vector<std::string> cells;
-        for (size_t from = 0, dash; (dash = row.find('-', from)) != std::string::npos; from = dash + 1)
-            cells.push_back(unescapeField(std::string_view(row).substr(from, dash - from)));
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
 std::string rebuiltRecord(const std::vector<std::string>& values, int handle) {
     std::vector<std::string> fields = values;
     if (fields.size() > 1) fields[1] = std::to_string(handle);
@@ -181,7 +135,7 @@ std::string rebuiltRecord(const std::vector<std::string>& values, int handle) {
 
 namespace {
 
-void shapeTable(QTableWidget& grid, const std::vector<std::string>& values, const std::string& sideText,
+void shapeTable(QTableWidget& grid, const std::vector<std::string>& values, const SideText& side,
                 const std::string& tag) {
     const int rowHeight = valueNumber(values, 7);
     const int colWidth = valueNumber(values, 8);
@@ -191,7 +145,7 @@ void shapeTable(QTableWidget& grid, const std::vector<std::string>& values, cons
     grid.horizontalHeader()->setDefaultSectionSize(colWidth);
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, rowHeight);
     for (int c = 0; c < grid.columnCount(); ++c) grid.setColumnWidth(c, colWidth);
-    const auto rows = sideTableCells(sideText, tag);
+    const auto rows = side.tableCells(tag);
     if (!rows) return;
     for (size_t r = 0; r < rows->size() && static_cast<int>(r) < grid.rowCount(); ++r)
         for (size_t c = 0; c < (*rows)[r].size() && static_cast<int>(c) < grid.columnCount(); ++c)
@@ -199,19 +153,19 @@ void shapeTable(QTableWidget& grid, const std::vector<std::string>& values, cons
 }
 
 // Caption, content, cells or colour: what the kind keeps on the control.
-void writeContent(K kind, QWidget* w, const std::vector<std::string>& values, const std::string& sideText,
+void writeContent(K kind, QWidget* w, const std::vector<std::string>& values, const SideText& side,
                   const std::string& tag) {
     switch (kind) {
     case K::Label:
     case K::Button: setControlText(w, values[7]); break;
     case K::RadioButton:
     case K::CheckBox: setControlText(w, values[0]); break;
-    case K::EditBox: setControlText(w, sideBlockContent(sideText, kind, tag)); break;
+    case K::EditBox: setControlText(w, side.blockContent(kind, tag)); break;
     // The text block's text comes back as it was saved: a line break added
     // here would grow the text at every save and open.
-    case K::TextBlock: setControlText(w, sideBlockContent(sideText, kind, tag)); break;
+    case K::TextBlock: setControlText(w, side.blockContent(kind, tag)); break;
     case K::Table:
-        if (auto* grid = qobject_cast<QTableWidget*>(w)) shapeTable(*grid, values, sideText, tag);
+        if (auto* grid = qobject_cast<QTableWidget*>(w)) shapeTable(*grid, values, side, tag);
         break;
     case K::PictureBox: showPictureBoxPicture(w, values[8]); break;
     case K::RectBar: paintRectBar(w, colourOfColourText(values[7])); break;
@@ -222,7 +176,7 @@ void writeContent(K kind, QWidget* w, const std::vector<std::string>& values, co
 }  // namespace
 
 void rebuildComponentFromDesignLine(const std::string& line, const std::vector<std::string>& fields,
-                                    const std::string& sideText, LoadedComponentNumbers& numbers) {
+                                    const SideText& side, LoadedComponentNumbers& numbers) {
     const std::optional<K> kind = designLineKind(line);
     if (!kind) return;
     const int count = fieldsRead(*kind);
@@ -242,10 +196,10 @@ void rebuildComponentFromDesignLine(const std::string& line, const std::vector<s
     w->setGeometry(valueNumber(values, g), valueNumber(values, g + 1), std::max(0, valueNumber(values, g + 2)),
                    std::max(0, valueNumber(values, g + 3)));
     setTag(w, tag);
-    writeContent(*kind, w, values, sideText, tag);
+    writeContent(*kind, w, values, side, tag);
     w->show();
     if (*kind == K::ComboBox) {
-        const std::string items = sideComboItems(sideText, tag);
+        const std::string items = side.comboItems(tag);
         globals().comboBoxItemLists.push_back(kindWord(*kind) + tag + "|" + items);
         showComboItems(w, items);
     }

@@ -4,6 +4,7 @@
 
 #include "core/component_kind.h"
 #include "core/design_limits.h"
+#include "project/side_text.h"
 
 #include <array>
 #include <optional>
@@ -26,7 +27,7 @@ std::string designLineNumberText(ComponentKind kind, std::string_view line, cons
 // How many lines after an edit box's design line hold the rest of its content
 // (a content with line breaks written as it stands), as its block in the side
 // text tells; 0 when the side text does not match the line.
-int editBoxContinuationLines(const std::vector<std::string>& fields, const std::string& sideText,
+int editBoxContinuationLines(const std::vector<std::string>& fields, const SideText& side,
                              const std::string& tag);
 // Value 1 is the name before "|qarnvet名称|"; value k the text after the first
 // "=" of field k (the whole field without one). Index 0 holds value 1.
@@ -34,14 +35,6 @@ std::vector<std::string> designLineValues(const std::vector<std::string>& fields
 // The text between the kind word and the name separator of field 1.
 std::string componentNumberText(ComponentKind kind, const std::string& field1);
 
-// Content between kind word + tag + start marker and kind word + tag + end
-// marker anywhere in the side text; empty when either is missing.
-std::string sideBlockContent(const std::string& sideText, ComponentKind kind, const std::string& tag);
-// The items text of combo box "组合框" + tag in the side text.
-std::string sideComboItems(const std::string& sideText, const std::string& tag);
-// The rows of table "表格" + tag, each row's cells; nullopt when the table has no block.
-std::optional<std::vector<std::vector<std::string>>> sideTableCells(const std::string& sideText,
-                                                                    const std::string& tag);
 // Values read from a design line of the kind with every place, size and
 // table shape number out of what the designer takes (core/design_limits.h)
 // replaced by the nearest one it takes; other values are kept as read.
@@ -54,6 +47,6 @@ std::string rebuiltRecord(const std::vector<std::string>& values, int handle);
 // Rebuilds one live component when the line is a design line of a kind and
 // carries every field the kind reads; any other line is left alone.
 void rebuildComponentFromDesignLine(const std::string& line, const std::vector<std::string>& fields,
-                                    const std::string& sideText, LoadedComponentNumbers& numbers);
+                                    const SideText& side, LoadedComponentNumbers& numbers);
 
 }  // namespace tarvel

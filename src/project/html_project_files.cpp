@@ -95,7 +95,7 @@ void setCountersFromLoad(const LoadedComponentNumbers& numbers) {
 // Lines up to the first marker line; a line of a kind rebuilds its component
 // and the lines that hold the rest of an edit box's content are passed over.
 // The code part starts after the marker line the scan stopped at.
-std::string scanDesignText(MainWindow& w, const std::string& text, const std::string& sideText) {
+std::string scanDesignText(MainWindow& w, const std::string& text, const SideText& side) {
     LoadedComponentNumbers numbers;
     const std::string pageWord = gb("窗口1");
     const std::string chineseLine = gb("qarnvet|中文模式");
@@ -113,9 +113,9 @@ std::string scanDesignText(MainWindow& w, const std::string& text, const std::st
         }
         const std::vector<std::string> fields = designFields(line);
         const std::optional<ComponentKind> kind = designLineKind(line);
-        rebuildComponentFromDesignLine(line, fields, sideText, numbers);
+        rebuildComponentFromDesignLine(line, fields, side, numbers);
         if (kind == ComponentKind::EditBox)
-            skip = editBoxContinuationLines(fields, sideText, designLineNumberText(*kind, line, fields[0]));
+            skip = editBoxContinuationLines(fields, side, designLineNumberText(*kind, line, fields[0]));
         if (kind) continue;
         if (line.compare(0, pageWord.size(), pageWord) == 0) {
             if (const std::optional<PageLineValues> page = readPageLine(line, fields))
@@ -265,7 +265,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     Globals& g = globals();
     g.comboBoxItemLists.clear();
     for (KindModel& m : g.kinds) m.records.clear();
-    const std::string codePart = scanDesignText(w, text, sideText);
+    const std::string codePart = scanDesignText(w, text, SideText(sideText));
     layOutDesignerAfterLoad(w);
     CodeEditor* html = w.HTML_代码编辑框;
     html->clear();

@@ -100,30 +100,58 @@ TEST(DesignLineValues, NumbersOfAnyLengthAndTextThatIsNoNumber) {
 }
 
 TEST(SideText, EditBoxOneDoesNotTakeTheBlockOfEditBoxTwelve) {
-    const std::string side = block("编辑框12", gb("十二\r\n行")) + "\r\n" + block("编辑框1", "one") + "\r\n";
-    EXPECT_EQ(sideBlockContent(side, K::EditBox, "12"), gb("十二\r\n行"));
-    EXPECT_EQ(sideBlockContent(side, K::EditBox, "1"), "one");
-    EXPECT_EQ(sideBlockContent(side, K::EditBox, "2"), "");
-    EXPECT_EQ(sideBlockContent(side, K::TextBlock, "1"), "");
-    EXPECT_EQ(sideBlockContent("", K::EditBox, "1"), "");
+    const SideText side(block("编辑框12", gb("十二\r\n行")) + "\r\n" + block("编辑框1", "one") + "\r\n");
+    EXPECT_EQ(side.blockContent(K::EditBox, "12"), gb("十二\r\n行"));
+    EXPECT_EQ(side.blockContent(K::EditBox, "1"), "one");
+    EXPECT_EQ(side.blockContent(K::EditBox, "2"), "");
+    EXPECT_EQ(side.blockContent(K::TextBlock, "1"), "");
+    EXPECT_EQ(SideText("").blockContent(K::EditBox, "1"), "");
 }
 
 TEST(SideText, ComboItemsAndMissingBlocks) {
-    const std::string side = gb("组合框1qarnvet开始#￥%*甲|乙|qarnvet结束#￥%*组合框1") + "\r\n";
-    EXPECT_EQ(sideComboItems(side, "1"), gb("甲|乙|"));
-    EXPECT_EQ(sideComboItems(side, "2"), "");
+    const SideText side(gb("组合框1qarnvet开始#￥%*甲|乙|qarnvet结束#￥%*组合框1") + "\r\n");
+    EXPECT_EQ(side.comboItems("1"), gb("甲|乙|"));
+    EXPECT_EQ(side.comboItems("2"), "");
 }
 
 TEST(SideText, TableTakesExactlyItsOwnRowsAfterOtherBlocks) {
-    const std::string side = block("编辑框1", "e") + "\r\n" + gb("组合框1qarnvet开始#￥%*x|qarnvet结束#￥%*组合框1") +
-                             "\r\n" + block("表格1", "a-b-\r\n") + "\r\n" + gb("表格3qarnvet开始#￥%*") +
-                             gb("甲-乙-\r\n丙-丁-\r\n") + gb("表格3qarnvet结束#￥%*") + "\r\n";
-    const auto cells = sideTableCells(side, "3");
+    const SideText side(block("编辑框1", "e") + "\r\n" + gb("组合框1qarnvet开始#￥%*x|qarnvet结束#￥%*组合框1") + "\r\n" +
+                        block("表格1", "a-b-\r\n") + "\r\n" + gb("表格3qarnvet开始#￥%*") + gb("甲-乙-\r\n丙-丁-\r\n") +
+                        gb("表格3qarnvet结束#￥%*") + "\r\n");
+    const auto cells = side.tableCells("3");
     ASSERT_TRUE(cells);
     ASSERT_EQ(cells->size(), 2u);
     EXPECT_EQ((*cells)[0], (std::vector<std::string>{gb("甲"), gb("乙")}));
     EXPECT_EQ((*cells)[1], (std::vector<std::string>{gb("丙"), gb("丁")}));
-    EXPECT_FALSE(sideTableCells(side, "2"));
+    EXPECT_FALSE(side.tableCells("2"));
+}
+
+// Content lines of an edit box that begin with another block's name, or with
+// its whole key text but for the marker, come before that block.
+TEST(SideText, ALineOfAnotherBlockNeverHidesABlock) {
+    const std::string content = gb("说明\r\n组合框1里选城市\r\n组合框12在下\r\n表格1-甲-\r\n编辑框2说明\r\n文本框1");
+    const SideText side(block("编辑框1", content) + "\r\n" + block("编辑框2", "two") + "\r\n" +
+                        gb("组合框1qarnvet开始#￥%*甲|乙|qarnvet结束#￥%*组合框1") + "\r\n" +
+                        gb("组合框12qarnvet开始#￥%*丙|qarnvet结束#￥%*组合框12") + "\r\n" +
+                        block("文本框1", gb("正文")) + "\r\n" + block("表格1", "a-b-\r\n") + "\r\n");
+    EXPECT_EQ(side.blockContent(K::EditBox, "1"), content);
+    EXPECT_EQ(side.blockContent(K::EditBox, "2"), "two");
+    EXPECT_EQ(side.comboItems("1"), gb("甲|乙|"));
+    EXPECT_EQ(side.comboItems("12"), gb("丙|"));
+    EXPECT_EQ(side.blockContent(K::TextBlock, "1"), gb("正文"));
+    const auto cells = side.tableCells("1");
+    ASSERT_TRUE(cells);
+    ASSERT_FALSE(cells->empty());
+    EXPECT_EQ((*cells)[0], (std::vector<std::string>{"a", "b"}));
+}
+
+// A block whose end key is missing ends at the next block, so it never
+// takes the next block's text, and that block keeps its own.
+TEST(SideText, ABlockWithoutItsEndKeyTakesNothingOfTheNext) {
+    const SideText side(gb("编辑框1qarnvet开始#￥%*半截\r\n") + block("编辑框2", gb("完整")) + "\r\n" +
+                        block("编辑框1", "late") + "\r\n");
+    EXPECT_EQ(side.blockContent(K::EditBox, "1"), "");
+    EXPECT_EQ(side.blockContent(K::EditBox, "2"), gb("完整"));
 }
 
 TEST(PageLine, ValuesAndShortLines) {

@@ -154,6 +154,28 @@ TEST_F(ProjectValues, RenamedRadioButtonsAndCheckBoxesAreRebuilt) {
     EXPECT_EQ(first.find(gb(" 名称=单选框2")), std::string::npos);
 }
 
+// The edit box's lines begin with the combo boxes' names; its block comes
+// first in the side file.
+TEST_F(ProjectValues, ComboBoxesBesideAnEditBoxLineNamingThemKeepTheirItems) {
+    MainWindow& w = started();
+    setControlText(draw(K::EditBox, 10, 10), gb("请选择\r\n组合框1里选城市\r\n组合框12在下面"));
+    Globals& g = globals();
+    draw(K::ComboBox, 10, 100);
+    g.comboBoxItemLists.back() = gb("组合框1|北京|上海|");
+    g.kind(K::ComboBox).counter = 11;
+    draw(K::ComboBox, 10, 150);
+    g.comboBoxItemLists.back() = gb("组合框12|广州|");
+    w.项目_高级选择夹->setTabText(0, "c.ZivHTML");
+    trigger("保存.ZivHTML");
+    const std::string firstSide = readFileBytes(htmlDir() + "c.JM").value_or("");
+    ASSERT_NE(firstSide.find(gb("北京|上海|")), std::string::npos);
+
+    reopen("c.ZivHTML");
+    EXPECT_EQ(g.comboBoxItemLists, (std::vector<std::string>{gb("组合框1|北京|上海|"), gb("组合框12|广州|")}));
+    trigger("保存.ZivHTML");
+    EXPECT_EQ(readFileBytes(htmlDir() + "c.JM").value_or(""), firstSide);
+}
+
 // A project written before values were escaped: the edit box's content runs
 // over the following lines, one of them equal to the marker, and the title
 // holds the marker text.
