@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "app/project_pages.h"
+#include "app/toolbar1.h"
 #include "core/globals.h"
 #include "editors/editor_handlers.h"
 #include "platform/code_editor.h"
@@ -141,7 +142,7 @@ void onEditMenuSelected(MainWindow& w, const std::string& item) {
     else if (item == "删除") e->deleteForward();
     else if (item == "撤销" || item == "重复") {
         if (item == "撤销") e->undo(); else e->redo();
-        setUndoRedoButtons(*w.工具条1, *e);
+        followUndoState(*w.工具条1, *e);
     } else if (item == "屏蔽") {
         if (html) commentOutHtmlLines(*e);
         else if (script) commentOutScriptLines(*e);

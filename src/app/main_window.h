@@ -65,7 +65,7 @@ public:
     void connectShellHandlers();
     // Places the designer over the HTML page, sizes its canvas and loads the
     // page's properties (page switch and the HTML start page).
-    void dockDesignerOverHtmlPage();
+    void dockDesignerOverHtmlPage(DockOffsets offsets = kDockedDesigner);
 
     // Toolbars
     NumberedToolBar* 工具条2 = nullptr;  // 17 buttons

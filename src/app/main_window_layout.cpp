@@ -32,12 +32,7 @@ void resizeEditors(MainLayout& l) {
     }
 }
 
-void dockDesigner(MainLayout& l, int topOffset, int widthOffset) {
-    setTop(l.designer, l.tab.top() + l.main.top() + topOffset);
-    setHeight(l.designer, l.tab.height() - 28);
-    setWidth(l.designer, l.tab.width() - l.box.width() - widthOffset);
-    setLeft(l.designer, l.tab.left() + l.main.left() + 10);
-}
+void dockDesigner(MainLayout& l) { l.designer = designerDockRect(l.tab, l.box.width()).translated(l.main.topLeft()); }
 
 // A designer left at a size of its own ends where the docked one would, so
 // a smaller main window never hides the component box under it.
@@ -65,7 +60,7 @@ void resizeDesigner(MainLayout& l, const LayoutGlobals& g) {
         narrowToStartPage(l);
     } else if (g.designerWindowWidth <= g.designerDockedWidth + 1 &&
                g.designerWindowHeight <= g.designerDockedHeight + 5) {
-        dockDesigner(l, 31, 19);
+        dockDesigner(l);
         l.tabVisible = true;
     }
     keepComponentBoxUncovered(l);
@@ -157,7 +152,7 @@ void layoutOnMove(MainLayout& l, const LayoutGlobals& g) {
         narrowToStartPage(l);
     } else if (g.designerWindowWidth <= g.designerDockedWidth &&
                g.designerWindowHeight <= g.designerDockedHeight + 5) {
-        dockDesigner(l, 31, 19);
+        dockDesigner(l);
     }
     setTop(l.info, l.splitter.top() + 2);
     if (l.htmlConversionVisible) setWidth(l.htmlEditor, l.tab.width() / 2);
@@ -201,8 +196,8 @@ PanelEditorColumn panelEditorColumn(PanelEditorGroup group) {
     return {0, -1};
 }
 
-QRect designerDockRect(const QRect& tab, int boxWidth) {
-    return {tab.left() + 10, tab.top() + 32, tab.width() - boxWidth - 18, tab.height() - 28};
+QRect designerDockRect(const QRect& tab, int boxWidth, DockOffsets offsets) {
+    return {tab.left() + 10, tab.top() + offsets.top, tab.width() - boxWidth - offsets.width, tab.height() - 28};
 }
 
 }  // namespace tarvel

@@ -59,8 +59,19 @@ struct PanelEditorColumn {
 enum class PanelEditorGroup { AddLabel, ComboBox, ColourPicker };
 PanelEditorColumn panelEditorColumn(PanelEditorGroup group);
 
+// How far the docked designer sits below the project tabs' top, and how much
+// narrower than the tabs less the component box it is. Resizing, opening a
+// project and starting a new page dock it at one place; switching to the HTML
+// page has its own, one pixel apart.
+struct DockOffsets {
+    int top;
+    int width;
+};
+constexpr DockOffsets kDockedDesigner{31, 19};
+constexpr DockOffsets kPageSwitchDock{32, 18};
+
 // The designer docked over the HTML page: inside the project tabs, left of
 // the component box (main-window coordinates).
-QRect designerDockRect(const QRect& projectTabs, int componentBoxWidth);
+QRect designerDockRect(const QRect& projectTabs, int componentBoxWidth, DockOffsets offsets = kDockedDesigner);
 
 }  // namespace tarvel

@@ -109,7 +109,7 @@ void MainWindow::selectProjectPage0() {
     项目_高级选择夹->show();
     HTML_代码编辑框->hide();
     setWidth(项目_高级选择夹, frameGeometry().width() - 功能高级选择夹->width());
-    if (designerWindow_) dockDesignerOverHtmlPage();
+    if (designerWindow_) dockDesignerOverHtmlPage(kPageSwitchDock);
     项目_高级选择夹->setTabVisible(kHtmlPage, true);
     项目_高级选择夹->setCurrentIndex(kHtmlPage);
     组件箱_分组框->move(boxLeft(*this), 组件箱_分组框->y());
@@ -121,9 +121,9 @@ void MainWindow::selectProjectPage0() {
     designerWindow_->setBorderStyle(1);
 }
 
-void MainWindow::dockDesignerOverHtmlPage() {
+void MainWindow::dockDesignerOverHtmlPage(DockOffsets offsets) {
     DesignerWindow* d = designerWindow_;
-    d->setGeometry(designerDockRect(项目_高级选择夹->geometry(), 组件箱_分组框->width()));
+    d->setGeometry(designerDockRect(项目_高级选择夹->geometry(), 组件箱_分组框->width(), offsets));
     const Globals& g = globals();
     QWidget* canvas = d->窗口画板;
     if (g.rememberedCanvasHeight.empty() || g.rememberedCanvasWidth.empty())

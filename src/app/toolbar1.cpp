@@ -76,13 +76,8 @@ Toolbar1Operations& toolbar1Operations() {
 }
 
 void onUndoButtonClicked(CodeEditor& e, NumberedToolBar& t) {
-    if (e.canUndo()) {
-        e.undo();
-        t.setButtonEnabled(kUndoButton, true);
-    } else {
-        t.setButtonEnabled(kUndoButton, false);
-        t.setButtonEnabled(kRedoButton, true);
-    }
+    if (e.canUndo()) e.undo();
+    followUndoState(t, e);
 }
 
 void followUndoState(NumberedToolBar& t, const CodeEditor& e) {
@@ -91,13 +86,8 @@ void followUndoState(NumberedToolBar& t, const CodeEditor& e) {
 }
 
 void onRedoButtonClicked(CodeEditor& e, NumberedToolBar& t) {
-    if (e.canRedo()) {
-        e.redo();
-        t.setButtonEnabled(kRedoButton, true);
-    } else {
-        t.setButtonEnabled(kRedoButton, false);
-        t.setButtonEnabled(kUndoButton, true);
-    }
+    if (e.canRedo()) e.redo();
+    followUndoState(t, e);
 }
 
 void onToolbar1ButtonClicked(MainWindow& w, int button) {

@@ -56,13 +56,12 @@ void onNewMenuSelected(MainWindow& window);
 // current component, HTML as dialect.
 void resetDesignModel(Globals& g);
 
-// An undo or redo that finds nothing to do turns its own button off and the
-// other on; one that acts keeps its own button on.
+// Undo or redo when the editor has something to undo or redo; either way the
+// buttons then follow the editor.
 void onUndoButtonClicked(CodeEditor& editor, NumberedToolBar& toolbar);
-// After the program changed or loaded an editor's text: the undo and redo
-// buttons say whether the editor has something to undo or redo.
-void followUndoState(NumberedToolBar& toolbar, const CodeEditor& editor);
 void onRedoButtonClicked(CodeEditor& editor, NumberedToolBar& toolbar);
+// The undo and redo buttons say whether the editor has something to undo or redo.
+void followUndoState(NumberedToolBar& toolbar, const CodeEditor& editor);
 
 void connectToolbar1(MainWindow& window);
 

@@ -3,6 +3,8 @@
 
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
+#include "app/project_pages.h"
+#include "app/toolbar1.h"
 #include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
@@ -18,15 +20,16 @@ namespace tarvel {
 
 namespace {
 
-constexpr int kUndoButton = 8;
-constexpr int kRedoButton = 9;
-
 int caretLine(const CodeEditor& editor) { return editor.lineOfPosition(editor.caretPos()); }
 
-// Every key leaves the buttons as the editor now stands.
+// Every key, and every change of the active editor's text (an undo, a paste, a
+// designer write), leaves the buttons as the editor now stands.
 void followUndoRedo(MainWindow& w, CodeEditor* editor) {
     QObject::connect(editor, &CodeEditor::keyPressHandled, &w,
-                     [&w, editor](int) { setUndoRedoButtons(*w.工具条1, *editor); });
+                     [&w, editor](int) { followUndoState(*w.工具条1, *editor); });
+    QObject::connect(editor, &QsciScintilla::textChanged, &w, [&w, editor] {
+        if (activeEditor(w) == editor) followUndoState(*w.工具条1, *editor);
+    });
 }
 
 void closeAidsOnLeftPress(MainWindow& w, CodeEditor* editor, QListWidget* list, QWidget* palette) {
@@ -55,10 +58,6 @@ void connectQuery(MainWindow& w, const char* caption, std::string (*message)(con
 void setUndoRedoButtons(NumberedToolBar& toolbar, bool canUndo, bool canRedo) {
     toolbar.setButtonEnabled(kUndoButton, canUndo);
     toolbar.setButtonEnabled(kRedoButton, canRedo);
-}
-
-void setUndoRedoButtons(NumberedToolBar& toolbar, const CodeEditor& editor) {
-    setUndoRedoButtons(toolbar, editor.canUndo(), editor.canRedo());
 }
 
 void closeHintAids(QListWidget* list, QWidget* palette) {

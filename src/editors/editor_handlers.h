@@ -16,7 +16,6 @@ class NumberedToolBar;
 
 // Toolbar 1's undo button (8) and redo button (9).
 void setUndoRedoButtons(NumberedToolBar& toolbar, bool canUndo, bool canRedo);
-void setUndoRedoButtons(NumberedToolBar& toolbar, const CodeEditor& editor);
 
 // A left press in an editor: its hint list hidden and emptied, its palette hidden.
 void closeHintAids(QListWidget* list, QWidget* palette);

@@ -43,6 +43,11 @@ QPushButton* button(QWidget* parent, const char* name, const QRect& place, const
 
 int numberIn(const QLineEdit* box) { return static_cast<int>(leadingNumberWrapped(toGb(box->text()))); }
 
+// Without a hit every search keeps the selection and says so.
+void tellNotFound() {
+    showMessage(gb("找不到要查找的文本！"), gb("查找窗口"), MessageButtons::Ok, MessageIcon::Information);
+}
+
 }  // namespace
 
 CodeEditor* editorOfDialect(MainWindow& w, const std::string& dialect) {
@@ -111,18 +116,18 @@ void TextFindWindow::onFindTextButtonClicked() {
     CodeEditor* editor = activeEditor();
     if (!editor) return;
     const int flags = findFlagsOfMode(查找方式组合框->currentIndex());
-    int hitStart = 0, hitEnd = 0;
-    if (editor->findInRange(text, start, end, flags) >= 0) {
-        hitStart = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_GETTARGETSTART));
-        hitEnd = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_GETTARGETEND));
+    if (editor->findInRange(text, start, end, flags) < 0) {
+        tellNotFound();
+        return;
     }
-    editor->selectRange(hitStart, hitEnd);
+    editor->selectRange(static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_GETTARGETSTART)),
+                        static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_GETTARGETEND)));
 }
 
 // Next searches from the selection's end, previous back from its start, so
 // that repeated presses step from hit to hit; the hit is selected exactly as
 // the editor reports it (a regular expression may match more than its own
-// length). Without a hit the selection stays and the user is told.
+// length).
 void TextFindWindow::findStep(bool forward) {
     const std::string text = searchText();
     CodeEditor* editor = activeEditor();
@@ -131,7 +136,7 @@ void TextFindWindow::findStep(bool forward) {
     const int hit = forward ? editor->findInRange(text, editor->selectionEndPos(), editor->byteLength(), flags)
                             : editor->findInRange(text, editor->selectionStartPos(), 0, flags);
     if (hit < 0) {
-        showMessage(gb("找不到要查找的文本！"), gb("查找窗口"), MessageButtons::Ok, MessageIcon::Information);
+        tellNotFound();
         return;
     }
     const int end = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_GETTARGETEND));

@@ -92,7 +92,7 @@ const ResizeCase kResizeCases[] = {
      {206, 68, 1714, 491}, {1573, 0, 124, 489}, {0, 0, 1574, 466}, {50, 50, 1246, 460}, 1714, 1714, false, true, false},
     {"designer made larger, window made smaller: it ends where the box begins", {1280, 1024}, true, false, false,
      false, dockedAt(1246, 460, 1000, 500), {206, 68, 1074, 491}, {933, 0, 124, 489}, {0, 0, 934, 466},
-     {50, 50, 1098, 460}, 1074, 1074, false, true, false},
+     {50, 50, 1097, 460}, 1074, 1074, false, true, false},
     {"odd tab width truncates", {1921, 1080}, true, false, true, false, {},
      {206, 68, 1715, 491}, {1574, 0, 124, 489}, {0, 0, 857, 466}, {216, 99, 1572, 463}, 1715, 1715, false, true, false},
 };

@@ -34,26 +34,54 @@ protected:
     }
 };
 
-TEST_F(Toolbar1, UndoAndRedoFollowTheRuleBothWays) {
+TEST_F(Toolbar1, UndoAndRedoButtonsFollowEveryEditor) {
     MainWindow& w = start();
-    globals().activeDialect = "VS";
-    CodeEditor* e = w.VS_代码编辑框;
-    e->setUtf8Text("a");
-    setUndoRedo(true, false);
-    click(kUndoButton);  // undoes the text
-    EXPECT_EQ(e->utf8Text(), "");
-    EXPECT_TRUE(enabled(kUndoButton));
-    EXPECT_FALSE(enabled(kRedoButton));  // a successful undo leaves redo as it was
-    click(kUndoButton);  // nothing left
-    EXPECT_FALSE(enabled(kUndoButton));
+    const std::pair<const char*, CodeEditor*> rows[] = {
+        {"HTML", w.HTML_代码编辑框}, {"CSS", w.CSS_代码编辑框}, {"JS", w.JS_代码编辑框},
+        {"ASP", w.ASP_代码编辑框},   {"VS", w.VS_代码编辑框},   {"PHP", w.PHP_代码编辑框}};
+    for (const auto& [dialect, e] : rows) {
+        SCOPED_TRACE(dialect);
+        globals().activeDialect = dialect;
+        e->loadGbText("");
+        e->setUtf8Text("a");
+        e->setUtf8Text("ab");
+        setUndoRedo(true, false);
+        click(kUndoButton);
+        EXPECT_EQ(e->utf8Text(), "a");
+        EXPECT_TRUE(enabled(kUndoButton));
+        EXPECT_TRUE(enabled(kRedoButton));  // right after an undo there is something to redo
+        click(kRedoButton);
+        EXPECT_EQ(e->utf8Text(), "ab");
+        EXPECT_TRUE(enabled(kUndoButton));
+        EXPECT_FALSE(enabled(kRedoButton));  // nothing left to redo
+        click(kUndoButton);
+        click(kUndoButton);
+        EXPECT_EQ(e->utf8Text(), "");
+        EXPECT_FALSE(enabled(kUndoButton));
+        EXPECT_TRUE(enabled(kRedoButton));
+        click(kUndoButton);  // nothing to undo: the buttons stay as the editor stands
+        EXPECT_FALSE(enabled(kUndoButton));
+        EXPECT_TRUE(enabled(kRedoButton));
+        e->setUtf8Text("c");  // a new change ends what could be redone
+        EXPECT_TRUE(enabled(kUndoButton));
+        EXPECT_FALSE(enabled(kRedoButton));
+    }
+}
+
+TEST_F(Toolbar1, KeysAndTheMenuUndoLeaveTheButtonsAsTheEditorStands) {
+    MainWindow& w = start();
+    globals().activeDialect = "HTML";
+    CodeEditor* e = w.HTML_代码编辑框;
+    e->loadGbText("");
+    e->setFocus();
+    QTest::keyClicks(e, "xy");
+    QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(enabled(kRedoButton));
-    click(kRedoButton);
-    EXPECT_EQ(e->utf8Text(), "a");
-    EXPECT_TRUE(enabled(kRedoButton));
-    EXPECT_FALSE(enabled(kUndoButton));
-    click(kRedoButton);
+    QTest::keyClick(e, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_FALSE(enabled(kRedoButton));
     EXPECT_TRUE(enabled(kUndoButton));
+    w.menuItem(QString::fromUtf8("撤销"))->trigger();
+    EXPECT_TRUE(enabled(kRedoButton));
 }
 
 TEST_F(Toolbar1, WithoutAnActiveEditorTheEditButtonsDoNothing) {

@@ -210,6 +210,9 @@ TEST_F(StartPage, HtmlOnAnEmptyPageAsksNothing) {
     EXPECT_TRUE(w.HTML_代码编辑框->isHidden());
     EXPECT_EQ(QSize(g.designerDockedWidth, g.designerDockedHeight), startDesigner);
     DesignerWindow& d = designer();
+    const QRect tab = w.项目_高级选择夹->geometry();
+    EXPECT_EQ(d.geometry(), QRect(tab.left() + 10, tab.top() + 31, tab.width() - w.组件箱_分组框->width() - 19,
+                                  tab.height() - 28));
     EXPECT_EQ(d.窗口画板->size(), QSize(d.width() - 33, d.height() - 55));
     EXPECT_EQ(d.画组件_画板->geometry(), d.窗口画板->geometry());
     EXPECT_TRUE(g.rememberedCanvasWidth.empty());

@@ -70,8 +70,14 @@ TEST_F(FindWindow, FindTextInTheRangeSelectsTheHit) {
     f.查找文本_按钮->click();
     EXPECT_EQ(selection(e), std::make_pair(4, 7));  // match case
     f.开始编辑框->setText("5");
-    f.查找文本_按钮->click();
-    EXPECT_EQ(selection(e), std::make_pair(0, 0));  // not in the range
+    {
+        test::DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::Ok);
+        f.查找文本_按钮->click();  // not in the range: the selection stays, and the user is told
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, gb("找不到要查找的文本！"));
+    }
+    EXPECT_EQ(selection(e), std::make_pair(4, 7));
     f.查找方式组合框->setCurrentIndex(2);
     f.开始编辑框->setText("0");
     f.要查找的_编辑框->setPlainText("b+c");
