@@ -41,7 +41,9 @@ std::string executableFileName() {
     return toGb(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-std::string programPath() { return runDirectory() + "/" + executableFileName(); }
+// The program that runs, wherever the run directory is: TARVEL_HOME may name
+// a folder that holds no program at all.
+std::string programPath() { return toGb(QCoreApplication::applicationFilePath()); }
 
 std::string iconFolder() { return systemFolder(); }
 

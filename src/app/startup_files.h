@@ -6,7 +6,7 @@
 
 namespace tarvel {
 
-// The executable's file name and its path (run directory, "/", name), GB2312.
+// The executable's file name and the full path of the running program, GB2312.
 std::string executableFileName();
 std::string programPath();
 

@@ -9,6 +9,8 @@
 #include "settings/file_association.h"
 #include "support/main_window_fixture.h"
 
+#include <QCoreApplication>
+
 namespace tarvel {
 namespace {
 
@@ -30,7 +32,10 @@ TEST_F(StartupRegistry, RegistersAllSixTypesAndClearsTheUsersChoices) {
         writeRegistryText(R::CurrentUser, kUserExts + t + "\\OpenWithProgids", "x", "");
     }
     start();
-    const std::string program = programPath();
+    // The fixture's TARVEL_HOME names a run folder without a program in it:
+    // the types must still open with the program that runs.
+    const std::string program = toGb(QCoreApplication::applicationFilePath());
+    ASSERT_NE(runDirectory(), toGb(QCoreApplication::applicationDirPath()));
     const std::string icons = systemFolder();
     for (const char* t : kAllTypes) {
         SCOPED_TRACE(t);
@@ -40,7 +45,8 @@ TEST_F(StartupRegistry, RegistersAllSixTypesAndClearsTheUsersChoices) {
         EXPECT_EQ(classesDefault(type + "file\\shell\\open\\command"), "\"" + program + "\" \"%1\"");
         EXPECT_FALSE(registryKeyExists(R::CurrentUser, kUserExts + type));
         EXPECT_TRUE(fileExists(world->dataHome() + "/mime/packages/tarvel-" + toGb(QString::fromStdString(type).toLower()) + ".xml"));
-        EXPECT_TRUE(fileExists(world->dataHome() + "/applications/tarvel-" + toGb(QString::fromStdString(type).toLower()) + ".desktop"));
+        const std::string entry = world->dataHome() + "/applications/tarvel-" + toGb(QString::fromStdString(type).toLower()) + ".desktop";
+        EXPECT_NE(readFileBytes(entry).value_or("").find("Exec=\"" + gbToUtf8(program) + "\" %f"), std::string::npos);
     }
     EXPECT_EQ(classesDefault("ZivHTMLfile\\DefaultIcon"), icons + gb("ZivHTML图标.ico,0"));
     EXPECT_EQ(classesDefault("ZivJSfile\\DefaultIcon"), icons + gb("ZivJS图标.ico,0"));

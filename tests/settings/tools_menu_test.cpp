@@ -11,6 +11,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -77,7 +78,7 @@ TEST_F(ToolsMenu, AssociateFilesRegistersTheProjectTypeTwice) {
         EXPECT_EQ(readRegistryText(RegistryRoot::ClassesRoot, "ZivHTMLfile\\DefaultIcon", "").value_or(""),
                   runDirectory() + gb("/图标/Tarvel图标.ico,0"));
         EXPECT_EQ(readRegistryText(RegistryRoot::ClassesRoot, "ZivHTMLfile\\shell\\open\\command", "").value_or(""),
-                  "\"" + programPath() + "\" \"%1\"");
+                  "\"" + toGb(QCoreApplication::applicationFilePath()) + "\" \"%1\"");
     }
 }
 
