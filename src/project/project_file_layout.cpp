@@ -61,24 +61,31 @@ const std::string& encryptionFailedReason() {
 
 namespace {
 const std::string kProjectExtension = ".ZivHTML";
+
+bool endsWith(const std::string& name, const std::string& tail) {
+    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool isProjectFileName(const std::string& name) {
-    return name.size() >= kProjectExtension.size() &&
-           name.compare(name.size() - kProjectExtension.size(), kProjectExtension.size(), kProjectExtension) == 0;
-}
-
-std::string projectStem(const std::string& name) {
-    if (isProjectFileName(name)) return name.substr(0, name.size() - kProjectExtension.size());
+// The name less the extension, when it ends in it, or less its last extension.
+std::string stemBefore(const std::string& name, const std::string& extension) {
+    if (endsWith(name, extension)) return name.substr(0, name.size() - extension.size());
     const size_t dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
+}  // namespace
+
+bool isProjectFileName(const std::string& name) { return endsWith(name, kProjectExtension); }
+
+std::string projectStem(const std::string& name) { return stemBefore(name, kProjectExtension); }
 
 std::string sideFileName(const std::string& projectName) {
     return (isProjectFileName(projectName) ? projectStem(projectName) : projectName) + ".JM";
 }
 
-std::string proposedProjectName(const std::string& plainName) { return projectStem(plainName) + kProjectExtension; }
+std::string proposedProjectName(const std::string& plainName, const std::string& dialect) {
+    const std::string extension = dialectExtension(dialect);
+    return stemBefore(plainName, extension) + extension;
+}
 
 bool isBaseName(const std::string& gbName) {
     if (gbName == "." || gbName == "..") return false;

@@ -34,8 +34,11 @@ std::string projectStem(const std::string& name);
 // The side file: a project's stem + ".JM"; any other name whole + ".JM", so
 // "index.html" never shares the side file of "index.ZivHTML".
 std::string sideFileName(const std::string& projectName);
-// The project name proposed for a plain page: its stem + ".ZivHTML".
-std::string proposedProjectName(const std::string& plainName);
+// The dialect's project a file name stands for: the name itself when it ends
+// in the dialect's extension (case-sensitive), else its stem + that extension
+// ("index.html" -> "index.ZivHTML", "style.css" -> "style.ZivCSS"), so a plain
+// file's own name never receives a project.
+std::string proposedProjectName(const std::string& plainName, const std::string& dialect = "HTML");
 
 // A file name without folders: no "/" or "\", no NUL, not "." or "..", so
 // nothing built from it leaves the folder it is put in.

@@ -68,12 +68,18 @@ std::string outputContent(const CompileRequest& r, const DialectCompileSettings&
     return utf8ToGb(r.editorText);
 }
 
+// The source's name after the tab caption. A page opened from a plain file
+// is compiled under its stem and the dialect's extension: the encrypted
+// source never replaces the plain file.
+std::string sourceName(const CompileRequest& r) { return proposedProjectName(fileNameOf(r.tabCaption), r.dialect); }
+
 // The test compile names the files after the tab caption; the full compile asks.
 std::optional<std::string> sourcePathOf(const CompileRequest& r, const DialectCompileSettings& s,
                                         CompileOutcome& outcome) {
-    if (r.testCompile) return testProgramsFolder(r.runDir) + "/" + fileNameOf(r.tabCaption);
-    // The dialog opens in the dialect's own folder, proposing the caption.
-    const std::string proposed = r.runDir + dialectFolder(r.dialect) + fileNameOf(r.tabCaption);
+    const std::string name = sourceName(r);
+    if (r.testCompile) return testProgramsFolder(r.runDir) + "/" + name;
+    // The dialog opens in the dialect's own folder.
+    const std::string proposed = r.runDir + dialectFolder(r.dialect) + name;
     std::optional<std::string> chosen = askSaveFile(r.dialogTitle, s.filter, s.extension, proposed);
     if (!chosen || chosen->empty()) {
         warn(gb("您已经取消了编译： ") + r.tabCaption);
@@ -89,7 +95,7 @@ std::string reasonLine(const WriteOutcome& outcome) { return gb("   原因：") 
 std::string sourceLine(const CompileRequest& r, const DialectCompileSettings& s, const std::string& path,
                        const WriteOutcome& written) {
     if (!written) return gb(kFailedHead) + path + gb(s.sourceFailed) + reasonLine(written) + gb(kFailed);
-    return gb(kWrittenHead) + (s.sourceLineNamesCaption ? r.tabCaption : path) + gb(s.sourceWritten);
+    return gb(kWrittenHead) + (s.sourceLineNamesCaption ? sourceName(r) : path) + gb(s.sourceWritten);
 }
 
 std::string outputLine(const DialectCompileSettings& s, const std::string& outputPath, const WriteOutcome& written) {

@@ -17,7 +17,7 @@ struct DialectCompileSettings {
     const char* filter;           // compile dialog filter
     const char* outputExtension;
     OutputTranslation translation;
-    bool sourceLineNamesCaption;  // the success line names the tab caption
+    bool sourceLineNamesCaption;  // the success line names the source file, not its path
     // Log texts (UTF-8 here; the log itself is GB2312).
     const char* sourceWritten;    // after the path
     const char* sourceFailed;     // after the path

@@ -39,6 +39,12 @@ TEST(ProjectFileLayout, PlainPagesProposeTheirStemAsProject) {
         {".profile", ".profile.ZivHTML"}, {"p.ZivHTML", "p.ZivHTML"},
     };
     for (const auto& [name, proposed] : rows) EXPECT_EQ(proposedProjectName(gb(name)), gb(proposed)) << name;
+    const char* dialectRows[][3] = {
+        {"CSS", "style.css", "style.ZivCSS"}, {"CSS", "a.ZivCSS", "a.ZivCSS"},  {"JS", "a.ZivCSS", "a.ZivJS"},
+        {"JS", "app.js", "app.ZivJS"},        {"ASP", "p.asp", "p.ZivASP"},      {"VS", "m.ZivVS", "m.ZivVS"},
+        {"PHP", "x.zivphp", "x.ZivPHP"},      {"HTML", "的网页.html", "的网页.ZivHTML"},
+    };
+    for (const auto& r : dialectRows) EXPECT_EQ(proposedProjectName(gb(r[1]), r[0]), gb(r[2])) << r[0] << " " << r[1];
     EXPECT_TRUE(isProjectFileName(gb("的网页.ZivHTML")));
     EXPECT_FALSE(isProjectFileName(gb("x.ZivHTML.bak")));
     EXPECT_FALSE(isProjectFileName(gb("x.zivhtml")));

@@ -5,6 +5,7 @@
 #include "designer/designer_window.h"
 #include "opened_urls.h"
 #include "platform/crypto.h"
+#include "project/html_project_files.h"
 #include "project/project_design_texts.h"
 #include "support/scripted_dialogs.h"
 #include "translate/test_programs.h"
@@ -74,6 +75,26 @@ TEST_F(CompileCommands, TestCompileOfTheUnnamedPageUsesItsUntitledName) {
     select("测试编译");
     EXPECT_TRUE(fileExists(inFolder("无标题.ZivHTML")));
     EXPECT_EQ(readFileBytes(inFolder("无标题.html")).value_or(""), gb("<P>\r\n"));
+}
+
+// The road: HTML/index.html opened as a plain page, then 完全编译
+// with the proposal accepted. The project goes to index.ZivHTML, the page
+// to index.html, and nothing to index.html.html.
+TEST_F(CompileCommands, FullCompileOfAnOpenedPlainPageKeepsThePageAPage) {
+    const std::string html = world->runDir() + "/HTML/";
+    ASSERT_TRUE(writeFileBytes(html + "index.html", "<P>page</P>\r\n"));
+    loadHtmlProjectFile(window(), html + "index.html");
+    ASSERT_TRUE(window().英文模式_选择框->isChecked());
+    DialogScope dialogs;
+    dialogs->expectFile(html + "index.ZivHTML");
+    select("完全编译");
+    ASSERT_EQ(dialogs->files.size(), 1u);
+    EXPECT_EQ(dialogs->files[0].fileName, html + "index.ZivHTML");
+    EXPECT_EQ(readFileBytes(html + "index.html").value_or(""), "<P>page</P>\r\n");
+    EXPECT_NE(decryptData(readFileBytes(html + "index.ZivHTML").value_or(""), "qarnvet").find("<P>page</P>"),
+              std::string::npos);
+    EXPECT_FALSE(fileExists(html + "index.html.html"));
+    EXPECT_EQ(globals().lastSourcePath, html + "index.ZivHTML");
 }
 
 TEST_F(CompileCommands, FullCompileDialogTitleFromItsSecondOpening) {

@@ -123,6 +123,58 @@ TEST_F(CompileTest, TestAndFullCompileOfEveryDialectInBothModes) {
     }
 }
 
+// A page opened from a plain file: the full compile proposes the stem and the
+// dialect's extension in the dialect's folder, the test compile writes the
+// same names, and the plain file is never replaced by the encrypted source.
+TEST_F(CompileTest, APlainPageIsCompiledUnderItsStemAndTheDialectsExtension) {
+    struct Row { const char* dialect; const char* folder; const char* caption; const char* source; const char* output; };
+    const Row rows[] = {
+        {"HTML", "/HTML/", "index.html", "index.ZivHTML", "index.html"},
+        {"CSS", "/CSS/", "style.css", "style.ZivCSS", "style.CSS"},
+        {"JS", "/Javascript/", "app.js", "app.ZivJS", "app.JS"},
+        {"ASP", "/ASP/", "page.asp", "page.ZivASP", "page.ASP"},
+        {"VS", "/VBscript/", "macro.vs", "macro.ZivVS", "macro.VS"},
+        {"PHP", "/PHP/", "index.php", "index.ZivPHP", "index.PHP"},
+        {"CSS", "/CSS/", "a.ZivCSS", "a.ZivCSS", "a.CSS"},     // a project keeps its own name
+        {"PHP", "/PHP/", "b.zivphp", "b.ZivPHP", "b.PHP"},     // the extension is compared as written
+        {"JS", "/Javascript/", "noext", "noext.ZivJS", "noext.JS"},
+    };
+    const std::string plain = "plain page\r\n";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        const std::string dialectFolder = run + row.folder;
+        ASSERT_TRUE(createDirectory(dialectFolder));
+        ASSERT_TRUE(writeFileBytes(dialectFolder + row.caption, plain));
+        for (bool testCompile : {false, true}) {
+            const std::string base = testCompile ? folder + "/" : dialectFolder;
+            test::DialogScope dialogs;
+            if (!testCompile) dialogs->expectFile(dialectFolder + row.source);
+            CompileRequest r = request(row.dialect, row.caption, "x", false);
+            r.testCompile = testCompile;
+            TextCompileReporter reporter;
+            const CompileOutcome outcome = compileDialect(r, reporter);
+            if (!testCompile) {
+                ASSERT_EQ(dialogs->files.size(), 1u);
+                EXPECT_EQ(dialogs->files[0].fileName, dialectFolder + row.source);
+            }
+            EXPECT_EQ(outcome.sourcePath.value_or(""), base + row.source);
+            EXPECT_EQ(decryptData(readFileBytes(base + row.source).value_or(""), "qarnvet"),
+                      std::string(row.dialect) == "HTML" ? r.designText + gb("@#￥代码开始%&*\r\n") + "x" : "x");
+            EXPECT_EQ(readFileBytes(base + row.output).value_or("<none>"), "x");
+            const std::string doubled = row.caption + std::string(compileSettingsOf(row.dialect)->outputExtension);
+            if (doubled != row.output) EXPECT_FALSE(fileExists(base + doubled));
+            EXPECT_TRUE(dialogs->messages.empty());
+        }
+        const std::string left = readFileBytes(dialectFolder + row.caption).value_or("<none>");
+        if (std::string(row.caption) != row.source) {
+            EXPECT_TRUE(left == plain || left == "x") << "the plain file holds the source";
+        }
+        ASSERT_TRUE(removeDirectoryRecursively(dialectFolder));
+        ASSERT_TRUE(removeDirectoryRecursively(folder));
+        ASSERT_TRUE(createDirectory(folder));
+    }
+}
+
 TEST_F(CompileTest, SourceDecryptsOnlyWithThePassword) {
     test::DialogScope dialogs;
     TextCompileReporter reporter;
