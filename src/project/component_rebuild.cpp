@@ -127,8 +127,9 @@ std::string componentNumberText(ComponentKind kind, const std::string& field1) {
     return startsWith(name, word) ? name.substr(word.size()) : std::string();
 }
 
-std::string rebuiltRecord(const std::vector<std::string>& values, int handle) {
+std::string rebuiltRecord(const std::vector<std::string>& values, std::string_view codeName, int handle) {
     std::vector<std::string> fields = values;
+    if (!fields.empty()) fields[0] = std::string(codeName);
     if (fields.size() > 1) fields[1] = std::to_string(handle);
     return joinRecordFields(fields);
 }
@@ -203,7 +204,7 @@ void rebuildComponentFromDesignLine(const std::string& line, const std::vector<s
         globals().comboBoxItemLists.push_back(kindWord(*kind) + tag + "|" + items);
         showComboItems(w, items);
     }
-    m.records.push_back(rebuiltRecord(values, handleOf(w)));
+    m.records.push_back(rebuiltRecord(values, kindWord(*kind) + tag, handleOf(w)));
 }
 
 }  // namespace tarvel

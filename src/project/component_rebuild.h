@@ -40,9 +40,10 @@ std::string componentNumberText(ComponentKind kind, const std::string& field1);
 // replaced by the nearest one it takes; other values are kept as read.
 std::vector<std::string> clampedDesignValues(ComponentKind kind, std::vector<std::string> values);
 
-// The record of a rebuilt component: its values joined by "|", with the new
-// window handle in the second place.
-std::string rebuiltRecord(const std::vector<std::string>& values, int handle);
+// The record of a rebuilt component: its values joined by "|", under its code
+// name (a radio button's or check box's line goes by its caption) and with
+// the new window handle in the second place.
+std::string rebuiltRecord(const std::vector<std::string>& values, std::string_view codeName, int handle);
 
 // Rebuilds one live component when the line is a design line of a kind and
 // carries every field the kind reads; any other line is left alone.

@@ -86,7 +86,7 @@ TEST(DesignLineValues, NameBeforeTheSeparatorAndTextAfterTheFirstEquals) {
     EXPECT_EQ(values[7], gb("你好"));
     EXPECT_EQ(values[9], "a.asp?x=1&y=2");
     EXPECT_EQ(componentNumberText(K::Label, fields[0]), "1");
-    EXPECT_EQ(rebuiltRecord(values, 500), gb("标签1|500|标签|5|6|7|8|你好|真|a.asp?x=1&y=2"));
+    EXPECT_EQ(rebuiltRecord(values, gb("标签1"), 500), gb("标签1|500|标签|5|6|7|8|你好|真|a.asp?x=1&y=2"));
     EXPECT_EQ(designLineValues({"no separator"}, 2), (std::vector<std::string>{"", ""}));
 }
 

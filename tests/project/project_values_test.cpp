@@ -3,12 +3,14 @@
 // through save, open and save again.
 #include "project/html_project_files.h"
 
+#include "core/component_record.h"
 #include "core/design_line.h"
 #include "core/globals.h"
 #include "app/main_window.h"
 #include "designer/component_creation.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "designer/make_current.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/crypto.h"
@@ -18,11 +20,14 @@
 #include "project/component_rebuild.h"
 #include "project/project_file_layout.h"
 #include "project/project_window_fixture.h"
+#include "support/grid_typing.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace tarvel {
 namespace {
@@ -174,6 +179,30 @@ TEST_F(ProjectValues, ComboBoxesBesideAnEditBoxLineNamingThemKeepTheirItems) {
     EXPECT_EQ(g.comboBoxItemLists, (std::vector<std::string>{gb("组合框1|北京|上海|"), gb("组合框12|广州|")}));
     trigger("保存.ZivHTML");
     EXPECT_EQ(readFileBytes(htmlDir() + "c.JM").value_or(""), firstSide);
+}
+
+// After an open, a radio button or check box whose caption is not its code
+// name keeps one record: a grid edit replaces the rebuilt one.
+TEST_F(ProjectValues, AGridEditOfARenamedRadioOrCheckBoxAfterAnOpenReplacesItsRecord) {
+    MainWindow& w = started();
+    setControlText(draw(K::RadioButton, 10, 10), gb("是"));
+    setControlText(draw(K::CheckBox, 10, 110), gb("同意"));
+    w.项目_高级选择夹->setTabText(0, "g.ZivHTML");
+    trigger("保存.ZivHTML");
+    reopen("g.ZivHTML");
+    w.show();
+    w.功能高级选择夹->setCurrentIndex(kPropertyFunctionPage);
+    w.高级表格1->setEnabled(true);
+    for (const K kind : {K::RadioButton, K::CheckBox}) {
+        SCOPED_TRACE(gbToUtf8(kindWord(kind)));
+        KindModel& m = globals().kind(kind);
+        makeComponentCurrent(kind, m.current);
+        test::typeIntoGrid(*w.高级表格1, 2, "33");
+        ASSERT_EQ(m.records.size(), 1u);
+        const std::vector<std::string> fields = recordFields(m.records[0]);
+        EXPECT_EQ(fields[0], kindWord(kind) + "1");
+        EXPECT_NE(std::find(fields.begin(), fields.end(), "33"), fields.end()) << m.records[0];
+    }
 }
 
 // A project written before values were escaped: the edit box's content runs
