@@ -37,7 +37,11 @@ constexpr std::array<std::array<const char*, 4>, 6> kExtensionForms{{
     {"ZivPHP", "Zivphp", "PHP", "php"},
 }};
 
-void openHtmlFile(MainWindow& w, const std::string& path) {
+// False when the file cannot be opened: then nothing has changed, the
+// start page stays as a fresh start shows it.
+bool openHtmlFile(MainWindow& w, const std::string& path) {
+    const ShellServices& s = shellServices();
+    if (s.refuseUnopenableProjectFile && s.refuseUnopenableProjectFile(path)) return false;
     DesignerWindow* designer = w.designerWindow();
     if (designer && !designer->新建窗口_画板->isHidden()) {
         designer->新建窗口_画板->hide();
@@ -46,8 +50,6 @@ void openHtmlFile(MainWindow& w, const std::string& path) {
     w.HTML_代码编辑框->show();
     if (designer) designer->setBorderStyle(1);
     w.高级表格1->setEnabled(true);
-    const ShellServices& s = shellServices();
-    if (s.refuseUnopenableProjectFile && s.refuseUnopenableProjectFile(path)) return;
     if (s.clearDesignCanvas) s.clearDesignCanvas();
     if (s.loadHtmlProjectFile) s.loadHtmlProjectFile(path);
     if (designer) {
@@ -60,6 +62,7 @@ void openHtmlFile(MainWindow& w, const std::string& path) {
     for (int i = 0; i <= 12; ++i) w.工具条2->setButtonEnabled(i, true);
     w.项目_高级选择夹->setTabVisible(0, true);
     w.项目_高级选择夹->setCurrentIndex(0);
+    return true;
 }
 
 void openTextDialectFile(MainWindow& w, int page, const std::string& path) {
@@ -111,8 +114,11 @@ void openCommandLineFile(MainWindow& window, const std::string& argument) {
     if (argument.empty()) return;
     const std::optional<int> page = dialectPageOfExtension(extensionOf(argument));
     if (!page) return;
-    if (*page == kHtmlPage) openHtmlFile(window, argument);
-    else openTextDialectFile(window, *page, argument);
+    if (*page == kHtmlPage) {
+        if (!openHtmlFile(window, argument)) return;
+    } else {
+        openTextDialectFile(window, *page, argument);
+    }
     window.项目_高级选择夹->show();
 }
 

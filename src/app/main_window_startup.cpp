@@ -97,7 +97,7 @@ void MainWindow::onMainWindowCreated() {
     高级表格1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int n = 1; n <= 11; ++n)
         componentBoxEntry(n)->setToolTip(fromGb(kindWord(kindTable()[static_cast<size_t>(n - 1)].kind)));
-    ensureDialectDirectories();
+    reportMissingRunFolders(ensureRunFolders());
     callService(shellServices().refreshFileBrowser);
     setBrowserEmulation();
 }

@@ -1,6 +1,7 @@
 // Start-up's files, file types, folders and registry values.
 #include "app/startup_files.h"
 
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
@@ -67,11 +68,20 @@ void registerDialectFileTypes(const std::string& program, const std::string& fol
         registerFileAssociation(program, word, folder + gb("Tarvel图标.ico"), true);
 }
 
-void ensureDialectDirectories() {
-    for (const char* name : {"/HTML", "/CSS", "/Javascript", "/ASP", "/VBscript", "/PHP"}) {
-        const std::string path = runDirectory() + name;
-        if (!fileExists(path) && !directoryExists(path)) createDirectory(path);
+std::vector<std::string> ensureRunFolders() {
+    std::vector<std::string> missing;
+    for (const char* name : {"/HTML", "/CSS", "/Javascript", "/ASP", "/VBscript", "/PHP", "/测试程序", "/例程"}) {
+        const std::string path = runDirectory() + gb(name);
+        if (!directoryExists(path) && !createDirectory(path)) missing.push_back(path);
     }
+    return missing;
+}
+
+void reportMissingRunFolders(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    std::string text = gb("无法创建以下文件夹，保存、测试编译和实时预览将不能使用：");
+    for (const std::string& path : paths) text += "\r\n" + path;
+    showMessage(text, gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void setBrowserEmulation() {

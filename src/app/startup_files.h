@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -17,7 +18,13 @@ void writeMissingIconFiles(const std::string& folder);
 // Registers the six dialect types unless the classes root marks them "qozfile".
 void registerDialectFileTypes(const std::string& program, const std::string& folder);
 
-void ensureDialectDirectories();
+// The folders under the run directory the program writes into: the six
+// dialect folders (saves), "测试程序" (test compiles and the live preview) and
+// "例程" (examples). Makes the missing ones, the run directory too, and gives
+// back the paths that are still no folder (a file in the way, no right to write).
+std::vector<std::string> ensureRunFolders();
+// One warning naming every folder start-up could not make; none when all are there.
+void reportMissingRunFolders(const std::vector<std::string>& paths);
 
 void setBrowserEmulation();
 void removeBrowserEmulationSetting();

@@ -157,7 +157,7 @@ void onOpenDialectMenuSelected(MainWindow& w, int page) {
                     dialectFolderPath(page));
     if (path) {
         DesignerWindow* d = w.designerWindow();
-        if (d && d->新建窗口_画板->isVisible()) {
+        if (d && !d->新建窗口_画板->isHidden()) {
             d->新建窗口_画板->hide();
             d->hide();
             projectEditor(w, page)->show();

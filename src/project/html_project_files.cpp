@@ -22,6 +22,7 @@
 #include "platform/text.h"
 #include "project/canvas_reset.h"
 #include "project/dialect_files.h"
+#include "project/open_by_extension.h"
 #include "project/page_file_form.h"
 #include "project/project_design_texts.h"
 #include "project/project_file_layout.h"
@@ -287,8 +288,6 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     markProjectSaved(w, kHtmlPage);
 }
 
-bool offerToSaveDrawnComponents(MainWindow& w) { return !htmlDesignUnsaved() || askToSaveProject(w, kHtmlPage); }
-
 bool refuseUnopenableProjectFile(const std::string& path) {
     const std::optional<std::string> bytes = readFileToOpen(path);
     if (!bytes) return true;
@@ -314,24 +313,8 @@ void layOutOpenedHtmlProject(MainWindow& w) {
 void onOpenZivHtmlMenuSelected(MainWindow& w) {
     const std::optional<std::string> path =
         askOpenFile(gb("请选择您要打开的文件！"), gb("Tarvel(*.ZivHTML)|*.ZivHTML|网页语言(*.HTML)|*.HTML"), htmlFolder());
-    if (!path) return;
-    DesignerWindow* d = w.designerWindow();
-    if (d && d->新建窗口_画板->isVisible()) {
-        d->新建窗口_画板->hide();
-        d->show();
-    }
-    w.HTML_代码编辑框->show();
-    if (d) d->setBorderStyle(1);
-    w.高级表格1->setEnabled(true);
-    if (refuseUnopenableProjectFile(*path) || !offerToSaveDrawnComponents(w)) return;
-    if (w.HTML_代码编辑框->byteLength() > 0) {
-        if (!confirmReplacingEditorText()) return;
-        w.HTML_代码编辑框->clear();
-    }
-    clearDesignCanvas();
-    loadHtmlProjectFile(w, *path);
+    if (!path || !openHtmlFileReplacingPage(w, *path)) return;
     layOutOpenedHtmlProject(w);
-    w.项目_高级选择夹->show();
 }
 
 namespace {

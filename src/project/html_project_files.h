@@ -44,9 +44,6 @@ void loadHtmlProjectFile(const std::string& path);
 // Before an open clears the page: tells the user when the file cannot be
 // read, or is encrypted but does not decrypt with the file password; true then.
 bool refuseUnopenableProjectFile(const std::string& path);
-// Before an open drops the page's components: while they are not saved, the
-// close question for the HTML project; false when its save failed.
-bool offerToSaveDrawnComponents(MainWindow& w);
 
 // Writes the project and its side file into the HTML folder under tab 0's
 // name; a page opened from a plain file goes through save-as instead, so the

@@ -2,6 +2,7 @@
 #include "project/open_by_extension.h"
 
 #include "app/main_window.h"
+#include "app/close_request.h"
 #include "app/project_pages.h"
 #include "designer/designer_window.h"
 #include "editors/css_js_hint_tables.h"
@@ -12,6 +13,7 @@
 #include "project/dialect_files.h"
 #include "project/file_panel.h"
 #include "project/html_project_files.h"
+#include "project/unsaved_work.h"
 
 #include <QTabWidget>
 #include <QTableWidget>
@@ -56,13 +58,20 @@ void prepareDesignerForHtmlOpen(MainWindow& w) {
         d->show();
         d->setBorderStyle(1);
     }
+    w.HTML_代码编辑框->show();
     w.项目_高级选择夹->show();
     w.高级表格1->setEnabled(true);
 }
 
+bool mayReplaceHtmlPage(MainWindow& w) {
+    if (htmlDesignUnsaved()) return askToSaveProject(w, kHtmlPage);
+    return w.HTML_代码编辑框->byteLength() == 0 || confirmReplacingEditorText();
+}
+
 bool openHtmlFileReplacingPage(MainWindow& w, const std::string& path) {
-    if (refuseUnopenableProjectFile(path) || !offerToSaveDrawnComponents(w)) return false;
-    if (w.HTML_代码编辑框->byteLength() > 0 && !confirmReplacingEditorText()) return false;
+    if (refuseUnopenableProjectFile(path)) return false;
+    prepareDesignerForHtmlOpen(w);
+    if (!mayReplaceHtmlPage(w)) return false;
     w.HTML_代码编辑框->clear();
     clearDesignCanvas();
     loadHtmlProjectFile(w, path);
@@ -70,8 +79,10 @@ bool openHtmlFileReplacingPage(MainWindow& w, const std::string& path) {
 }
 
 void prepareEditorForTextOpen(MainWindow& w, int page) {
+    // The start page of a hidden designer counts as shown: it is what the
+    // designer brings back, and the layout keeps the project tabs hidden for it.
     DesignerWindow* d = w.designerWindow();
-    if (d && d->新建窗口_画板->isVisible()) {
+    if (d && !d->新建窗口_画板->isHidden()) {
         d->新建窗口_画板->hide();
         d->hide();
         projectEditor(w, page)->show();
@@ -98,7 +109,6 @@ void openFileByExtension(MainWindow& w, const std::string& folder, const std::st
     const std::string path = (folder.empty() || folder.back() != '/' ? folder + "/" : folder) + name;
     const int page = *dialectPageOfFileName(name);
     if (page == kHtmlPage) {
-        prepareDesignerForHtmlOpen(w);
         if (openHtmlFileReplacingPage(w, path)) layOutOpenedHtmlProject(w);
         return;
     }

@@ -16,12 +16,18 @@ FileNameClass classifyFileName(const std::string& name);
 // in the name; HTML before CSS before JavaScript and so on.
 std::optional<int> dialectPageOfFileName(const std::string& name);
 
-// The HTML open of the file panel and the example list: asks before
-// clearing the editor, resets the canvas and reads the project; false when
-// the user said No.
+// The HTML open of the menu, the file panel and the example list. A file
+// that cannot be opened changes nothing; otherwise the designer shows in
+// place of the start page, one question guards the page (mayReplaceHtmlPage),
+// and the canvas is reset and the project read; false when refused or when
+// the user kept the page.
 bool openHtmlFileReplacingPage(MainWindow& w, const std::string& path);
-// Shows the designer for an HTML open (before the question).
+// Shows the designer and the HTML editor for an HTML open, the start page hidden.
 void prepareDesignerForHtmlOpen(MainWindow& w);
+// One question before an open replaces the page: unsaved drawn components
+// are offered for saving (false when that save failed); otherwise text in the
+// HTML editor asks "当前编辑区 ：已有内容！打开 后会将其清除！…" (false on No).
+bool mayReplaceHtmlPage(MainWindow& w);
 // Shows a text dialect's editor in place of the start page.
 void prepareEditorForTextOpen(MainWindow& w, int page);
 

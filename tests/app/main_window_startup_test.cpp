@@ -5,15 +5,20 @@
 #include "app/startup_files.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
+#include "designer/component_creation.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "properties/swatch_picker.h"
 #include "support/main_window_fixture.h"
+#include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
+#include <QPoint>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -92,14 +97,78 @@ TEST_F(Startup, HtmlEditorsAreStyledAndOthersSitWhereItStood) {
     }
 }
 
-TEST_F(Startup, MissingDialectFoldersAreCreated) {
-    createDirectory(world->runDir() + "/CSS");
-    writeFileBytes(world->runDir() + "/CSS/keep.txt", "x");
-    start();
-    for (const char* name : {"/HTML", "/CSS", "/Javascript", "/ASP", "/VBscript", "/PHP"})
-        EXPECT_TRUE(directoryExists(world->runDir() + name)) << name;
-    EXPECT_TRUE(fileExists(world->runDir() + "/CSS/keep.txt"));
-    EXPECT_FALSE(directoryExists(world->runDir() + gb("/测试程序")));
+const char* const kRunFolders[] = {"/HTML", "/CSS", "/Javascript", "/ASP", "/VBscript", "/PHP", "/测试程序", "/例程"};
+
+struct RunFolderCase {
+    const char* name;
+    const char* runBelowRoot;  // the run directory under the world's root
+    const char* keptFolder;    // a folder there before, with a file in it, under the root; nullptr for none
+    const char* plainFile;     // a file put in a folder's way, under the root; nullptr for none
+    std::vector<const char*> missing;  // folders the warning names, under the run directory
+};
+
+const RunFolderCase kRunFolderCases[] = {
+    {"only the missing folders are made", "/run", "/run/CSS", nullptr, {}},
+    {"a run directory that does not exist yet", "/fresh/run", nullptr, nullptr, {}},
+    {"a file where the test folder goes", "/blocked/run", nullptr, "/blocked/run/测试程序", {"/测试程序"}},
+    {"a run directory inside a file", "/plain/run", nullptr, "/plain",
+     {"/HTML", "/CSS", "/Javascript", "/ASP", "/VBscript", "/PHP", "/测试程序", "/例程"}},
+};
+
+TEST_F(Startup, RunFoldersAreMadeAndAFailureIsToldOnce) {
+    for (const RunFolderCase& c : kRunFolderCases) {
+        SCOPED_TRACE(c.name);
+        initGlobals();
+        window_ = std::make_unique<MainWindow>();
+        const std::string run = world->root() + gb(c.runBelowRoot);
+        setRunDirectory(run);
+        if (c.keptFolder) {
+            ASSERT_TRUE(createDirectory(world->root() + gb(c.keptFolder)));
+            ASSERT_TRUE(writeFileBytes(world->root() + gb(c.keptFolder) + "/keep.txt", "x"));
+        }
+        if (c.plainFile) {
+            const std::string plain = world->root() + gb(c.plainFile);
+            ASSERT_TRUE(createDirectory(folderOf(plain)));
+            ASSERT_TRUE(writeFileBytes(plain, "x"));
+        }
+        test::DialogScope dialogs;
+        if (!c.missing.empty()) dialogs->expectMessage(DialogAnswer::Ok);
+        start();
+        std::vector<std::string> missing;
+        for (const char* name : kRunFolders)
+            if (!directoryExists(run + gb(name))) missing.push_back(name);
+        EXPECT_EQ(missing, std::vector<std::string>(c.missing.begin(), c.missing.end()));
+        ASSERT_EQ(dialogs->messages.size(), c.missing.empty() ? 0u : 1u);
+        if (!c.missing.empty()) {
+            EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::Warning);
+            for (const char* name : c.missing)
+                EXPECT_NE(dialogs->messages[0].text.find(run + gb(name)), std::string::npos) << name;
+        }
+        if (c.plainFile) {
+            EXPECT_TRUE(fileExists(world->root() + gb(c.plainFile)));
+        }
+        if (c.keptFolder) {
+            EXPECT_EQ(readFileBytes(world->root() + gb(c.keptFolder) + "/keep.txt"), "x");
+        }
+        window_.reset();
+    }
+}
+
+// Nobody made the test folder by hand: the first component drawn with
+// dynamic generation on reaches the preview.
+TEST_F(Startup, AFreshRunDirectoryPreviewsTheFirstChange) {
+    setRunDirectory(world->root() + "/fresh/run");
+    MainWindow& w = start();
+    std::vector<std::string> shown;
+    LivePreviewControls c = livePreviewControls();
+    c.showPage = [&shown](const std::string& path) { shown.push_back(path); };
+    setLivePreviewControls(c);
+    w.动态代码生成_选择框->setChecked(true);
+    createComponent(ComponentKind::Button, QPoint(10, 10), QPoint(90, 40));
+    ASSERT_EQ(shown, std::vector<std::string>{previewPagePath()});
+    const std::optional<std::string> page = readFileBytes(previewPagePath());
+    ASSERT_TRUE(page.has_value());
+    EXPECT_NE(page->find(gb("按钮1")), std::string::npos);
 }
 
 TEST_F(Startup, IconsAreWrittenOnlyWhenMissing) {

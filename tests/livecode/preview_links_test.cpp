@@ -56,6 +56,7 @@ TEST_F(PreviewLinks, ATestFolderLinkedIntoAFolderOfAnotherUserIsRefused) {
     const std::string foreign = world->root() + "/foreign";
     ASSERT_TRUE(createDirectory(foreign));
     ASSERT_EQ(::chown(native(foreign).constData(), 4242, 4242), 0);
+    ASSERT_TRUE(removeDirectoryRecursively(runPath(gb("测试程序"))));  // the one start-up made
     link(foreign, runPath(gb("测试程序")));
     ASSERT_EQ(::lchown(native(runPath(gb("测试程序"))).constData(), 4242, 4242), 0);
     writePreviewPage();

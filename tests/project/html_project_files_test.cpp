@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
+#include "app/project_pages.h"
 #include "app/shell_services.h"
 #include "app/widget_colours.h"
 #include "core/component_record.h"
@@ -22,6 +23,7 @@
 #include "project/open_by_extension.h"
 #include "project/project_file_layout.h"
 #include "project/project_window_fixture.h"
+#include "project/unsaved_work.h"
 #include "properties/cell_edit.h"
 #include "properties/grid_cells.h"
 #include "livecode/preview.h"
@@ -404,21 +406,20 @@ TEST_F(HtmlProject, OpenCommandAsksBeforeClearingAndNoKeepsEverything) {
     MainWindow& w = started();
     draw(K::Button, 10, 10);
     w.HTML_代码编辑框->setGbText("keep");
+    markProjectSaved(w, kHtmlPage);  // the button as saved: only the editor's text is asked about
     ASSERT_TRUE(writeFileBytes(world->root() + "/o.html", "other"));
     {
         DialogScope dialogs;
         dialogs->expectFile(world->root() + "/o.html");
-        dialogs->expectMessage(DialogAnswer::No);  // the drawn button is not saved: not now
         dialogs->expectMessage(DialogAnswer::No);
         trigger("打开.ZivHTML");
-        EXPECT_EQ(dialogs->messages.at(0).text, gb("是否保存当前项目！"));
-        EXPECT_EQ(dialogs->messages.at(1).title, gb("警告"));
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].title, gb("警告"));
     }
     EXPECT_EQ(w.HTML_代码编辑框->gbText(), "keep");
     EXPECT_EQ(globals().kind(K::Button).controls.size(), 1u);
     DialogScope dialogs;
     dialogs->expectFile(world->root() + "/o.html");
-    dialogs->expectMessage(DialogAnswer::No);
     dialogs->expectMessage(DialogAnswer::Yes);
     trigger("打开.ZivHTML");
     EXPECT_EQ(w.HTML_代码编辑框->gbText(), "other");

@@ -1,0 +1,225 @@
+// What an open leaves on screen: the opened project on the designer in place
+// of the start page, whatever way it came; a refused command-line open leaves
+// the window as a fresh start shows it; one question over drawn work.
+#include "app/main_window.h"
+#include "app/numbered_toolbar.h"
+#include "app/project_pages.h"
+#include "app/toolbar1.h"
+#include "core/globals.h"
+#include "designer/designer_window.h"
+#include "platform/code_editor.h"
+#include "platform/controls.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "project/example_list.h"
+#include "project/open_by_extension.h"
+#include "project/project_file_layout.h"
+#include "project/project_window_fixture.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <sys/stat.h>
+
+#include <vector>
+
+namespace tarvel {
+namespace {
+
+using K = ComponentKind;
+using test::DialogScope;
+
+const K kDrawnKinds[] = {K::Button, K::Label, K::EditBox};
+
+enum class Way { CommandLine, OpenMenu, FilePanel, ExampleList };
+
+class OpenShowsProject : public test::ProjectWindowTest {
+protected:
+    // A saved project with a button, a label and an edit box, copied into the
+    // examples folder; then the program starts again with nothing drawn.
+    void saveDemoAndRestart(bool onCommandLine = false) {
+        restart({});
+        MainWindow& w = window();
+        w.项目_高级选择夹->setTabText(kHtmlPage, QString::fromUtf8("demo.ZivHTML"));
+        int x = 20;
+        for (const K kind : kDrawnKinds) draw(kind, x += 100, 30);
+        w.menuItem(QString::fromUtf8("保存.ZivHTML"))->trigger();
+        for (const char* name : {"demo.ZivHTML", "demo.JM"}) {
+            const std::optional<std::string> bytes = readFileBytes(htmlDir() + name);
+            ASSERT_TRUE(bytes.has_value()) << name;
+            ASSERT_TRUE(writeFileBytes(examples() + name, *bytes));
+        }
+        restart(onCommandLine ? demoPath() : std::string());
+    }
+    void restart(const std::string& argument) {
+        window_.reset();
+        initGlobals();
+        window_ = std::make_unique<MainWindow>();
+        start(argument);
+        window().resize(1280, 900);
+    }
+    std::string demoPath() { return htmlDir() + "demo.ZivHTML"; }
+    std::string examples() { return world->runDir() + gb("/例程/"); }
+
+    void open(Way way) {
+        MainWindow& w = window();
+        switch (way) {
+        case Way::CommandLine:
+            break;
+        case Way::OpenMenu: {
+            DialogScope dialogs;
+            dialogs->expectFile(demoPath());
+            w.menuItem(QString::fromUtf8("打开.ZivHTML"))->trigger();
+            break;
+        }
+        case Way::FilePanel:
+            openFileByExtension(w, htmlDir(), "demo.ZivHTML");
+            break;
+        case Way::ExampleList: {
+            const auto items = w.例程_列表框->findItems(QString::fromUtf8("demo.ZivHTML"), Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            w.例程_列表框->setCurrentItem(items.front());
+            onExampleListItemSelected(w);
+            break;
+        }
+        }
+    }
+
+    // Every drawn component is on screen and nothing lies over it.
+    void expectComponentsShown() {
+        DesignerWindow* d = window().designerWindow();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->新建窗口_画板->isHidden());
+        for (const K kind : kDrawnKinds) {
+            SCOPED_TRACE(gbToUtf8(kindWord(kind)));
+            ASSERT_EQ(globals().kind(kind).controls.size(), 1u);
+            QWidget* c = controlWidget(globals().kind(kind).controls.front());
+            ASSERT_NE(c, nullptr);
+            EXPECT_TRUE(c->isVisible());
+            QWidget* top = d->childAt(c->mapTo(d, c->rect().center()));
+            EXPECT_TRUE(top == c || c->isAncestorOf(top)) << (top ? top->objectName().toStdString() : "nothing");
+        }
+    }
+};
+
+struct WayCase {
+    const char* name;
+    Way way;
+    bool afterNew;  // the start page was shown by New before the open
+};
+
+const WayCase kWays[] = {
+    {"command line", Way::CommandLine, false},
+    {"open command at start", Way::OpenMenu, false},
+    {"open command after New", Way::OpenMenu, true},
+    {"file panel at start", Way::FilePanel, false},
+    {"file panel after New", Way::FilePanel, true},
+    {"example list at start", Way::ExampleList, false},
+    {"example list after New", Way::ExampleList, true},
+};
+
+TEST_F(OpenShowsProject, EveryWayShowsTheComponentsOnTheCanvas) {
+    for (const WayCase& c : kWays) {
+        SCOPED_TRACE(c.name);
+        saveDemoAndRestart(c.way == Way::CommandLine);
+        MainWindow& w = window();
+        w.show();
+        if (c.afterNew) onToolbar1ButtonClicked(w, kNewButton);
+        open(c.way);
+        expectComponentsShown();
+        EXPECT_FALSE(w.项目_高级选择夹->isHidden());
+        EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(kHtmlPage)), "demo.ZivHTML");
+        // The next resize keeps the project docked rather than the start page.
+        w.resize(1200, 880);
+        expectComponentsShown();
+        EXPECT_FALSE(w.项目_高级选择夹->isHidden());
+    }
+}
+
+// What a fresh start shows of the page: nothing of a project.
+struct StartLook {
+    bool tabsHidden, designerHidden, startPageHidden, editorHidden, gridEnabled;
+    std::vector<bool> toolbar2;
+    std::string dialect, caption0, editorText;
+    bool operator==(const StartLook&) const = default;
+};
+
+StartLook startLook(MainWindow& w) {
+    StartLook look{w.项目_高级选择夹->isHidden(),      w.designerWindow()->isHidden(),
+                   w.designerWindow()->新建窗口_画板->isHidden(), w.HTML_代码编辑框->isHidden(),
+                   w.高级表格1->isEnabled(),           {},
+                   globals().activeDialect,           toGb(w.项目_高级选择夹->tabText(kHtmlPage)),
+                   w.HTML_代码编辑框->gbText()};
+    for (int b = 0; b <= 16; ++b) look.toolbar2.push_back(w.工具条2->buttonEnabled(b));
+    return look;
+}
+
+TEST_F(OpenShowsProject, ARefusedCommandLineOpenLeavesTheFreshStart) {
+    start();
+    const StartLook fresh = startLook(window());
+    const std::string root = world->root();
+    ASSERT_TRUE(createDirectory(root + "/folder.ZivHTML"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fromGb(root + "/pipe.ZivHTML")).constData(), 0600), 0);
+    ASSERT_TRUE(writeFileBytes(root + "/other.ZivHTML", encryptData(gb("按钮1"), "another password")));
+    for (const char* name : {"/folder.ZivHTML", "/pipe.ZivHTML", "/missing.ZivHTML", "/other.ZivHTML"}) {
+        SCOPED_TRACE(name);
+        window_.reset();
+        initGlobals();
+        window_ = std::make_unique<MainWindow>();
+        DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::Ok);
+        start(root + name);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_NE(dialogs->messages[0].text.find(gb("无法")), std::string::npos) << gbToUtf8(dialogs->messages[0].text);
+        EXPECT_TRUE(startLook(window()) == fresh);
+    }
+}
+
+struct QuestionCase {
+    const char* name;
+    Way way;
+    DialogAnswer answer;  // to "是否保存当前项目！"
+};
+
+const QuestionCase kQuestionCases[] = {
+    {"open command, saved first", Way::OpenMenu, DialogAnswer::Yes},
+    {"open command, not saved", Way::OpenMenu, DialogAnswer::No},
+    {"file panel, saved first", Way::FilePanel, DialogAnswer::Yes},
+    {"file panel, not saved", Way::FilePanel, DialogAnswer::No},
+    {"example list, not saved", Way::ExampleList, DialogAnswer::No},
+};
+
+// Drawn components and their code in the editor: the offer to save them is
+// the only question, and the open goes on after it.
+TEST_F(OpenShowsProject, AnOpenOverDrawnWorkAsksOnce) {
+    for (const QuestionCase& c : kQuestionCases) {
+        SCOPED_TRACE(c.name);
+        saveDemoAndRestart();
+        MainWindow& w = window();
+        w.项目_高级选择夹->setTabText(kHtmlPage, QString::fromUtf8("drawn.ZivHTML"));
+        draw(K::Button, 10, 10);
+        draw(K::Button, 10, 60);
+        w.HTML_代码编辑框->setGbText(gb("<按钮 身份=按钮1>"));
+        DialogScope dialogs;
+        if (c.way == Way::OpenMenu) dialogs->expectFile(demoPath());
+        dialogs->expectMessage(c.answer);
+        if (c.way == Way::OpenMenu) w.menuItem(QString::fromUtf8("打开.ZivHTML"))->trigger();
+        else open(c.way);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, gb("是否保存当前项目！"));
+        EXPECT_EQ(fileExists(htmlDir() + "drawn.ZivHTML"), c.answer == DialogAnswer::Yes);
+        EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(kHtmlPage)), "demo.ZivHTML");
+        EXPECT_EQ(globals().kind(K::Button).controls.size(), 1u);
+        if (fileExists(htmlDir() + "drawn.ZivHTML")) {
+            ASSERT_TRUE(removeFile(htmlDir() + "drawn.ZivHTML"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvel
