@@ -1,6 +1,7 @@
 // Chinese element markup of the eleven kinds.
 #include "codegen/element_markup_chinese.h"
 
+#include "core/attribute_value.h"
 #include "platform/text.h"
 
 namespace tarvel {
@@ -75,7 +76,7 @@ std::string inputLine(std::string_view type, const std::string* value, std::stri
     const Words& w = words();
     std::string out = w.input;
     out += type;
-    if (value) out += w.value + *value;
+    if (value) out += w.value + attributeValue(*value);
     out += w.style;
     out += style;
     out += events;
@@ -120,7 +121,7 @@ std::string tableRows(const std::vector<std::vector<std::string>>& cells) {
     for (const auto& row : cells) {
         if (row.empty()) continue;  // a grid without columns has no row lines
         out += w.rowOpen;
-        for (const std::string& cell : row) out += w.cellOpen + cell + w.cellClose;
+        for (const std::string& cell : row) out += w.cellOpen + elementText(cell) + w.cellClose;
         out += w.rowClose;
     }
     return out;
@@ -171,14 +172,15 @@ std::string chineseComboBoxElement(const ElementInput& in) {
     const Words& w = words();
     const DesignFields& f = in.fields;
     std::string inner = w.comboOpen;
-    inner += f.value(8);
+    inner += attributeValue(f.value(8));
     inner += w.style + sizeStyle(f, 5, 6);
     inner += in.events;
     inner += " >\r\n";
     std::string option = w.option;
-    option += f.field(8);
+    option += attributeField(f.field(8));
     option += " >\r\n";
-    for (const std::string& item : comboBoxItems(in.component.contentBlock)) inner += option + item + "\r\n";
+    for (const std::string& item : comboBoxItems(in.component.contentBlock))
+        inner += option + elementText(item) + "\r\n";
     inner += w.comboClose;
     return wrapped(in, inner);
 }
@@ -189,8 +191,8 @@ std::string chineseTextBlockElement(const ElementInput& in) {
     std::string inner = w.fontOpen;
     inner += f.head(8, kTwoCharColour);
     inner += " ";
-    inner += f.field(9);
-    inner += f.field(10);
+    inner += attributeField(f.field(9));
+    inner += attributeField(f.field(10));
     inner += in.events;
     inner += " >\r\n";
     for (const std::string& line : splitLines(in.component.text)) inner += line + w.lineBreak;
@@ -209,7 +211,7 @@ std::string chinesePictureBoxElement(const ElementInput& in) {
     inner += "  ";
     inner += f.field(6);
     inner += " ";
-    inner += f.field(8);
+    inner += attributeField(f.field(8));
     inner += w.path;
     inner += pathAttributeValue(f.without(9, kTwoCharKey));
     inner += "\"";
@@ -230,10 +232,10 @@ std::string chinesePlayerElement(const ElementInput& in) {
     inner += w.path;
     inner += pathAttributeValue(f.without(8, kTwoCharKey));
     inner += "\" ";
-    inner += f.field(9);
+    inner += attributeField(f.field(9));
     inner += "  ";
-    inner += f.field(10);
-    for (int n = 11; n <= 14; ++n) inner += " " + std::string(f.field(n));
+    inner += attributeField(f.field(10));
+    for (int n = 11; n <= 14; ++n) inner += " " + attributeField(f.field(n));
     inner += in.events;
     inner += " >\r\n";
     inner += w.mediaClose;
@@ -248,11 +250,11 @@ std::string chineseTableElement(const ElementInput& in) {
     inner += " ";
     inner += f.field(6);
     inner += " ";
-    inner += f.field(11);
+    inner += attributeField(f.field(11));
     inner += "  ";
-    inner += f.field(12);
+    inner += attributeField(f.field(12));
     inner += " ";
-    inner += f.field(13);
+    inner += attributeField(f.field(13));
     for (int n = 14; n <= 17; ++n) inner += " " + std::string(f.head(n, kFourCharColour));
     inner += in.events;
     inner += " >\r\n";

@@ -1,6 +1,7 @@
 // Plain-HTML element blocks, one function per component kind.
 #include "codegen/element_markup_english.h"
 
+#include "core/attribute_value.h"
 #include "platform/text.h"
 
 #include <array>
@@ -54,7 +55,7 @@ std::string singleLineInput(const DesignFields& f, std::string_view attributes) 
     if (content.empty() || content == kCrlf) return "<INPUT type=Text style=" + styleTail(f, 5, attributes);
     const std::vector<std::string> lines = splitLines(f.field(11));
     const std::string_view first = lines[0].size() > 6 ? std::string_view(lines[0]).substr(6) : std::string_view();
-    return cat({"<INPUT type=Text value=", first, " style=", styleTail(f, 5, attributes)});
+    return cat({"<INPUT type=Text value=", attributeValue(first), " style=", styleTail(f, 5, attributes)});
 }
 
 std::string textArea(const DesignFields& f, std::string_view attributes) {
@@ -87,7 +88,7 @@ std::string labelElementEnglish(const DesignFields& f, const ComponentDesign&, s
 std::string buttonElementEnglish(const DesignFields& f, const ComponentDesign&, std::string_view attributes) {
     static const std::string submit = gb("提交按钮");
     static const std::string reset = gb("撤销按钮");
-    const std::string rest = cat({f.value(8), " style=", styleTail(f, 6, attributes)});
+    const std::string rest = cat({attributeValue(f.value(8)), " style=", styleTail(f, 6, attributes)});
     if (f.without(10, 10) == submit)
         return cat({divOpen(f), "<FORM name=xxx action=xxx method=post >\r\n<INPUT type=Submit value=", rest,
                     kDivClose});
@@ -106,15 +107,17 @@ std::string checkBoxElementEnglish(const DesignFields& f, const ComponentDesign&
 }
 
 std::string comboBoxElementEnglish(const DesignFields& f, const ComponentDesign& c, std::string_view attributes) {
-    std::string out = cat({divOpen(f), "<SELECT name=", f.value(8), " style=", styleTail(f, 5, attributes)});
-    for (const std::string& item : comboBoxItems(c.contentBlock))
-        out += cat({"<OPTION ", f.field(8), " >\r\n", item, kCrlf});
+    std::string out =
+        cat({divOpen(f), "<SELECT name=", attributeValue(f.value(8)), " style=", styleTail(f, 5, attributes)});
+    const std::string option = cat({"<OPTION ", attributeField(f.field(8)), " >\r\n"});
+    for (const std::string& item : comboBoxItems(c.contentBlock)) out += cat({option, elementText(item), kCrlf});
     return cat({out, "</SELECT>\r\n", kDivClose});
 }
 
 std::string textBlockElementEnglish(const DesignFields& f, const ComponentDesign& c, std::string_view attributes,
                                     std::string_view lineBreak) {
-    return cat({divOpen(f), "<FONT ", f.head(8, 14), " ", f.field(9), f.field(10), attributes, " >\r\n",
+    return cat({divOpen(f), "<FONT ", f.head(8, 14), " ", attributeField(f.field(9)), attributeField(f.field(10)),
+                attributes, " >\r\n",
                 linesEachEndedBy(c.text, cat({lineBreak, kCrlf})), "</FONT>\r\n", kDivClose});
 }
 
@@ -123,7 +126,7 @@ std::string pictureBoxElementEnglish(const DesignFields& f, const ComponentDesig
     const std::string_view link = f.value(10);
     const bool linked = link != kNoLink;
     return cat({divOpen(f), linked ? cat({"<A href=", quoted(link), ">\r\n"}) : "", "<IMG ", f.field(5), " ",
-                f.field(6), " ", f.field(8), "  src=", quoted(pathAttributeValue(f.without(9, 5))), attributes, " >\r\n</IMG>\r\n",
+                f.field(6), " ", attributeField(f.field(8)), "  src=", quoted(pathAttributeValue(f.without(9, 5))), attributes, " >\r\n</IMG>\r\n",
                 linked ? "</A>\r\n" : "", kDivClose});
 }
 
@@ -131,19 +134,19 @@ std::string playerElementEnglish(const DesignFields& f, const ComponentDesign&, 
     static const std::string yes = gb("真");
     const auto flag = [&](int n) { return f.field(n).find(yes) != std::string_view::npos ? "true" : "false"; };
     return cat({divOpen(f), "<EMBED ", f.field(5), " ", f.field(6), "  src=", quoted(pathAttributeValue(f.without(8, 5))), " ",
-                f.field(9), "  ", f.field(10), " controls=", playerControlsValue(f.field(11)), " autostart=", flag(12),
+                attributeField(f.field(9)), "  ", attributeField(f.field(10)), " controls=", playerControlsValue(f.field(11)), " autostart=", flag(12),
                 " loop=", flag(13), " hidden=", flag(14), attributes, " >\r\n</EMBED>\r\n", kDivClose});
 }
 
 std::string tableElementEnglish(const DesignFields& f, const ComponentDesign& c, std::string_view attributes) {
-    std::string out = cat({divOpen(f), "<TABLE ", f.field(5), " ", f.field(6), " ", f.field(11), "  ", f.field(12),
-                           " ", f.field(13)});
+    std::string out = cat({divOpen(f), "<TABLE ", f.field(5), " ", f.field(6), " ", attributeField(f.field(11)), "  ",
+                           attributeField(f.field(12)), " ", attributeField(f.field(13))});
     for (int n = 14; n <= 17; ++n) out += cat({" ", colourAttribute(f.field(n))});
     out += cat({attributes, " >\r\n"});
     for (const auto& row : c.cells) {
         if (row.empty()) continue;
         out += "<TR>";
-        for (const std::string& cell : row) out += cat({"<TD>", cell, "</TD>"});
+        for (const std::string& cell : row) out += cat({"<TD>", elementText(cell), "</TD>"});
         out += "</TR>\r\n";
     }
     return cat({out, "</TABLE>\r\n", kDivClose});

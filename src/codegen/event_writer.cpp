@@ -5,6 +5,7 @@
 #include "codegen/event_code.h"
 #include "codegen/new_component_code.h"
 #include "codegen/rewrite_frame.h"
+#include "core/attribute_value.h"
 #include "core/style_rule.h"
 #include "platform/text.h"
 
@@ -103,19 +104,12 @@ Attributes attributesOf(const EventCodeInput& in) {
 
 size_t foundMarkers(std::string_view line, size_t tagAt, const std::vector<std::string>& markers) {
     return static_cast<size_t>(std::count_if(markers.begin(), markers.end(), [&](const std::string& m) {
-        return line.find(m, tagAt) != std::string_view::npos;
+        return findOutsideQuotes(line, m, tagAt) != std::string_view::npos;
     }));
 }
 
 // The tag's closing ">", quoted values skipped.
-size_t tagEnd(std::string_view line, size_t tagAt) {
-    bool quoted = false;
-    for (size_t i = tagAt; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        else if (line[i] == '>' && !quoted) return i;
-    }
-    return std::string_view::npos;
-}
+size_t tagEnd(std::string_view line, size_t tagAt) { return findOutsideQuotes(line, ">", tagAt); }
 
 std::string repeated(const std::string& text, size_t times) {
     std::string out;
@@ -152,7 +146,7 @@ std::string lineWithEventAttributes(std::string_view line, size_t tagAt, std::st
     };
     std::vector<Span> spans;
     for (const std::string& m : markers) {
-        const size_t at = line.find(m, tagAt);
+        const size_t at = findOutsideQuotes(line, m, tagAt);
         if (at == std::string_view::npos) continue;
         const size_t semi = line.find(';', at);
         if (semi == std::string_view::npos) return std::string(line);

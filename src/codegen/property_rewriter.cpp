@@ -3,6 +3,7 @@
 
 #include "codegen/property_rewrite_table.h"
 #include "codegen/rewrite_frame.h"
+#include "core/attribute_value.h"
 #include "platform/text.h"
 
 namespace tarvel {
@@ -40,9 +41,9 @@ const RewriteRow* matchRow(const RewriterSpec& spec, std::string_view text) {
 void changeAt(std::string& line, const std::string& key, std::string_view text, Change change) {
     switch (change) {
     case Change::DeclarationToSemicolon: replaceDeclaration(line, key, text, ";"); break;
-    case Change::Attribute: replaceAttribute(line, key, text); break;
+    case Change::Attribute: replaceAttribute(line, key, attributeField(text)); break;
     case Change::QuotedAttribute: replaceQuotedAttribute(line, key, text); break;
-    case Change::EditBoxRowsCols: replaceUpToBlank(line, key, text); break;
+    case Change::EditBoxRowsCols: replaceUpToBlank(line, key, attributeField(text)); break;
     default: replaceDeclaration(line, key, text); break;
     }
 }
@@ -147,7 +148,7 @@ std::optional<Lines> buttonType(const Walk& w) {
         const std::string& line = w.lines[k - 1];
         const bool inside = w.element.range.holds(k);
         if (inside && holdsAny(line, words.inputLine)) {
-            out.push_back(words.inputHead + std::string(w.text) + words.valueWord + w.cell(6) + " " +
+            out.push_back(words.inputHead + std::string(w.text) + words.valueWord + attributeValue(w.cell(6)) + " " +
                           styleTail(line, words.tailWord, ">"));
         } else if (!(inside && hasForm && line.find(words.formDrop) != std::string::npos)) {
             out.push_back(line);

@@ -1,6 +1,7 @@
 // Line ranges and in-line replacements of the code rewriters.
 #include "codegen/rewrite_frame.h"
 
+#include "core/attribute_value.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -8,9 +9,13 @@
 namespace tarvel {
 namespace {
 
-// The value's end: the next blank, else the next ">".
-size_t valueEnd(std::string_view line, size_t from) {
+// The end of the value that starts at `from`: a quoted one runs past its
+// closing quote; a bare one to the next blank, else the next ">" (with
+// stopAtTagEnd, whichever comes first).
+size_t valueEnd(std::string_view line, size_t from, bool stopAtTagEnd = false) {
+    if (const size_t quoted = quotedValueEnd(line, from); quoted != std::string_view::npos) return quoted;
     const size_t blank = line.find(' ', from);
+    if (stopAtTagEnd) return std::min(blank, line.find('>', from));
     return blank != std::string_view::npos ? blank : line.find('>', from);
 }
 
@@ -59,7 +64,7 @@ ElementScan findElementRange(const std::vector<std::string>& lines, std::string_
 
 bool replaceDeclaration(std::string& line, std::string_view key, std::string_view propertyText,
                         std::string_view endMarker) {
-    const size_t pos = line.find(key);
+    const size_t pos = findOutsideQuotes(line, key);
     if (pos == std::string::npos) return false;
     const size_t end = line.find(endMarker, pos);
     if (end == std::string::npos) return false;
@@ -69,28 +74,30 @@ bool replaceDeclaration(std::string& line, std::string_view key, std::string_vie
 
 bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText,
                       bool stopAtTagEnd) {
-    const size_t pos = line.find(key);
+    const size_t pos = findOutsideQuotes(line, key);
     if (pos == std::string::npos) return false;
-    const size_t end = stopAtTagEnd ? std::min(line.find(' ', pos), line.find('>', pos)) : valueEnd(line, pos);
+    const size_t end = valueEnd(line, pos + key.size(), stopAtTagEnd);
     if (end == std::string::npos) return false;
     line.replace(pos, end - pos, propertyText);
     return true;
 }
 
 bool replaceQuotedAttribute(std::string& line, std::string_view key, std::string_view propertyText) {
-    const size_t start = line.find(std::string(key) + '"');
-    if (start == std::string::npos) return replaceAttribute(line, key, propertyText);
-    const size_t close = line.find('"', start + key.size() + 1);
-    const size_t end = close != std::string::npos ? close + 1 : valueEnd(line, start);
-    if (end == std::string::npos) return false;
-    line.replace(start, end - start, propertyText);
+    const size_t quoted = findOutsideQuotes(line, std::string(key) + '"');
+    const size_t bare = findOutsideQuotes(line, key);
+    // The quoted form first, as a path is written; a bare one otherwise.
+    if (quoted == std::string::npos || quoted == bare) return replaceAttribute(line, key, propertyText);
+    std::string rest = line.substr(quoted);
+    if (!replaceAttribute(rest, key, propertyText)) return false;
+    line = line.substr(0, quoted) + rest;
     return true;
 }
 
 bool replaceUpToBlank(std::string& line, std::string_view key, std::string_view propertyText) {
-    const size_t pos = line.find(key);
+    const size_t pos = findOutsideQuotes(line, key);
     if (pos == std::string::npos) return false;
-    const size_t end = line.find(' ', pos);
+    const size_t quoted = quotedValueEnd(line, pos + key.size());
+    const size_t end = quoted != std::string::npos ? quoted : line.find(' ', pos);
     if (end == std::string::npos) return false;
     line.replace(pos, end - pos, propertyText);
     return true;

@@ -37,18 +37,22 @@ ElementScan findElementRange(const std::vector<std::string>& lines, std::string_
                              const std::vector<std::string>& endMarkers,
                              const std::vector<std::string>& recordMarkers = {});
 
+// The key is the first one outside a quoted value (="..."): a caption that
+// holds "宽度:" is not the width.
 // The key up to (not including) the first endMarker after it becomes the
 // property text. False, the line untouched, when either is missing.
 bool replaceDeclaration(std::string& line, std::string_view key, std::string_view propertyText,
                         std::string_view endMarker = "px");
-// The key and its value up to the next blank (or, with none, the next ">");
-// with stopAtTagEnd a ">" before that blank ends the value too.
+// The key and its value become the property text: a quoted value whole, up
+// to its closing quote; a bare one up to the next blank (or, with none, the
+// next ">"); with stopAtTagEnd a ">" before that blank ends it too.
 bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText,
                       bool stopAtTagEnd = false);
-// As replaceAttribute, but a quoted value runs to its closing quote, so a
-// path with blanks goes whole; an unquoted value is replaced as an attribute.
+// As replaceAttribute, the key followed by a quote taken before a bare one,
+// as a path is written.
 bool replaceQuotedAttribute(std::string& line, std::string_view key, std::string_view propertyText);
-// The key and its value up to the next blank; false without one.
+// The key and its value (a quoted one whole, a bare one up to the next
+// blank); false without a blank after a bare value.
 bool replaceUpToBlank(std::string& line, std::string_view key, std::string_view propertyText);
 
 // Every line followed by CRLF.

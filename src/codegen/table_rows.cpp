@@ -2,6 +2,7 @@
 #include "codegen/table_rows.h"
 
 #include "codegen/rewrite_frame.h"
+#include "core/attribute_value.h"
 #include "platform/text.h"
 
 #include <initializer_list>
@@ -53,7 +54,7 @@ std::string tableRowsText(const std::vector<std::vector<std::string>>& cells, Co
     for (const std::vector<std::string>& row : cells)
         for (size_t c = 0; c < row.size(); ++c) {
             out += c == 0 ? m.rowOpen : m.cellOpen;
-            out += row[c];
+            out += elementText(row[c]);
             out += c + 1 == row.size() ? m.rowClose : m.cellClose;
         }
     return out;

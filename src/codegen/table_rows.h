@@ -11,7 +11,7 @@
 namespace tarvel {
 
 // Every row of cells[row][column], each cell wrapped in the mode's cell
-// markers and each row ended by CRLF; the texts go in as they are.
+// markers and each row ended by CRLF; a cell's &, < and > go in as entities.
 std::string tableRowsText(const std::vector<std::vector<std::string>>& cells, CodeMode mode);
 
 // The page with the lines strictly between the named table's opening and

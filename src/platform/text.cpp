@@ -256,7 +256,8 @@ std::string pathAttributeValue(std::string_view path) {
     std::string out;
     out.reserve(path.size());
     for (const char c : path) {
-        if (c == '"') out += "%22";
+        if (c == '%') out += "%25";
+        else if (c == '"') out += "%22";
         else if (c == '<') out += "%3C";
         else if (c == '>') out += "%3E";
         else out += c;

@@ -92,8 +92,9 @@ long long leadingNumberWrapped(std::string_view text);
 // The same after blanks only, clamped to the int range instead of wrapping.
 int leadingNumberClamped(std::string_view text);
 
-// A file path as a page attribute value: '"', '<' and '>' written as %22,
-// %3C and %3E, so a chosen file name cannot end the value or the tag.
+// A file path as a page attribute value: '%', '"', '<' and '>' written as
+// %25, %22, %3C and %3E, so a chosen file name cannot end the value or the
+// tag, and one holding "%41" is not read as another file's.
 std::string pathAttributeValue(std::string_view path);
 
 // GB2312 texts of UTF-8 literals: gbAll({"<表格 ", "<TABLE "}).

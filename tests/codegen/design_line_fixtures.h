@@ -53,9 +53,9 @@ inline std::string comboBlock(const char* name, const char* items) {
     return gb(name) + gb("qarnvet开始#￥%*") + gb(items) + gb("qarnvet结束#￥%*") + gb(name);
 }
 
-inline std::string textBlockLine(const char* name, const char* colour = "#000000") {
+inline std::string textBlockLine(const char* name, const char* colour = "#000000", const char* face = "默认") {
     return designLine(name, {{"左边", "200"}, {"上边", "10"}, {"宽度", "45"}, {"高度", "48"}, {"可视", "真"},
-                             {"颜色", colour}, {"字体", "默认"}, {"大小", "默认"}});
+                             {"颜色", colour}, {"字体", face}, {"大小", "默认"}});
 }
 
 inline std::string pictureLine(const char* name, const char* link) {

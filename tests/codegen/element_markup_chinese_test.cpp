@@ -76,7 +76,7 @@ const Case kCases[] = {
     {"normal button", K::Button, component(buttonLine("按钮1", "确定", "普通按钮")), "",
      "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=确定 样式=宽度:80px;高度:30px; >\n</定义元素>\n"},
     {"reset button has no form", K::Button, component(buttonLine("按钮1", "提 交", "撤销按钮")), "",
-     "<定义元素 身份=按钮1>\n<输入域 类型=撤销按钮 值=提 交 样式=宽度:80px;高度:30px; >\n</定义元素>\n"},
+     "<定义元素 身份=按钮1>\n<输入域 类型=撤销按钮 值=\"提 交\" 样式=宽度:80px;高度:30px; >\n</定义元素>\n"},
     {"submit button with event", K::Button, component(buttonLine("按钮2", "按钮2", "提交按钮")),
      " 单击鼠标=\"按钮2()\";",
      "<定义元素 身份=按钮2>\n<表单 名称=xxx 提交地址=xxx 方式=post >\n"
@@ -94,8 +94,8 @@ const Case kCases[] = {
      "</组合框>\n</定义元素>\n"},
     {"combo items with final bar", K::ComboBox,
      withBlock(comboLine("组合框1", "城 市=1"), comboBlock("组合框1", "北京|上海|广州|")), kClick,
-     "<定义元素 身份=组合框1>\n<组合框 名称=城 市=1 样式=宽度:100px;高度:20px; 单击鼠标=\"X()\"; >\n"
-     "<选项  值=城 市=1 >\n北京\n<选项  值=城 市=1 >\n上海\n<选项  值=城 市=1 >\n广州\n</组合框>\n</定义元素>\n"},
+     "<定义元素 身份=组合框1>\n<组合框 名称=\"城 市=1\" 样式=宽度:100px;高度:20px; 单击鼠标=\"X()\"; >\n"
+     "<选项  值=\"城 市=1\" >\n北京\n<选项  值=\"城 市=1\" >\n上海\n<选项  值=\"城 市=1\" >\n广州\n</组合框>\n</定义元素>\n"},
     {"combo without items", K::ComboBox, withBlock(comboLine("组合框1", "无标题"), comboBlock("组合框1", "")), "",
      "<定义元素 身份=组合框1>\n<组合框 名称=无标题 样式=宽度:100px;高度:20px; >\n</组合框>\n</定义元素>\n"},
     {"text block two lines", K::TextBlock, withText(textBlockLine("文本框1"), "你好\r\n世界"), "",
@@ -139,6 +139,26 @@ const Case kCases[] = {
     {"table rows without columns", K::Table, withCells(tableLine("表格1"), {{}, {}}), "",
      "<定义元素 身份=表格1>\n<表格  宽度=300  高度=100  边框=1   间距=1  距离=1  边框颜色=#000000  左上颜色=#000000  "
      "右下颜色=#000000  背景颜色=#FFFFFF >\n</表格>\n</定义元素>\n"},
+    {"caption with a blank is quoted", K::Button, component(buttonLine("按钮1", "Log in", "普通按钮")), "",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"Log in\" 样式=宽度:80px;高度:30px; >\n</定义元素>\n"},
+    {"caption with quotes and markup", K::Button, component(buttonLine("按钮1", "a \"b\" <c> & 'd'", "普通按钮")), "",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"a &quot;b&quot; &lt;c&gt; &amp; 'd'\" "
+     "样式=宽度:80px;高度:30px; >\n</定义元素>\n"},
+    {"caption with a tab", K::Button, component(buttonLine("按钮1", "a\tb", "普通按钮")), "",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"a\tb\" 样式=宽度:80px;高度:30px; >\n</定义元素>\n"},
+    {"edit box value with a blank", K::EditBox, component(editBoxLine("编辑框1", "单行输入", "Log in\r\nx")), "",
+     "<定义元素 身份=编辑框1>\n<输入域 类型=单行输入 值=\"Log in\" 样式=宽度:100px;高度:20px; >\n</定义元素>\n"},
+    {"font face with blanks", K::TextBlock, withText(textBlockLine("文本框1", "#000000", "Times New Roman"), "a"), "",
+     "<定义元素 身份=文本框1>\n<设置文字  颜色=#000000  字体=\"Times New Roman\" 大小=默认 >\na<换行> \n"
+     "</设置文字>\n</定义元素>\n"},
+    {"items that would end the list are text", K::ComboBox,
+     withBlock(comboLine("组合框1", "无标题"), comboBlock("组合框1", "</组合框>|a&b|")), "",
+     "<定义元素 身份=组合框1>\n<组合框 名称=无标题 样式=宽度:100px;高度:20px; >\n<选项  值=无标题 >\n&lt;/组合框&gt;\n"
+     "<选项  值=无标题 >\na&amp;b\n</组合框>\n</定义元素>\n"},
+    {"a cell that would end the table is text", K::Table, withCells(tableLine("表格1"), cells({{"</表格>", "<b>"}})), "",
+     "<定义元素 身份=表格1>\n<表格  宽度=300  高度=100  边框=1   间距=1  距离=1  边框颜色=#000000  左上颜色=#000000  "
+     "右下颜色=#000000  背景颜色=#FFFFFF >\n<表格行><表格列>&lt;/表格&gt;</表格列><表格列>&lt;b&gt;</表格列></表格行>\n"
+     "</表格>\n</定义元素>\n"},
     {"rect bar is empty, never has events", K::RectBar, component(rectBarLine("矩形条1", "#FFFFFF")), "",
      "<定义元素 身份=矩形条1>\n</定义元素>\n"},
 };

@@ -97,7 +97,7 @@ std::vector<Case> cases() {
          "<DIV id=图片框1>\n<IMG  width=100  height=100  alt=XXX  src=\"XXX\" >\n</IMG>\n</DIV>\n"},
         {"picture box with link and events", pictureBoxElementEnglish,
          pictureBox("图片框1", "a b", "c:/p q.png", "", {0, 0, 100, 100}),
-         "<DIV id=图片框1>\n<A href=\"\">\n<IMG  width=100  height=100  alt=a b  src=\"c:/p q.png\" "
+         "<DIV id=图片框1>\n<A href=\"\">\n<IMG  width=100  height=100  alt=\"a b\"  src=\"c:/p q.png\" "
          "onclick=\"X()\"; >\n</IMG>\n</A>\n</DIV>\n",
          kClick},
         {"player new", playerElementEnglish, player("播放器1", "正常面板", "真", {0, 0, 32, 24}),
@@ -109,7 +109,7 @@ std::vector<Case> cases() {
         {"table two by two", tableElementEnglish, table("表格1", {{"a", ""}, {"<b>", "d"}}, "#000000", {0, 0, 128, 96}),
          "<DIV id=表格1>\n<TABLE  width=128  height=96  border=1   cellspacing=1  framespacing=1  "
          "bordercolor=#000000  bordercolorlight=#000000  bordercolordark=#000000  bgcolor=#FFFFFF >\n"
-         "<TR><TD>a</TD><TD></TD></TR>\n<TR><TD><b></TD><TD>d</TD></TR>\n</TABLE>\n</DIV>\n"},
+         "<TR><TD>a</TD><TD></TD></TR>\n<TR><TD>&lt;b&gt;</TD><TD>d</TD></TR>\n</TABLE>\n</DIV>\n"},
         {"table colours cut at =#, one column, events", tableElementEnglish,
          table("表格1", {{"x"}, {"y"}}, "#00FF0065280", {0, 0, 128, 96}),
          "<DIV id=表格1>\n<TABLE  width=128  height=96  border=1   cellspacing=1  framespacing=1  "
@@ -119,6 +119,23 @@ std::vector<Case> cases() {
         {"table colour without =# stays whole", tableElementEnglish, table("表格1", {{}}, "red", {0, 0, 128, 96}),
          "<DIV id=表格1>\n<TABLE  width=128  height=96  border=1   cellspacing=1  framespacing=1  bordercolor=red  "
          "bordercolorlight=#000000  bordercolordark=#000000  bgcolor=#FFFFFF >\n</TABLE>\n</DIV>\n"},
+        {"button caption with a blank is quoted", buttonElementEnglish, button("按钮1", "Log in", "普通按钮", kButton),
+         "<DIV id=按钮1>\n<INPUT type=Button  value=\"Log in\" style=width:75px;height:25px; >\n</DIV>\n"},
+        {"button caption with quotes and markup", buttonElementEnglish, button("按钮1", "a \"b\" <c>", "提交按钮", kButton),
+         "<DIV id=按钮1>\n<FORM name=xxx action=xxx method=post >\n<INPUT type=Submit value=\"a &quot;b&quot; &lt;c&gt;\" "
+         "style=width:75px;height:25px; >\n</DIV>\n"},
+        {"edit box value with a blank", editBoxElementEnglish, editBox("编辑框1", "单行输入", "Log in"),
+         "<DIV id=编辑框1>\n<INPUT type=Text value=\"Log in\" style=width:100px;height:24px; >\n</DIV>\n"},
+        {"font face with blanks", kTextBlock, textBlock("文本框1", "a", "#000000", {}, "Times New Roman"),
+         "<DIV id=文本框1>\n<FONT  color=#000000  face=\"Times New Roman\" size=默认 >\na<BR>\n</FONT>\n</DIV>\n"},
+        {"combo title with a blank, items that would end the list", comboBoxElementEnglish,
+         comboBox("组合框1", "a b", "</SELECT>|x<y|"),
+         "<DIV id=组合框1>\n<SELECT name=\"a b\" style=width:100px;height:24px; >\n<OPTION  value=\"a b\" >\n"
+         "&lt;/SELECT&gt;\n<OPTION  value=\"a b\" >\nx&lt;y\n</SELECT>\n</DIV>\n"},
+        {"cell that would end the table", tableElementEnglish, table("表格1", {{"</TABLE>"}}, "#000000", {0, 0, 128, 96}),
+         "<DIV id=表格1>\n<TABLE  width=128  height=96  border=1   cellspacing=1  framespacing=1  "
+         "bordercolor=#000000  bordercolorlight=#000000  bordercolordark=#000000  bgcolor=#FFFFFF >\n"
+         "<TR><TD>&lt;/TABLE&gt;</TD></TR>\n</TABLE>\n</DIV>\n"},
         {"rectangle bar", rectBarElementEnglish, rectBar("矩形条1", "#FFFFFF"), "<DIV id=矩形条1>\n</DIV>\n"},
     };
 }

@@ -89,9 +89,10 @@ inline ComponentDesign comboBox(const std::string& name, const std::string& titl
 }
 
 inline ComponentDesign textBlock(const std::string& name, const std::string& text,
-                                 const std::string& colour = "#000000", Geometry g = {}) {
+                                 const std::string& colour = "#000000", Geometry g = {},
+                                 const std::string& face = "默认") {
     Fields f = join({{"句柄", "7"}}, geometry(g));
-    ComponentDesign c = fromLine(designLine(name, join(f, {{"可视", "真"}, {"color", colour}, {"face", "默认"}, {"size", "默认"}})));
+    ComponentDesign c = fromLine(designLine(name, join(f, {{"可视", "真"}, {"color", colour}, {"face", face}, {"size", "默认"}})));
     c.text = gb(text);
     return c;
 }

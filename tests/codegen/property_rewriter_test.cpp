@@ -299,6 +299,49 @@ const Case kCases[] = {
      "#播放器1 {\n }\n<DIV id=播放器1>\n<EMBED  宽度=300  height=50 >\n</DIV>\n"},
     {"english player on chinese markup", K::Player, en, "播放器1", "width=300",
      "#播放器1 {\n }\n<定义元素 身份=播放器1>\n<多媒体  宽度=200 >\n</定义元素>\n", nullptr},
+
+    // Values with blanks or markup go quoted and are read back whole.
+    {"caption with a blank goes quoted", K::Button, cn, "按钮1", "值=Log in",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=按钮1 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"Log in\" 样式=宽度:80px;高度:24px; >\n</定义元素>\n"},
+    {"a quoted caption is replaced whole", K::Button, cn, "按钮1", "值=好",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"确 定\" 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=好 样式=宽度:80px;高度:24px; >\n</定义元素>\n"},
+    {"caption with quotes and markup", K::Button, cn, "按钮1", "值=a \"b\" <c>",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=按钮1 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"a &quot;b&quot; &lt;c&gt;\" 样式=宽度:80px;高度:24px; >\n</定义元素>\n"},
+    {"a quoted caption holding a key and > stays whole", K::Button, cn, "按钮1", "宽度:120",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"宽度:1px &gt;\" 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"宽度:1px &gt;\" 样式=宽度:120px;高度:24px; >\n</定义元素>\n"},
+    {"english caption goes quoted", K::Button, en, "按钮1", "value=Log in",
+     "<DIV id=按钮1>\n<INPUT type=Button  value=\"a b\" style=width:80px;height:24px; >\n</DIV>\n",
+     "<DIV id=按钮1>\n<INPUT type=Button  value=\"Log in\" style=width:80px;height:24px; >\n</DIV>\n"},
+    {"type change writes the caption quoted", K::Button, cn, "按钮1", "撤销按钮",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=按钮1 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
+     "<定义元素 身份=按钮1>\n<输入域 类型=撤销按钮 值=\"Log in\" 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
+     {{6, "Log in"}}},
+    {"font face with blanks, then another", K::TextBlock, cn, "文本框1", "字体=Arial",
+     "#文本框1 {\n }\n<定义元素 身份=文本框1>\n<设置文字  颜色=#000000  字体=\"Times New Roman\" 大小=默认 >\n</定义元素>\n",
+     "#文本框1 {\n }\n<定义元素 身份=文本框1>\n<设置文字  颜色=#000000  字体=Arial 大小=默认 >\n</定义元素>\n"},
+    {"english font face with blanks", K::TextBlock, en, "文本框1", "face=Times New Roman",
+     "#文本框1 {\n }\n<DIV id=文本框1>\n<FONT  color=#000000  face=Arial size=默认 >\n</DIV>\n",
+     "#文本框1 {\n }\n<DIV id=文本框1>\n<FONT  color=#000000  face=\"Times New Roman\" size=默认 >\n</DIV>\n"},
+    {"english font face replaced whole", K::TextBlock, en, "文本框1", "face=Arial",
+     "#文本框1 {\n }\n<DIV id=文本框1>\n<FONT  color=#000000  face=\"Times New Roman\" size=默认 >\n</DIV>\n",
+     "#文本框1 {\n }\n<DIV id=文本框1>\n<FONT  color=#000000  face=Arial size=默认 >\n</DIV>\n"},
+    {"picture description with a blank", K::PictureBox, cn, "图片框1", "说明=a b",
+     "#图片框1 {\n }\n<定义元素 身份=图片框1>\n<图片  宽度=120   高度=80  说明=\"x y\"  路径=\"XXX\" >\n</图片>\n</定义元素>\n",
+     "#图片框1 {\n }\n<定义元素 身份=图片框1>\n<图片  宽度=120   高度=80  说明=\"a b\"  路径=\"XXX\" >\n</图片>\n</定义元素>\n"},
+    {"combo title with a blank", K::ComboBox, cn, "组合框1", "标题=a b",
+     "#组合框1 {\n }\n<定义元素 身份=组合框1>\n<组合框 名称=无标题 样式=宽度:100px;高度:20px; >\n<选项  值=\"x y\" >\na\n"
+     "</组合框>\n</定义元素>\n",
+     "#组合框1 {\n }\n<定义元素 身份=组合框1>\n<组合框 名称=无标题 样式=宽度:100px;高度:20px; >\n<选项  值=\"a b\" >\na\n"
+     "</组合框>\n</定义元素>\n"},
+    {"english combo title with markup", K::ComboBox, en, "组合框1", "value=<a>",
+     "#组合框1 {\n }\n<DIV id=组合框1>\n<SELECT name=无标题 style=width:100px;height:20px; >\n<OPTION  value=\"x y\" >\na\n"
+     "</SELECT>\n</DIV>\n",
+     "#组合框1 {\n }\n<DIV id=组合框1>\n<SELECT name=无标题 style=width:100px;height:20px; >\n<OPTION  value=\"&lt;a&gt;\" >\na\n"
+     "</SELECT>\n</DIV>\n"},
 };
 
 TEST(PropertyRewriter, Cases) {

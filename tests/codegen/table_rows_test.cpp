@@ -19,7 +19,7 @@ std::string page(std::initializer_list<const char*> utf8Lines) {
 TEST(TableRows, RowsText) {
     EXPECT_EQ(tableRowsText({{"a", "b"}, {"c", ""}}, M::Chinese),
               gb("<表格行><表格列>a</表格列><表格列>b</表格列></表格行>\r\n<表格行><表格列>c</表格列><表格列></表格列></表格行>\r\n"));
-    EXPECT_EQ(tableRowsText({{"<x"}}, M::English), "<TR><TD><x</TD></TR>\r\n");
+    EXPECT_EQ(tableRowsText({{"<x"}, {gb("</表格>")}}, M::English), gb("<TR><TD>&lt;x</TD></TR>\r\n<TR><TD>&lt;/表格&gt;</TD></TR>\r\n"));
     EXPECT_EQ(tableRowsText({}, M::Chinese), "");
 }
 

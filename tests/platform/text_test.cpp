@@ -64,6 +64,8 @@ TEST(Text, PathAttributeValue) {
         {"/a b/c.png", "/a b/c.png"},
         {"x\" onerror=\"alert(1).png", "x%22 onerror=%22alert(1).png"},
         {"<script>.png", "%3Cscript%3E.png"},
+        {"a%41b.png", "a%2541b.png"},
+        {"100%.png", "100%25.png"},
         {"", ""},
     };
     for (const auto& [path, expected] : cases) EXPECT_EQ(pathAttributeValue(gb(path)), gb(expected)) << path;

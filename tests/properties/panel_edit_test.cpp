@@ -220,6 +220,26 @@ TEST_F(PanelEdits, FileDialogsKeepTheirLastFileAndRefuseUnreadableFiles) {
     }
 }
 
+// A file name holding "%41" reaches the page as itself, not as "A".
+TEST_F(PanelEdits, AChosenFileNameWithAPercentSignReachesThePageAsItself) {
+    const std::string file = picture("a%41b.png");
+    const std::string root = gbToUtf8(world->root());
+    for (const FileLabelCase& c : kFileLabels) {
+        SCOPED_TRACE(c.name);
+        if (c.kind) make(*c.kind, c.load);
+        else c.load();
+        dynamic(true);
+        editor->setGbText("");
+        test::DialogScope dialogs;
+        dialogs->expectFile(file);
+        emit (window().*c.label)->leftPressed();
+        EXPECT_EQ(cellText(*grid, c.row, 1), file);
+        EXPECT_NE(code().find(root + "/a%2541b.png\""), std::string::npos) << code();
+        EXPECT_EQ(code().find("a%41b"), std::string::npos) << code();
+        EXPECT_TRUE(dialogs->allAnswered());
+    }
+}
+
 TEST_F(PanelEdits, EmptyEditorRegeneratesThePage) {
     make(K::Button, loadButtonProperties);
     dynamic(true);
