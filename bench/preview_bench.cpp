@@ -35,4 +35,15 @@ void BM_RegeneratePageAndPreview500(benchmark::State& state) {
 }
 BENCHMARK(BM_RegeneratePageAndPreview500)->Unit(benchmark::kMillisecond);
 
+// The preview file's write alone, for a 62 KB page: what each Enter in the
+// HTML editor pays for the file with dynamic generation on.
+void BM_WritePreviewPage62K(benchmark::State& state) {
+    bench::LivePreviewWorld world(true);
+    std::string page;
+    while (page.size() < 62 * 1024) page += "<DIV id=Label1 style=\"left:10px;top:10px\">text</DIV>\r\n";
+    for (auto _ : state)
+        if (!writePreviewPageFile(page)) state.SkipWithError("the preview page was not written");
+}
+BENCHMARK(BM_WritePreviewPage62K)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -98,6 +98,7 @@ void MainWindow::onMainWindowCreated() {
     for (int n = 1; n <= 11; ++n)
         componentBoxEntry(n)->setToolTip(fromGb(kindWord(kindTable()[static_cast<size_t>(n - 1)].kind)));
     reportMissingRunFolders(ensureRunFolders());
+    tidyRunFolders();
     callService(shellServices().refreshFileBrowser);
     setBrowserEmulation();
 }

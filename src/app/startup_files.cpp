@@ -33,6 +33,9 @@ const IconFile kIcons[] = {
     {"ZivJS图标.ico", ":/app/zivjs.ico"},
 };
 
+// The run directory's folders the program writes into.
+const char* const kRunFolders[] = {"/HTML", "/CSS", "/Javascript", "/ASP", "/VBscript", "/PHP", "/测试程序", "/例程"};
+
 bool isQozfile(const std::string& extensionKey) {
     return readRegistryText(RegistryRoot::ClassesRoot, extensionKey, "").value_or("") == "qozfile";
 }
@@ -70,7 +73,7 @@ void registerDialectFileTypes(const std::string& program, const std::string& fol
 
 std::vector<std::string> ensureRunFolders() {
     std::vector<std::string> missing;
-    for (const char* name : {"/HTML", "/CSS", "/Javascript", "/ASP", "/VBscript", "/PHP", "/测试程序", "/例程"}) {
+    for (const char* name : kRunFolders) {
         const std::string path = runDirectory() + gb(name);
         if (!directoryExists(path) && !createDirectory(path)) missing.push_back(path);
     }
@@ -82,6 +85,10 @@ void reportMissingRunFolders(const std::vector<std::string>& paths) {
     std::string text = gb("无法创建以下文件夹，保存、测试编译和实时预览将不能使用：");
     for (const std::string& path : paths) text += "\r\n" + path;
     showMessage(text, gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
+}
+
+void tidyRunFolders() {
+    for (const char* name : kRunFolders) tidyInterruptedSaves(runDirectory() + gb(name));
 }
 
 void setBrowserEmulation() {

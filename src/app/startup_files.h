@@ -25,6 +25,9 @@ void registerDialectFileTypes(const std::string& program, const std::string& fol
 std::vector<std::string> ensureRunFolders();
 // One warning naming every folder start-up could not make; none when all are there.
 void reportMissingRunFolders(const std::vector<std::string>& paths);
+// Saves killed in the run folder's own folders are finished or undone, and
+// their leftover temporary files removed.
+void tidyRunFolders();
 
 void setBrowserEmulation();
 void removeBrowserEmulationSetting();

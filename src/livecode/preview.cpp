@@ -63,8 +63,9 @@ std::string previewPagePath() { return runPath(gb("测试程序/Tarvel动态测�
 bool writePreviewPageFile(const std::string& gbPage) {
     const std::string path = previewPagePath();
     if (!directoryExists(folderOf(path))) return false;
-    // The path is fixed, so a link planted there must not redirect the page.
-    return writeFileBytes(path, gbPage, LinkPolicy::ReplaceLink).written;
+    // The page is the program's own and rewritten at every change: replaced
+    // atomically, never through a planted link, without the syncs.
+    return replaceThrowawayFile(path, gbPage).written;
 }
 
 void setLivePreviewControls(LivePreviewControls c) { controls() = std::move(c); }

@@ -17,6 +17,7 @@
 #include <limits>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,16 +90,25 @@ int folderRefusal(const QByteArray& folder) {
     return link.st_uid == me && target.st_uid == me ? 0 : -1;
 }
 
-// A new file beside the target, made with the mode the target will have.
+// The program's own temporary files carry this mark, so a tidy-up after a
+// killed save takes them and nothing of the user's.
+constexpr char kTemporaryMark[] = ".~tarvel~";
+constexpr char kPendingMark[] = ".~tarvel~pending";
+constexpr int kSuffixLength = 8;
+
+// A long name leaves no room for the mark and suffix; the folder is what matters.
+QByteArray temporaryStem(const QByteArray& name) { return name.size() > 200 ? QByteArray("tarvel") : name; }
+
+// A new file beside the target, made with the mode the target will have and
+// locked until it is closed: a tidy-up never takes a file still being saved.
 int createTemporary(const QByteArray& folder, const QByteArray& name, mode_t mode, QByteArray& path) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray suffix;
-        for (int i = 0; i < 8; ++i) suffix += letters[QRandomGenerator::global()->bounded(36)];
-        // A long name leaves no room for the suffix; the folder is what matters.
-        const QByteArray stem = name.size() > 200 ? QByteArray("tarvel") : name;
-        path = folder + "/." + stem + "." + suffix;
+        for (int i = 0; i < kSuffixLength; ++i) suffix += letters[QRandomGenerator::global()->bounded(36)];
+        path = folder + "/." + temporaryStem(name) + kTemporaryMark + suffix;
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) ::flock(fd, LOCK_EX);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -137,22 +147,14 @@ int syncFolder(const QByteArray& folder) {
     return rc;
 }
 
-// The bytes into the new file: content, sync, close.
-int fillTemporary(int fd, const std::string& bytes) {
-    int error = writeAll(fd, bytes);
-    if (!error) error = syncFile(fd);
-    if (::close(fd) != 0 && !error) error = errno;
-    return error;
-}
-
 // The whole content of a regular file of at most maxBytes, opened without
 // blocking, so a FIFO cannot hold the open until someone writes to it.
-std::optional<std::string> readRegular(const std::string& gbPath, size_t maxBytes, std::string* reason) {
+std::optional<std::string> readRegularAt(const QByteArray& path, size_t maxBytes, std::string* reason) {
     auto refuse = [reason](std::string why) -> std::optional<std::string> {
         if (reason) *reason = std::move(why);
         return std::nullopt;
     };
-    const int fd = ::open(native(gbPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return refuse(reasonOf(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -183,6 +185,225 @@ std::optional<std::string> readRegular(const std::string& gbPath, size_t maxByte
     }
     ::close(fd);
     return out;
+}
+
+std::optional<std::string> readRegular(const std::string& gbPath, size_t maxBytes, std::string* reason) {
+    return readRegularAt(native(gbPath), maxBytes, reason);
+}
+
+
+// Where the bytes of gbPath go: through a link only for a path the user chose.
+WriteOutcome resolveTarget(const std::string& gbPath, LinkPolicy links, QByteArray& target, QByteArray& folder) {
+    target = native(gbPath);
+    if (links == LinkPolicy::FollowLink) target = linkTarget(target);
+    folder = folderPart(target);
+    if (links == LinkPolicy::ReplaceLink) {
+        const int refusal = folderRefusal(folder);
+        if (refusal < 0) return {false, gb("文件夹是指向别处的链接，且不属于当前用户")};
+        if (refusal > 0) return failed(refusal);
+    }
+    return {true, {}};
+}
+
+// One file's new content in its temporary file, not yet in the target's place.
+struct Staged {
+    QByteArray target, temporary;
+    int fd = -1;
+    size_t size = 0;
+    quint64 digest = 0;
+};
+
+void discard(Staged& staged) {
+    if (staged.fd < 0) return;
+    ::unlink(staged.temporary.constData());
+    ::close(staged.fd);
+    staged.fd = -1;
+}
+
+// The bytes into a new file beside the target, every write checked; synced
+// when the file is one the user keeps.
+WriteOutcome stage(const QByteArray& target, const std::string& bytes, FileAccess access, bool sync, Staged& staged) {
+    struct stat old {};
+    const bool keepsMode = access == FileAccess::Usual && ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    staged = {target, {}, -1, bytes.size(), 0};
+    staged.fd = createTemporary(folderPart(target), namePart(target), access == FileAccess::Private ? 0600 : 0666,
+                                staged.temporary);
+    if (staged.fd < 0) return failed(errno);
+    int error = keepsMode && ::fchmod(staged.fd, old.st_mode & 07777) != 0 ? errno : 0;
+    if (!error) error = writeAll(staged.fd, bytes);
+    if (!error && sync) error = syncFile(staged.fd);
+    if (error) {
+        discard(staged);
+        return failed(error);
+    }
+    return {true, {}};
+}
+
+// The temporary file over the target; it stays locked until it is in place.
+int commit(Staged& staged) {
+    if (::rename(staged.temporary.constData(), staged.target.constData()) != 0) {
+        const int error = errno;
+        discard(staged);
+        return error;
+    }
+    ::close(staged.fd);
+    staged.fd = -1;
+    return 0;
+}
+
+quint64 digestOf(const char* data, size_t size) {
+    quint64 h = 1469598103934665603ULL;  // FNV-1a
+    for (size_t i = 0; i < size; ++i) h = (h ^ static_cast<unsigned char>(data[i])) * 1099511628211ULL;
+    return h;
+}
+
+// Names in a pending-save record: bytes below a blank, "%" and the tab escaped.
+QByteArray escapedName(const QByteArray& name) {
+    QByteArray out;
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b <= ' ' || c == '%') out += '%' + QByteArray::number(b, 16).rightJustified(2, '0');
+        else out += c;
+    }
+    return out;
+}
+QByteArray unescapedName(const QByteArray& text) { return QByteArray::fromPercentEncoding(text); }
+
+bool isPlainName(const QByteArray& name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
+}
+
+// ".name.~tarvel~" and eight letters or digits: one of the program's temporary files.
+bool isTemporaryName(const QByteArray& name) {
+    const qsizetype mark = name.size() - kSuffixLength - qsizetype(sizeof kTemporaryMark - 1);
+    if (!name.startsWith('.') || mark < 1 || name.mid(mark, sizeof kTemporaryMark - 1) != kTemporaryMark) return false;
+    return std::all_of(name.end() - kSuffixLength, name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+bool isPendingName(const QByteArray& name) { return name.startsWith('.') && name.endsWith(kPendingMark); }
+
+// A regular file of this user, opened and locked without waiting; -1 while
+// someone holds it (a save under way) or when it is no such file.
+int lockOwnFile(const QByteArray& path, int flags) {
+    const int fd = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+constexpr char kPendingHeader[] = "tarvel pending save 1";
+
+// The record of a save whose files are all written and synced, kept while
+// they are renamed into place. Locked until removed.
+int writePendingRecord(const QByteArray& folder, const std::vector<Staged>& files, QByteArray& path) {
+    QByteArray text = QByteArray(kPendingHeader) + "\n";
+    for (const Staged& f : files)
+        text += escapedName(namePart(f.temporary)) + '\t' + escapedName(namePart(f.target)) + '\t' +
+                QByteArray::number(static_cast<qulonglong>(f.size)) + '\t' + QByteArray::number(f.digest, 16) + '\n';
+    text += "end\n";
+    path = folder + "/." + temporaryStem(namePart(files.front().target)) + kPendingMark;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -errno;
+    ::flock(fd, LOCK_EX);
+    int error = writeAll(fd, text.toStdString());
+    if (!error) error = syncFile(fd);
+    if (!error) error = syncFolder(folder);
+    if (error) {
+        ::unlink(path.constData());
+        ::close(fd);
+        return -error;
+    }
+    return fd;
+}
+
+struct PendingFile {
+    QByteArray temporary, target;
+    qulonglong size = 0;
+    quint64 digest = 0;
+};
+
+// The record's files, or nothing when it is torn or names anything but the
+// program's own temporary files beside their targets.
+std::optional<std::vector<PendingFile>> parsePendingRecord(const QByteArray& text) {
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 4 || lines.front() != kPendingHeader || lines[lines.size() - 2] != "end" || !lines.back().isEmpty())
+        return std::nullopt;
+    std::vector<PendingFile> files;
+    for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].split('\t');
+        if (f.size() != 4) return std::nullopt;
+        PendingFile p{unescapedName(f[0]), unescapedName(f[1]), f[2].toULongLong(), f[3].toULongLong(nullptr, 16)};
+        if (!isPlainName(p.temporary) || !isPlainName(p.target) || !isTemporaryName(p.temporary) ||
+            !p.temporary.startsWith("." + temporaryStem(p.target) + kTemporaryMark))
+            return std::nullopt;
+        files.push_back(p);
+    }
+    return files;
+}
+
+bool holdsContent(const QByteArray& path, const PendingFile& f) {
+    const std::optional<std::string> bytes = readRegularAt(path, f.size, nullptr);
+    return bytes && bytes->size() == f.size && digestOf(bytes->data(), bytes->size()) == f.digest;
+}
+
+// A save killed between its renames: when every file is whole, in its
+// temporary file or already in place, the save is finished; otherwise the
+// temporary files go and the old files stay.
+void settlePendingSave(const QByteArray& folder, const QByteArray& recordPath) {
+    const int fd = lockOwnFile(recordPath, O_RDWR);
+    if (fd < 0) return;
+    const std::optional<std::string> text = readRegularAt(recordPath, 1 << 20, nullptr);
+    const auto files = text ? parsePendingRecord(QByteArray::fromStdString(*text)) : std::nullopt;
+    if (files) {
+        bool whole = true;
+        for (const PendingFile& f : *files) {
+            const QByteArray temporary = folder + "/" + f.temporary;
+            whole = whole && (::access(temporary.constData(), F_OK) == 0 ? holdsContent(temporary, f)
+                                                                           : holdsContent(folder + "/" + f.target, f));
+        }
+        for (const PendingFile& f : *files) {
+            const QByteArray temporary = folder + "/" + f.temporary;
+            if (::access(temporary.constData(), F_OK) != 0) continue;
+            if (whole) ::rename(temporary.constData(), (folder + "/" + f.target).constData());
+            else ::unlink(temporary.constData());
+        }
+    }
+    ::unlink(recordPath.constData());
+    syncFolder(folder);
+    ::close(fd);
+}
+
+void removeUnusedTemporary(const QByteArray& path) {
+    const int fd = lockOwnFile(path, O_RDONLY);
+    if (fd < 0) return;
+    ::unlink(path.constData());
+    ::close(fd);
+}
+
+QList<QByteArray> hiddenFileNames(const QByteArray& folder) {
+    QList<QByteArray> names;
+    const QStringList entries =
+        QDir(QFile::decodeName(folder)).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& e : entries) names.push_back(QFile::encodeName(e));
+    return names;
+}
+
+void tidyFolder(const QByteArray& folder) {
+    QList<QByteArray> names = hiddenFileNames(folder);
+    bool settled = false;
+    for (const QByteArray& n : names)
+        if (isPendingName(n)) {
+            settlePendingSave(folder, folder + "/" + n);
+            settled = true;
+        }
+    if (settled) names = hiddenFileNames(folder);
+    for (const QByteArray& n : names)
+        if (isTemporaryName(n)) removeUnusedTemporary(folder + "/" + n);
 }
 
 }  // namespace
@@ -228,30 +449,76 @@ std::optional<std::string> readFileBytes(const std::string& gbPath, std::string*
 
 WriteOutcome writeFileBytes(const std::string& gbPath, const std::string& bytes, LinkPolicy links,
                             FileAccess access) {
-    QByteArray target = native(gbPath);
-    if (links == LinkPolicy::FollowLink) target = linkTarget(target);
-    const QByteArray folder = folderPart(target);
-    if (links == LinkPolicy::ReplaceLink) {
-        const int refusal = folderRefusal(folder);
-        if (refusal < 0) return {false, gb("文件夹是指向别处的链接，且不属于当前用户")};
-        if (refusal > 0) return failed(refusal);
-    }
-    struct stat old {};
-    const bool keepsMode = access == FileAccess::Usual && ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    QByteArray temporary;
-    const int fd = createTemporary(folder, namePart(target), access == FileAccess::Private ? 0600 : 0666, temporary);
-    if (fd < 0) return failed(errno);
-    int error = keepsMode && ::fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
-    if (error) ::close(fd);
-    else error = fillTemporary(fd, bytes);
-    if (!error && ::rename(temporary.constData(), target.constData()) != 0) error = errno;
-    if (error) {
-        ::unlink(temporary.constData());
-        return failed(error);
-    }
+    QByteArray target, folder;
+    if (WriteOutcome refused = resolveTarget(gbPath, links, target, folder); !refused) return refused;
+    tidyFolder(folder);
+    Staged staged;
+    if (WriteOutcome written = stage(target, bytes, access, true, staged); !written) return written;
+    if (const int error = commit(staged)) return failed(error);
     // The file is in place; an unsynced folder could still lose the rename.
     if (const int folderError = syncFolder(folder)) return failed(folderError);
     return {true, {}};
+}
+
+std::vector<WriteOutcome> writeFilesTogether(const std::vector<FileWrite>& files, LinkPolicy links) {
+    std::vector<WriteOutcome> outcomes(files.size());
+    std::vector<Staged> staged(files.size());
+    QByteArray folder;
+    // One file failing fails the save: every file stays as it was, for that reason.
+    auto giveUp = [&](const WriteOutcome& why) {
+        for (Staged& s : staged) discard(s);
+        return std::vector<WriteOutcome>(files.size(), why);
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        QByteArray target, itsFolder;
+        if (WriteOutcome refused = resolveTarget(files[i].gbPath, links, target, itsFolder); !refused)
+            return giveUp(refused);
+        if (i == 0) tidyFolder(folder = itsFolder);
+        Q_ASSERT(itsFolder == folder);
+        if (WriteOutcome written = stage(target, *files[i].bytes, FileAccess::Usual, true, staged[i]); !written)
+            return giveUp(written);
+        staged[i].digest = digestOf(files[i].bytes->data(), files[i].bytes->size());
+    }
+    QByteArray recordPath;
+    const int record = writePendingRecord(folder, staged, recordPath);
+    if (record < 0) return giveUp(failed(-record));
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (int& kill = writeFaults().renamesBeforeKill; kill >= 0 && kill-- == 0) {
+            // As a kill leaves it: the files as they are, every lock let go.
+            for (Staged& s : staged)
+                if (s.fd >= 0) ::close(s.fd);
+            ::close(record);
+            return std::vector<WriteOutcome>(files.size(), WriteOutcome{false, gb("保存被中断")});
+        }
+        outcomes[i] = {true, {}};
+        if (const int error = commit(staged[i])) outcomes[i] = failed(error);
+    }
+    const int folderError = syncFolder(folder);
+    // A rename that failed after another succeeded leaves the record, so the
+    // next open or save in this folder finishes the pair.
+    if (std::all_of(outcomes.begin(), outcomes.end(), [](const WriteOutcome& o) { return o.written; }) ||
+        std::none_of(outcomes.begin(), outcomes.end(), [](const WriteOutcome& o) { return o.written; }))
+        ::unlink(recordPath.constData());
+    ::close(record);
+    if (folderError)
+        for (WriteOutcome& o : outcomes)
+            if (o.written) o = failed(folderError);
+    return outcomes;
+}
+
+WriteOutcome replaceThrowawayFile(const std::string& gbPath, const std::string& bytes) {
+    QByteArray target, folder;
+    if (WriteOutcome refused = resolveTarget(gbPath, LinkPolicy::ReplaceLink, target, folder); !refused) return refused;
+    Staged staged;
+    if (WriteOutcome written = stage(target, bytes, FileAccess::Usual, false, staged); !written) return written;
+    if (const int error = commit(staged)) return failed(error);
+    return {true, {}};
+}
+
+void tidyInterruptedSaves(const std::string& gbFolder) {
+    const QByteArray folder = native(gbFolder);
+    if (folderRefusal(folder) != 0) return;
+    tidyFolder(folder);
 }
 
 std::optional<std::string> readRegularFileBytes(const std::string& gbPath, size_t maxBytes) {

@@ -53,6 +53,26 @@ struct WriteOutcome {
 WriteOutcome writeFileBytes(const std::string& gbPath, const std::string& bytes,
                             LinkPolicy links = LinkPolicy::ReplaceLink,
                             FileAccess access = FileAccess::Usual);
+// Files that belong together (a project and its side file, in one folder)
+// are saved as one: all are written and synced, a record of the pending save
+// is kept beside them while they are renamed into place, then removed. After
+// a kill at any point, tidyInterruptedSaves gives back the old files or the
+// new ones, never a mix. On a failure before the renames every old file stays.
+struct FileWrite {
+    std::string gbPath;
+    const std::string* bytes = nullptr;
+};
+std::vector<WriteOutcome> writeFilesTogether(const std::vector<FileWrite>& files,
+                                             LinkPolicy links = LinkPolicy::ReplaceLink);
+// The program's own throwaway files (the preview page): replaced atomically,
+// never through a link, without the syncs a kept file needs.
+WriteOutcome replaceThrowawayFile(const std::string& gbPath, const std::string& bytes);
+// A save killed in a folder: its pending pair is finished when its files are
+// whole, undone when not; the program's own temporary files no save holds
+// any longer are removed. Nothing else in the folder is touched. Every save
+// does this for its folder; start-up and opening a file do it too.
+void tidyInterruptedSaves(const std::string& gbFolder);
+
 // The file and the reason on two lines, for the message after a failed write.
 std::string writeFailureText(const std::string& gbPath, const WriteOutcome& outcome);
 
@@ -76,6 +96,9 @@ std::string folderOf(const std::string& gbPath);
 struct WriteFaults {
     int writesBeforeFull = -1;
     bool syncFails = false;
+    // The saves of writeFilesTogether stop after this many renames, as a kill
+    // would (-1: never); the rest of the save does not run.
+    int renamesBeforeKill = -1;
 };
 void setWriteFaultsForTesting(WriteFaults faults);
 

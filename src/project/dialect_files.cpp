@@ -89,6 +89,8 @@ bool refuseUndecryptableFile(const std::string& fileBytes, const std::string& de
 }
 
 std::optional<std::string> readFileToOpen(const std::string& path) {
+    // A save killed in this folder is finished or undone before anything is read.
+    tidyInterruptedSaves(folderOf(path));
     std::string reason;
     std::optional<std::string> bytes = readFileBytes(path, &reason);
     if (!bytes)

@@ -182,8 +182,9 @@ struct WriteResult {
     bool encryptionFailed = false;
     WriteOutcome project, side;
 };
-// Both files are written whether or not the other could be; a project whose
-// encryption failed writes neither, so the pair on disk stays as it was.
+// The project and its side file are one save: both are written or neither,
+// also when the program is killed in the middle; a project whose encryption
+// failed writes neither.
 WriteResult writeProject(MainWindow& w, const std::string& folder, const std::string& name, LinkPolicy links) {
     const ProjectWrite write = buildProjectWrite(w);
     WriteResult result;
@@ -191,8 +192,10 @@ WriteResult writeProject(MainWindow& w, const std::string& folder, const std::st
     result.sidePath = folder + sideFileName(name);
     result.encryptionFailed = !write.projectBytes;
     if (result.encryptionFailed) return result;
-    result.project = writeFileBytes(result.projectPath, *write.projectBytes, links);
-    result.side = writeFileBytes(result.sidePath, write.sideText, links);
+    const std::vector<WriteOutcome> outcomes =
+        writeFilesTogether({{result.projectPath, &*write.projectBytes}, {result.sidePath, &write.sideText}}, links);
+    result.project = outcomes[0];
+    result.side = outcomes[1];
     return result;
 }
 

@@ -27,6 +27,7 @@
 #include "properties/cell_edit.h"
 #include "properties/grid_cells.h"
 #include "livecode/preview.h"
+#include "support/full_folder.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -319,6 +320,31 @@ TEST_F(HtmlProject, TextBlockContentDoesNotGrowOverSaveAndOpen) {
         loadHtmlProjectFile(w, htmlDir() + "t.ZivHTML");
     }
     EXPECT_EQ(controlText(controlWidget(globals().kind(K::TextBlock).current)), gb("一行"));
+}
+
+TEST_F(HtmlProject, ASaveKilledBetweenItsRenamesOpensAsOneWholeSave) {
+    MainWindow& w = started();
+    QWidget* box = draw(K::EditBox, 10, 10);
+    setControlText(box, gb("第一次"));
+    setCaption0("k.ZivHTML");
+    trigger("保存.ZivHTML");
+    setControlText(box, gb("第二次"));
+    draw(K::Label, 10, 100);
+    setWriteFaultsForTesting({-1, false, 1});  // killed after the project's rename, before the side file's
+    {
+        DialogScope dialogs;  // a real kill shows nothing; the seam reports the save as failed
+        dialogs->expectMessage(DialogAnswer::Ok);
+        dialogs->expectMessage(DialogAnswer::Ok);
+        trigger("保存.ZivHTML");
+    }
+    setWriteFaultsForTesting({});
+    clearDesignCanvas();
+    loadHtmlProjectFile(w, htmlDir() + "k.ZivHTML");
+    // The second save, both files of it: the new label and the edit box's new text.
+    EXPECT_EQ(globals().kind(K::Label).controls.size(), 1u);
+    ASSERT_EQ(globals().kind(K::EditBox).controls.size(), 1u);
+    EXPECT_EQ(controlText(controlWidget(globals().kind(K::EditBox).controls[0])), gb("第二次"));
+    EXPECT_EQ(test::namesIn(htmlDir()).find(".~tarvel~"), std::string::npos) << test::namesIn(htmlDir());
 }
 
 TEST_F(HtmlProject, CountersFollowTheLargestNumberLoaded) {
