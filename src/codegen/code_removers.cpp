@@ -1,6 +1,8 @@
 // The code removers over plain page lines, and their live entry points.
 #include "codegen/code_removers.h"
 
+#include "codegen/element_identity.h"
+#include "codegen/rewrite_frame.h"
 #include "platform/text.h"
 
 #include <vector>
@@ -36,15 +38,17 @@ TagMarkers tagMarkers(ComponentKind kind, CodeMode mode) {
     }
 }
 
+// The element blocks go by their id in the mode's dialects (element_identity).
 struct ModeMarkers {
-    Markers styleOpen, styleClose, elementOpen, elementClose, scriptClose;
+    ElementDialects dialects;
+    Markers styleOpen, styleClose, elementClose, scriptClose;
 };
 
 const ModeMarkers& modeMarkers(CodeMode mode) {
-    static const ModeMarkers chinese{gbAll({"<样式表>", "<STYLE>"}), gbAll({"</样式表>", "</STYLE>"}),
-                                     gbAll({"<定义元素 ", "<DIV "}), gbAll({"</定义元素>", "</DIV>"}),
+    static const ModeMarkers chinese{readDialects(CodeMode::Chinese), gbAll({"<样式表>", "<STYLE>"}),
+                                     gbAll({"</样式表>", "</STYLE>"}), gbAll({"</定义元素>", "</DIV>"}),
                                      gbAll({"</脚本>", "</SCRIPT>"})};
-    static const ModeMarkers english{gbAll({"<STYLE>"}), gbAll({"</STYLE>"}), gbAll({"<DIV "}),
+    static const ModeMarkers english{readDialects(CodeMode::English), gbAll({"<STYLE>"}), gbAll({"</STYLE>"}),
                                      gbAll({"</DIV>"}), gbAll({"</SCRIPT>", "</script>"})};
     return mode == CodeMode::Chinese ? chinese : english;
 }
@@ -63,10 +67,9 @@ struct Found {
 };
 
 void findRule(const std::vector<std::string>& lines, const ModeMarkers& m, std::string_view name, Found& f) {
-    const std::string selector = "#" + std::string(name);
     for (size_t k = 1; k <= lines.size(); ++k) {
         const std::string& line = lines[k - 1];
-        const bool nameLine = k >= 2 && holdsNameNotFollowedByDigit(line, selector);
+        const bool nameLine = k >= 2 && startsRuleOf(line, name);
         if (nameLine && holdsAny(lines[k - 2], m.styleOpen)) f.r1 = k - 1;
         const std::string& tested = nameLine ? lines[k - 2] : line;
         if (f.r1 && holdsAny(tested, m.styleClose)) {
@@ -77,30 +80,31 @@ void findRule(const std::vector<std::string>& lines, const ModeMarkers& m, std::
 }
 
 void findPlainElement(const std::vector<std::string>& lines, const ModeMarkers& m, std::string_view name, Found& f) {
-    for (size_t k = 1; k <= lines.size(); ++k) {
-        const std::string& line = lines[k - 1];
-        if (holdsAny(line, m.elementOpen) && holdsNameNotFollowedByDigit(line, name)) f.e1 = k;
-        else if (f.e1 && holdsAny(line, m.elementClose)) {
-            f.e2 = k;
-            return;
-        }
-    }
+    const LineRange r = findElementRange(lines, name, m.dialects, m.elementClose).range;
+    f.e1 = r.start;
+    f.e2 = r.end;
 }
 
-// The last element line wins, and the last tag line holding the calls gives their count.
+// The last element line wins. The calls are counted on the element's own
+// tag line, the last inside the block that holds them: a line the user wrote
+// elsewhere that calls the handler says nothing about the element's scripts.
 size_t findScriptedElement(const std::vector<std::string>& lines, const ModeMarkers& m, const TagMarkers& tags,
                            CodeMode mode, std::string_view name, std::string_view handler, Found& f) {
+    for (size_t k = 1; k <= lines.size(); ++k)
+        if (opensElementOf(lines[k - 1], name, m.dialects)) f.e1 = k;
     const std::string call = std::string(handler) + "()";
     size_t count = 0;
     bool inputMatched = false;
-    for (size_t k = 1; k <= lines.size(); ++k) {
+    for (size_t k = f.e1; f.e1 != 0 && k <= lines.size(); ++k) {
         const std::string& line = lines[k - 1];
-        if (holdsAny(line, m.elementOpen) && holdsNameNotFollowedByDigit(line, name)) f.e1 = k;
-        if (line.find(call) == std::string::npos) continue;
-        const bool primary = holdsAny(line, tags.primary);
-        const bool area = !primary && !(mode == CodeMode::Chinese && inputMatched) && holdsAny(line, tags.textArea);
-        if (primary) inputMatched = true;
-        if (primary || area) count = occurrences(line, call);
+        if (line.find(call) != std::string::npos) {
+            const bool primary = holdsAny(line, tags.primary);
+            const bool area =
+                !primary && !(mode == CodeMode::Chinese && inputMatched) && holdsAny(line, tags.textArea);
+            if (primary) inputMatched = true;
+            if (primary || area) count = occurrences(line, call);
+        }
+        if (holdsAny(line, m.elementClose)) break;
     }
     return count;
 }

@@ -11,20 +11,18 @@ namespace tarvel {
 namespace {
 
 struct OptionMarkers {
-    std::vector<std::string> elementOpen;
     std::vector<std::string> elementClose;
     std::vector<std::string> selectOpen;
     std::vector<std::string> selectClose;
-    std::vector<std::string> idKeys;
     std::string optionLine;
 };
 
 const OptionMarkers& markers(CodeMode mode) {
-    static const OptionMarkers chinese{{gb("<定义元素 "), "<DIV "},   {gb("</定义元素>"), "</DIV"},
-                                       {gb("<组合框 "), "<SELECT "},  {gb("</组合框>"), "</SELECT>"},
-                                       {gb("身份="), "id="},          gb("<选项  标题=无标题 >")};
-    static const OptionMarkers english{{"<DIV "}, {"</DIV"}, {"<SELECT "}, {"</SELECT>"}, {"id="},
-                                       gb("<OPTION value=无标题 >")};
+    static const OptionMarkers chinese{{gb("</定义元素>"), "</DIV"},
+                                       {gb("<组合框 "), "<SELECT "},
+                                       {gb("</组合框>"), "</SELECT>"},
+                                       gb("<选项  标题=无标题 >")};
+    static const OptionMarkers english{{"</DIV"}, {"<SELECT "}, {"</SELECT>"}, gb("<OPTION value=无标题 >")};
     return mode == CodeMode::Chinese ? chinese : english;
 }
 
@@ -34,20 +32,12 @@ struct Span {
     size_t last;
 };
 
-bool opensElementOf(std::string_view line, std::string_view name, const OptionMarkers& m, CodeMode mode) {
-    return holdsAny(line, m.elementOpen) && elementId(line, mode) == name;
-}
-
-// The first element block whose id is exactly the name, both ends included.
+// The element block whose id is exactly the name, both ends included.
 std::optional<Span> elementBlock(const std::vector<std::string>& lines, std::string_view name,
-                                      const OptionMarkers& m, CodeMode mode) {
-    for (size_t start = 0; start < lines.size(); ++start) {
-        if (!opensElementOf(lines[start], name, m, mode)) continue;
-        for (size_t end = start; end < lines.size(); ++end)
-            if (holdsAny(lines[end], m.elementClose)) return Span{start, end};
-        return std::nullopt;
-    }
-    return std::nullopt;
+                                 const OptionMarkers& m, CodeMode mode) {
+    const LineRange r = findElementRange(lines, name, readDialects(mode), m.elementClose).range;
+    if (r.end == 0) return std::nullopt;
+    return Span{r.start - 1, r.end - 1};
 }
 
 // The select's opening and closing lines inside the block: a later opening
@@ -78,17 +68,6 @@ ComboEntry splitComboEntry(std::string_view entry) {
     ComboEntry e{std::string(entry.substr(0, bar)), {}};
     if (bar != std::string_view::npos) e.items = splitComboItems(entry.substr(bar + 1));
     return e;
-}
-
-std::string elementId(std::string_view line, CodeMode mode) {
-    for (const std::string& key : markers(mode).idKeys) {
-        const size_t at = line.find(key);
-        if (at == std::string_view::npos) continue;
-        const size_t from = at + key.size();
-        const size_t end = line.find_first_of(" >", from);
-        return std::string(line.substr(from, end == std::string_view::npos ? end : end - from));
-    }
-    return {};
 }
 
 std::vector<std::string> rewriteComboOptionLines(std::vector<std::string> lines, std::string_view entry,

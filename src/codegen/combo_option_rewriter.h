@@ -2,6 +2,7 @@
 // component named, found by its exact id, rebuilt from an item-list entry.
 #pragma once
 
+#include "codegen/element_identity.h"
 #include "core/code_mode.h"
 
 #include <string>
@@ -22,10 +23,6 @@ struct ComboEntry {
     std::vector<std::string> items;
 };
 ComboEntry splitComboEntry(std::string_view entry);
-
-// The element's id on an opening line: the text after "身份=" or "id=" up
-// to ">" or a blank; empty without either key.
-std::string elementId(std::string_view line, CodeMode mode);
 
 // The page's lines with the select of `name` holding the entry's items, when
 // the entry's key is that combo box's name; every other line as it was.

@@ -2,6 +2,7 @@
 // kinds differing only in the tags their events stand on.
 #include "codegen/event_writer.h"
 
+#include "codegen/element_identity.h"
 #include "codegen/event_code.h"
 #include "codegen/new_component_code.h"
 #include "codegen/rewrite_frame.h"
@@ -11,57 +12,53 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace tarvel {
 namespace {
 
 using K = ComponentKind;
 
-// The tags a kind's events stand on, in both dialects.
-const std::vector<std::string>& tagMarkers(ComponentKind kind) {
-    static const std::array<std::vector<std::string>, kKindCount> table = [] {
-        std::array<std::vector<std::string>, kKindCount> t;
-        const auto input = gbAll({"<输入域 ", "<INPUT "});
-        t[kindIndex(K::Button)] = input;
-        t[kindIndex(K::RadioButton)] = input;
-        t[kindIndex(K::CheckBox)] = input;
-        t[kindIndex(K::EditBox)] = gbAll({"<输入域 ", "<INPUT ", "<文字区块 ", "<TEXTAREA "});
-        t[kindIndex(K::PictureBox)] = gbAll({"<图片 ", "<IMG "});
-        t[kindIndex(K::ComboBox)] = gbAll({"<组合框 ", "<SELECT "});
-        t[kindIndex(K::Player)] = gbAll({"<多媒体 ", "<EMBED "});
-        t[kindIndex(K::TextBlock)] = gbAll({"<设置文字 ", "<FONT "});
-        t[kindIndex(K::Table)] = gbAll({"<表格 ", "<TABLE "});
+// The tags a kind's events stand on, per dialect: a writer never writes its
+// attributes into markup of the other one.
+const std::vector<std::string>& tagMarkers(ComponentKind kind, CodeMode mode) {
+    using Table = std::array<std::vector<std::string>, kKindCount>;
+    static const std::array<Table, 2> tables = [] {
+        std::array<Table, 2> t;
+        const auto set = [&t](std::initializer_list<K> kinds, const std::vector<std::string>& chinese,
+                              const std::vector<std::string>& english) {
+            for (const K kind : kinds) {
+                t[0][kindIndex(kind)] = chinese;
+                t[1][kindIndex(kind)] = english;
+            }
+        };
+        set({K::Button, K::RadioButton, K::CheckBox}, gbAll({"<输入域 "}), {"<INPUT "});
+        set({K::EditBox}, gbAll({"<输入域 ", "<文字区块 "}), {"<INPUT ", "<TEXTAREA "});
+        set({K::PictureBox}, gbAll({"<图片 "}), {"<IMG "});
+        set({K::ComboBox}, gbAll({"<组合框 "}), {"<SELECT "});
+        set({K::Player}, gbAll({"<多媒体 "}), {"<EMBED "});
+        set({K::TextBlock}, gbAll({"<设置文字 "}), {"<FONT "});
+        set({K::Table}, gbAll({"<表格 "}), {"<TABLE "});
         return t;
     }();
-    return table[kindIndex(kind)];
+    return tables[mode == CodeMode::Chinese ? 0 : 1][kindIndex(kind)];
 }
 
-size_t tagPosition(std::string_view line, ComponentKind kind) {
+size_t tagPosition(std::string_view line, ComponentKind kind, CodeMode mode) {
     size_t at = std::string_view::npos;
-    for (const std::string& m : tagMarkers(kind)) at = std::min(at, line.find(m));
+    for (const std::string& m : tagMarkers(kind, mode)) at = std::min(at, line.find(m));
     return at;
 }
 
-struct ElementWords {
-    std::vector<std::string> open = gbAll({"<定义元素", "<DIV"});
-    std::vector<std::string> close = gbAll({"</定义元素>", "</DIV>"});
-    std::vector<std::string> ids = gbAll({"身份=", "id="});
-};
-
-const ElementWords& elementWords() {
-    static const ElementWords w;
-    return w;
+const std::vector<std::string>& elementClose(CodeMode mode) {
+    static const std::vector<std::string> chinese = gbAll({"</定义元素>"});
+    static const std::vector<std::string> english = {"</DIV>"};
+    return mode == CodeMode::Chinese ? chinese : english;
 }
 
-// The element's first line: 身份=按钮1 or id=按钮1 as a whole name, so 按钮12's is not 按钮1's.
-bool opensElement(std::string_view line, std::string_view name) {
-    const ElementWords& w = elementWords();
-    if (!holdsAny(line, w.open)) return false;
-    return std::any_of(w.ids.begin(), w.ids.end(),
-                       [&](const std::string& id) { return holdsDelimitedName(line, id + std::string(name)); });
-}
+CodeMode otherDialect(CodeMode mode) { return mode == CodeMode::Chinese ? CodeMode::English : CodeMode::Chinese; }
 
-// Lines from the element's first to its closing line, or nothing found.
+// Lines (from 0) from the element's first to its closing line, or nothing found.
 struct ElementRange {
     size_t open = std::string::npos;
     size_t close = std::string::npos;
@@ -69,16 +66,21 @@ struct ElementRange {
     bool unclosed() const { return open != std::string::npos && close == std::string::npos; }
 };
 
-ElementRange findElement(const std::vector<std::string>& lines, std::string_view name) {
+// The component's element in the writer's own dialect, by its id.
+ElementRange findElement(const std::vector<std::string>& lines, std::string_view name, CodeMode mode) {
+    const ElementScan scan = findElementRange(lines, name, ownDialect(mode), elementClose(mode));
     ElementRange r;
-    for (size_t k = 0; k < lines.size(); ++k) {
-        if (opensElement(lines[k], name)) r.open = k;
-        if (r.open != std::string::npos && holdsAny(lines[k], elementWords().close)) {
-            r.close = k;
-            break;
-        }
-    }
+    if (scan.start != 0) r.open = scan.start - 1;
+    if (scan.range.end != 0) r.close = scan.range.end - 1;
     return r;
+}
+
+// Whether the component has an element block in the other dialect: written
+// in the other mode, it is left to that mode's writer.
+bool opensInOtherDialect(const std::vector<std::string>& lines, std::string_view name, CodeMode mode) {
+    const ElementDialects other = ownDialect(otherDialect(mode));
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return opensElementOf(line, name, other); });
 }
 
 // The component's attributes in registry order, each once, with the text
@@ -169,10 +171,11 @@ std::string lineWithEventAttributes(std::string_view line, size_t tagAt, std::st
 }
 
 std::string pageWithEventCode(std::string_view page, const EventCodeInput& in) {
-    if (in.elementName.empty() || tagMarkers(in.kind).empty()) return std::string(page);
+    if (in.elementName.empty() || tagMarkers(in.kind, in.mode).empty()) return std::string(page);
     std::vector<std::string> lines = splitLines(page);
-    const ElementRange element = findElement(lines, in.elementName);
+    const ElementRange element = findElement(lines, in.elementName, in.mode);
     if (element.unclosed()) return std::string(page);
+    if (!element.found() && opensInOtherDialect(lines, in.elementName, in.mode)) return std::string(page);
     const Attributes a = attributesOf(in);
     const std::string stub = eventWriterStub(in.handler, in.mode);
     std::string out;
@@ -181,7 +184,7 @@ std::string pageWithEventCode(std::string_view page, const EventCodeInput& in) {
     for (size_t k = 0; k < lines.size(); ++k) {
         std::string& line = lines[k];
         const size_t tagAt = element.found() && k >= element.open && k <= element.close
-                                 ? tagPosition(line, in.kind)
+                                 ? tagPosition(line, in.kind, in.mode)
                                  : std::string::npos;
         if (tagAt != std::string::npos) {
             const size_t before = foundMarkers(line, tagAt, a.markers);

@@ -75,11 +75,10 @@ void rewriteTagLine(std::string& line, ComponentKind kind, CodeMode mode, const 
 // The element block's lines, from its head up to, not including, its closing
 // line; looked for only when the rule's head line is there.
 LineRange elementLines(const Lines& lines, std::string_view name, CodeMode mode, size_t ruleHead) {
-    static const std::vector<std::string> startCn{gb("<定义元素 "), "<DIV "}, endCn{gb("</定义元素>"), "</DIV>"};
-    static const std::vector<std::string> startEn{"<DIV "}, endEn{"</DIV>"};
+    static const std::vector<std::string> endCn{gb("</定义元素>"), "</DIV>"}, endEn{"</DIV>"};
     if (ruleHead == 0) return {};
-    const bool cn = mode == CodeMode::Chinese;
-    const LineRange r = findElementRange(lines, name, cn ? startCn : startEn, cn ? endCn : endEn).range;
+    const std::vector<std::string>& end = mode == CodeMode::Chinese ? endCn : endEn;
+    const LineRange r = findElementRange(lines, name, readDialects(mode), end).range;
     if (r.end <= r.start) return {};
     return {r.start, r.end - 1};
 }

@@ -58,12 +58,16 @@ std::vector<RewriteRow> operator+(std::vector<RewriteRow> a, const std::vector<R
     return a;
 }
 
-RewriterSpec geometryOnly(CodeMode mode) { return {{}, {}, false, {}, {}, geometry(mode)}; }
+RewriterSpec geometryOnly(CodeMode mode) {
+    RewriterSpec s;
+    s.rows = geometry(mode);
+    return s;
+}
 
 RewriterSpec label(CodeMode mode) {
     RewriterSpec s;
     const bool cn = mode == CodeMode::Chinese;
-    s.elementStart = cn ? gbAll({"<定义元素", "<DIV"}) : gbAll({"<DIV"});
+    s.findsElement = true;
     s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV>"}) : gbAll({"</DIV>"});
     s.recordMarkers = cn ? gbAll({"<链接 ", "<A "}) : gbAll({"<A "});
     s.words.linkStart = s.recordMarkers;
@@ -80,7 +84,7 @@ RewriterSpec label(CodeMode mode) {
 RewriterSpec button(CodeMode mode) {
     RewriterSpec s;
     const bool cn = mode == CodeMode::Chinese;
-    s.elementStart = cn ? gbAll({"<定义元素", "<DIV"}) : gbAll({"<DIV"});
+    s.findsElement = true;
     s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV>"}) : gbAll({"</DIV>"});
     s.recordMarkers = cn ? gbAll({"<表单 ", "<FORM "}) : gbAll({"<FORM "});
     s.words.formDrop = gb(cn ? "<表单 " : "<FORM ");
@@ -112,7 +116,7 @@ RewriterSpec button(CodeMode mode) {
 RewriterSpec editBox(CodeMode mode) {
     RewriterSpec s;
     const bool cn = mode == CodeMode::Chinese;
-    s.elementStart = cn ? gbAll({"<定义元素", "<DIV"}) : gbAll({"<DIV"});
+    s.findsElement = true;
     s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV"});
     s.elementNeedsRule = true;
     RewriteWords& w = s.words;
@@ -149,7 +153,7 @@ RewriterSpec editBox(CodeMode mode) {
 RewriterSpec pictureBox(CodeMode mode) {
     RewriterSpec s;
     const bool cn = mode == CodeMode::Chinese;
-    s.elementStart = cn ? gbAll({"<定义元素", "<DIV"}) : gbAll({"<DIV"});
+    s.findsElement = true;
     s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV"});
     s.elementNeedsRule = true;
     RewriteWords& w = s.words;
@@ -191,7 +195,7 @@ RewriteRow comboTitle() {
 RewriterSpec comboBox(CodeMode mode) {
     const bool cn = mode == CodeMode::Chinese;
     RewriterSpec s;
-    s.elementStart = cn ? gbAll({"<定义元素 ", "<DIV "}) : gbAll({"<DIV"});
+    s.findsElement = true;
     s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV>"});
     s.elementNeedsRule = cn;
     if (cn) {
@@ -226,7 +230,7 @@ RewriterSpec rectBar(CodeMode mode) {
 RewriterSpec textBlock(CodeMode mode) {
     const bool cn = mode == CodeMode::Chinese;
     RewriterSpec s;
-    s.elementStart = cn ? gbAll({"<定义元素 ", "<DIV "}) : gbAll({"<DIV "});
+    s.findsElement = true;
     s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV>"});
     s.elementNeedsRule = true;
     if (cn) {
@@ -248,7 +252,7 @@ RewriterSpec textBlock(CodeMode mode) {
 RewriterSpec table(CodeMode mode) {
     const bool cn = mode == CodeMode::Chinese;
     RewriterSpec s;
-    s.elementStart = cn ? gbAll({"<定义元素 ", "<DIV "}) : gbAll({"<DIV"});
+    s.findsElement = true;
     s.elementEnd = cn ? gbAll({"</定义元素>", "</DIV"}) : gbAll({"</DIV>"});
     s.elementNeedsRule = true;
     const Words tag = cn ? gbAll({"<表格 ", "<TABLE "}) : gbAll({"<TABLE "});
@@ -275,7 +279,7 @@ RewriterSpec table(CodeMode mode) {
 RewriterSpec player(CodeMode mode) {
     const bool cn = mode == CodeMode::Chinese;
     RewriterSpec s;
-    s.elementStart = cn ? gbAll({"<定义元素 ", "<DIV "}) : gbAll({"<DIV"});
+    s.findsElement = true;
     s.elementEnd = gbAll({cn ? "</定义元素>" : "</DIV", "</DIV"});
     s.elementNeedsRule = true;
     const Words media = cn ? gbAll({"<多媒体 ", "<EMBED "}) : gbAll({"<EMBED "});

@@ -77,7 +77,8 @@ struct RewriteWords {
 };
 
 struct RewriterSpec {
-    std::vector<std::string> elementStart, elementEnd;
+    bool findsElement = false;  // the element block is looked for, by its id
+    std::vector<std::string> elementEnd;
     bool elementNeedsRule = false;
     std::vector<std::string> recordMarkers;  // label link lines, button form lines
     RewriteWords words;

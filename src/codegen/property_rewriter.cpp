@@ -266,8 +266,8 @@ std::optional<std::string> rewritePropertyText(ComponentKind kind, CodeMode mode
     Walk w{spec, *row, lines, propertyText, grid, {}, {}, {}};
     size_t selector = 0;
     w.rule = findRuleRange(lines, name, &selector);
-    if (!spec.elementStart.empty() && (!spec.elementNeedsRule || selector != 0))
-        w.element = findElementRange(lines, name, spec.elementStart, spec.elementEnd, spec.recordMarkers);
+    if (spec.findsElement && (!spec.elementNeedsRule || selector != 0))
+        w.element = findElementRange(lines, name, readDialects(mode), spec.elementEnd, spec.recordMarkers);
     findTextArea(w);
     const std::optional<Lines> out = walk(w);
     if (!out) return std::nullopt;

@@ -23,10 +23,9 @@ size_t valueEnd(std::string_view line, size_t from, bool stopAtTagEnd = false) {
 
 LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine) {
     LineRange r;
-    const std::string selector = "#" + std::string(name);
     for (size_t i = 1; i <= lines.size(); ++i) {
         const std::string& line = lines[i - 1];
-        if (line.find('{') != std::string::npos && holdsDelimitedName(line, selector, false)) r.start = i;
+        if (line.find('{') != std::string::npos && startsRuleOf(line, name)) r.start = i;
         if (r.start != 0 && line.find('}') != std::string::npos) {
             r.end = i;
             break;
@@ -38,20 +37,18 @@ LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view 
 }
 
 bool holdsRuleOf(const std::vector<std::string>& lines, std::string_view name) {
-    const std::string selector = "#" + std::string(name);
     for (const std::string& line : lines)
-        if (line.find('{') != std::string::npos && holdsDelimitedName(line, selector, false)) return true;
+        if (line.find('{') != std::string::npos && startsRuleOf(line, name)) return true;
     return false;
 }
 
-ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name,
-                             const std::vector<std::string>& startMarkers,
+ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name, ElementDialects dialects,
                              const std::vector<std::string>& endMarkers,
                              const std::vector<std::string>& recordMarkers) {
     ElementScan scan;
     for (size_t k = 1; k <= lines.size(); ++k) {
         const std::string& line = lines[k - 1];
-        if (holdsAny(line, startMarkers) && holdsDelimitedName(line, name)) scan.start = k;
+        if (opensElementOf(line, name, dialects)) scan.start = k;
         if (scan.start == 0) continue;
         if (holdsAny(line, recordMarkers)) scan.recorded = k;
         if (holdsAny(line, endMarkers)) {

@@ -3,6 +3,7 @@
 // declaration or an attribute by a property text.
 #pragma once
 
+#include "codegen/element_identity.h"
 #include "platform/text.h"
 
 #include <string>
@@ -18,22 +19,23 @@ struct LineRange {
     bool holds(size_t line) const { return end != 0 && line >= start && line <= end; }
 };
 
-// The rule's selector line holds "#" and the name and "{"; it ends at the
-// first line from there that holds "}".
+// The rule's selector line starts with "#" and the name (startsRuleOf) and
+// holds "{"; it ends at the first line from there that holds "}".
 LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine = nullptr);
-// Whether any line is such a selector line ("#" and the name, and "{").
+// Whether any line is such a selector line.
 bool holdsRuleOf(const std::vector<std::string>& lines, std::string_view name);
 
-// An element starts at a line holding a start marker and the name and ends
-// at the first line from there holding an end marker. recorded is the last
-// line of the element, both ends included, that holds a record marker.
+// An element starts at a line whose opening tag of the dialects has the name
+// as its id (opensElementOf) and ends at the first line from there holding
+// an end marker; a block that only mentions the name is never taken.
+// recorded is the last line of the element, both ends included, that holds
+// a record marker.
 struct ElementScan {
     LineRange range;
     size_t start = 0;     // the start line even when no end followed
     size_t recorded = 0;
 };
-ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name,
-                             const std::vector<std::string>& startMarkers,
+ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name, ElementDialects dialects,
                              const std::vector<std::string>& endMarkers,
                              const std::vector<std::string>& recordMarkers = {});
 

@@ -12,17 +12,16 @@ namespace {
 
 struct RowMarkers {
     std::string rowOpen, cellOpen, cellClose, rowClose;
-    std::vector<std::string> elementOpen, elementClose, tableOpen, tableClose;
+    std::vector<std::string> elementClose, tableOpen, tableClose;
 };
 
 // The Chinese markers also find a table written in English mode.
 const RowMarkers& markers(CodeMode mode) {
     static const RowMarkers chinese{gb("<表格行><表格列>"), gb("<表格列>"), gb("</表格列>"),
-                                    gb("</表格列></表格行>\r\n"), gbAll({"<定义元素 ", "<DIV "}),
-                                    gbAll({"</定义元素>", "</DIV>"}), gbAll({"<表格 ", "<TABLE "}),
-                                    gbAll({"</表格>", "</TABLE>"})};
-    static const RowMarkers english{"<TR><TD>", "<TD>", "</TD>", "</TD></TR>\r\n", {"<DIV "}, {"</DIV"},
-                                    {"<TABLE "}, {"</TABLE>"}};
+                                    gb("</表格列></表格行>\r\n"), gbAll({"</定义元素>", "</DIV>"}),
+                                    gbAll({"<表格 ", "<TABLE "}), gbAll({"</表格>", "</TABLE>"})};
+    static const RowMarkers english{"<TR><TD>", "<TD>", "</TD>", "</TD></TR>\r\n", {"</DIV"}, {"<TABLE "},
+                                    {"</TABLE>"}};
     return mode == CodeMode::Chinese ? chinese : english;
 }
 
@@ -33,11 +32,11 @@ struct Span {
 };
 
 Span findSpan(const std::vector<std::string>& lines, size_t from, size_t to, const std::vector<std::string>& open,
-              const std::vector<std::string>& close, std::string_view name) {
+              const std::vector<std::string>& close) {
     Span s;
     for (size_t k = from; k < to; ++k) {
         const std::string& line = lines[k];
-        if (holdsAny(line, open) && (name.empty() || holdsDelimitedName(line, name))) s.first = k;
+        if (holdsAny(line, open)) s.first = k;
         if (s.first != std::string::npos && holdsAny(line, close)) {
             s.last = k;
             break;
@@ -65,8 +64,8 @@ std::string pageWithTableRows(std::string_view page, CodeMode mode, std::string_
     const RowMarkers& m = markers(mode);
     Span table;
     if (holdsRuleOf(lines, name)) {
-        const Span element = findSpan(lines, 0, lines.size(), m.elementOpen, m.elementClose, name);
-        if (element.found()) table = findSpan(lines, element.first, element.last + 1, m.tableOpen, m.tableClose, {});
+        const LineRange element = findElementRange(lines, name, readDialects(mode), m.elementClose).range;
+        if (element.end != 0) table = findSpan(lines, element.start - 1, element.end, m.tableOpen, m.tableClose);
     }
     const bool replace = table.found() && table.last > table.first + 1;
     std::string out;

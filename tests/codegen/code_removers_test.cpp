@@ -21,14 +21,14 @@ const char* const kRule1[] = {"<样式表>", "#按钮1 {position:absolute; left:
 TEST(CodeRemovers, AButtonWithTwoEventsLosesItsRuleElementAndBothScripts) {
     const std::string text = page({"<开头>", "<样式表>", "#按钮12 {left:1px;}", "</样式表>", "<样式表>",
                                    "#按钮1 {left:40px;}", "</样式表>", "</开头>",
-                                   "<定义元素 标识=\"按钮12\">", "<输入域 类型=\"按钮\" 单击=\"按钮12()\">",
-                                   "</定义元素>", "<定义元素 标识=\"按钮1\">",
+                                   "<定义元素 身份=\"按钮12\">", "<输入域 类型=\"按钮\" 单击=\"按钮12()\">",
+                                   "</定义元素>", "<定义元素 身份=\"按钮1\">",
                                    "<输入域 单击=\"按钮1()\" 双击=\"按钮1()\">", "</定义元素>", "<脚本>",
                                    "function 按钮1(){}", "</脚本>", "<脚本>", "function 按钮1(){}", "</脚本>",
                                    "<脚本>", "other", "</脚本>", "</主体>"});
     EXPECT_EQ(pageWithoutComponent(text, K::Button, M::Chinese, gb("按钮1")),
               page({"<开头>", "<样式表>", "#按钮12 {left:1px;}", "</样式表>", "</开头>",
-                    "<定义元素 标识=\"按钮12\">", "<输入域 类型=\"按钮\" 单击=\"按钮12()\">", "</定义元素>",
+                    "<定义元素 身份=\"按钮12\">", "<输入域 类型=\"按钮\" 单击=\"按钮12()\">", "</定义元素>",
                     "<脚本>", "other", "</脚本>", "</主体>"}));
 }
 
@@ -58,15 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RemoverCases,
     ::testing::Values(
         Case{"button without events ends at its closing line", K::Button, M::Chinese,
-             {"<样式表>", "#按钮1 {}", "</样式表>", "<定义元素 id=\"按钮1\">", "<输入域 >", "</定义元素>",
+             {"<样式表>", "#按钮1 {}", "</样式表>", "<定义元素 身份=\"按钮1\">", "<输入域 >", "</定义元素>",
               "<脚本>", "</脚本>"},
              {"<脚本>", "</脚本>"}},
         Case{"text-area line gives the count", K::EditBox, M::Chinese,
-             {"<定义元素 id=\"编辑框1\">", "<文字区块 a=\"编辑框1()\">", "</定义元素>", "<脚本>", "</脚本>", "x"},
+             {"<定义元素 身份=\"编辑框1\">", "<文字区块 a=\"编辑框1()\">", "</定义元素>", "<脚本>", "</脚本>", "x"},
              {"x"}},
         Case{"English member finds nothing in Chinese code", K::Button, M::English,
-             {"<样式表>", "#按钮1 {}", "</样式表>", "<定义元素 id=\"按钮1\">", "</定义元素>"},
-             {"<样式表>", "#按钮1 {}", "</样式表>", "<定义元素 id=\"按钮1\">", "</定义元素>"}},
+             {"<样式表>", "#按钮1 {}", "</样式表>", "<定义元素 身份=\"按钮1\">", "</定义元素>"},
+             {"<样式表>", "#按钮1 {}", "</样式表>", "<定义元素 身份=\"按钮1\">", "</定义元素>"}},
         Case{"Chinese member on English code", K::Button, M::Chinese,
              {"<STYLE>", "#按钮1 {}", "</STYLE>", "<DIV id=\"按钮1\">", "<INPUT onclick=\"按钮1()\">", "</DIV>",
               "<SCRIPT>", "</SCRIPT>", "y"},
@@ -82,12 +82,24 @@ INSTANTIATE_TEST_SUITE_P(
              {"<样式表>", "#按钮1 {}", "</样式表>", "z"}, {"<样式表>", "#按钮1 {}", "</样式表>", "z"}},
         Case{"a name line on line 1 opens no rule", K::Label, M::English,
              {"#标签1 {}", "</STYLE>", "<DIV id=\"标签1\">", "</DIV>", "w"}, {"#标签1 {}", "</STYLE>", "w"}},
+        Case{"a block titled with the label's name stays", K::Label, M::Chinese,
+             {"<样式表>", "#标签1 {}", "</样式表>", "<DIV title=标签1>", "我的说明", "</DIV>", "<定义元素 身份=标签1>",
+              "标签1", "</定义元素>", "v"},
+             {"<DIV title=标签1>", "我的说明", "</DIV>", "v"}},
+        Case{"a user's rule naming the button stays", K::Button, M::Chinese,
+             {"<样式表>", "a[href=\"#按钮1\"] { color:red; }", "</样式表>", "<样式表>", "#按钮1 {}", "</样式表>",
+              "<定义元素 身份=按钮1>", "<输入域 >", "</定义元素>"},
+             {"<样式表>", "a[href=\"#按钮1\"] { color:red; }", "</样式表>"}},
+        Case{"a user's line calling the handler counts no scripts", K::Button, M::Chinese,
+             {"<定义元素 身份=按钮1>", "<输入域 单击鼠标=\"按钮1()\";>", "</定义元素>", "<脚本>", "函数 按钮1(){}",
+              "</脚本>", "<脚本>", "我的", "</脚本>", "<INPUT onclick=\"按钮1()\" ondblclick=\"按钮1()\">"},
+             {"<脚本>", "我的", "</脚本>", "<INPUT onclick=\"按钮1()\" ondblclick=\"按钮1()\">"}},
         Case{"a longer name's label is left alone", K::Label, M::Chinese,
-             {"<样式表>", "#标签12 {}", "</样式表>", "<定义元素 id=\"标签12\">", "</定义元素>"},
-             {"<样式表>", "#标签12 {}", "</样式表>", "<定义元素 id=\"标签12\">", "</定义元素>"}}));
+             {"<样式表>", "#标签12 {}", "</样式表>", "<定义元素 身份=\"标签12\">", "</定义元素>"},
+             {"<样式表>", "#标签12 {}", "</样式表>", "<定义元素 身份=\"标签12\">", "</定义元素>"}}));
 
 TEST(CodeRemovers, AWholePageOfOneComponentGivesAnEmptyResult) {
-    const std::string text = page({"<样式表>", "#标签1 {}", "</样式表>", "<定义元素 id=\"标签1\">", "</定义元素>"});
+    const std::string text = page({"<样式表>", "#标签1 {}", "</样式表>", "<定义元素 身份=\"标签1\">", "</定义元素>"});
     EXPECT_EQ(pageWithoutComponent(text, K::Label, M::Chinese, gb("标签1")), "");
     EXPECT_EQ(pageWithoutComponent("", K::Label, M::Chinese, gb("标签1")), "");
     // A text without a last CRLF comes back with one.

@@ -183,6 +183,40 @@ TEST(EventWriter, PageWithoutTheComponentGetsRuleElementAndStubs) {
     EXPECT_NE(utf8.find(element), std::string::npos) << utf8;
 }
 
+// A block written in the other mode is not the writer's: it stays as it is,
+// and no block of the writer's own dialect is put beside it.
+TEST(EventWriter, ABlockOfTheOtherDialectIsLeftAlone) {
+    const ComponentDesign design = test::component(test::buttonLine("按钮1", "按钮1", "普通按钮"));
+    const char* const englishBlock =
+        "<DIV id=按钮1>\n<INPUT type=Button  value=按钮1 style=width:80px;height:30px; >\n</DIV>\n</BODY>\n</HTML>\n";
+    const std::string english = pageText(
+        (std::string("<HTML>\n<HEAD>\n<TITLE>t</TITLE>\n<STYLE>\n#按钮1 {\nposition:absolute;\n }\n</STYLE>\n"
+                     "</HEAD>\n<BODY>\n") + englishBlock).c_str());
+    const std::string englishWithoutRule =
+        pageText((std::string("<HTML>\n<HEAD>\n<TITLE>t</TITLE>\n<标题>t</标题>\n</HEAD>\n<BODY>\n<内容>\n") +
+                  englishBlock).c_str());
+    const std::string chinese = pageText(
+        "<标题>t</标题>\n<样式表>\n#按钮1 {\n定位:绝对定位;\n }\n</样式表>\n<内容>\n<定义元素 身份=按钮1>\n"
+        "<输入域 类型=普通按钮 值=按钮1 样式=宽度:80px;高度:30px; >\n</定义元素>\n</内容>\n");
+    struct Case {
+        const char* what;
+        const std::string& page;
+        CodeMode mode;
+        const ComponentDesign* design;
+    };
+    const Case cases[] = {
+        {"english block, chinese writer", english, CodeMode::Chinese, nullptr},
+        {"english block, chinese writer with the design", english, CodeMode::Chinese, &design},
+        {"english block without its rule, chinese writer", englishWithoutRule, CodeMode::Chinese, &design},
+        {"chinese block, english writer", chinese, CodeMode::English, &design},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(gbToUtf8(write(c.page, ComponentKind::Button, c.mode, "按钮1", Labels{"单击鼠标"}, c.design)),
+                  gbToUtf8(c.page));
+    }
+}
+
 TEST(EventWriter, EditBoxPasswordKeepsItsMode) {
     const std::string page = pageText(
         "<STYLE>\n#编辑框1 {\n }\n</STYLE>\n<DIV id=编辑框1>\n<INPUT type=Password style=width:100px;height:20px; >\n"

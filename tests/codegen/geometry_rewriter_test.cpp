@@ -115,6 +115,16 @@ const Case kCases[] = {
      "#按钮12 {\n左边:1px;上边:2px;\n }\n<定义元素 身份=按钮12>\n<输入域 类型=普通按钮 样式=宽度:1px;高度:2px; >\n"
      "</定义元素>\n#按钮1 {\n左边:15px; 上边:25px;\n }\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 样式=宽度:110px;高度:35px; >\n"
      "</定义元素>\n"},
+    {"a block classed with the name keeps its input", Op::Resize, K::Button, cn, "按钮1",
+     "#按钮1 {\n左边:1px;上边:2px;\n }\n<DIV class=按钮1>\n<INPUT type=Button value=我的 style=width:10px;height:10px; >\n"
+     "</DIV>\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 样式=宽度:5px;高度:6px; >\n</定义元素>\n",
+     "#按钮1 {\n左边:15px; 上边:25px;\n }\n<DIV class=按钮1>\n<INPUT type=Button value=我的 style=width:10px;height:10px; >\n"
+     "</DIV>\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 样式=宽度:110px;高度:35px; >\n</定义元素>\n"},
+    {"a picture titled with the name keeps its size", Op::Resize, K::PictureBox, en, "图片框1",
+     "#图片框1 {\nleft:1px;top:2px;\n }\n<DIV title=图片框1>\n<IMG width=7 height=8 >\n</DIV>\n"
+     "<DIV id=图片框1>\n<IMG width=1 height=2 >\n</DIV>\n",
+     "#图片框1 {\nleft:15px; top:25px;\n }\n<DIV title=图片框1>\n<IMG width=7 height=8 >\n</DIV>\n"
+     "<DIV id=图片框1>\n<IMG width=110 height=35 >\n</DIV>\n"},
     {"no rule: element left alone", Op::Resize, K::Button, cn, "按钮1",
      "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 样式=宽度:5px;高度:6px; >\n</定义元素>\n", nullptr},
     {"rule head without close: element still sized", Op::Resize, K::Button, cn, "按钮1",

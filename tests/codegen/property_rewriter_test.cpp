@@ -91,6 +91,29 @@ const Case kCases[] = {
      "<定义元素 身份=标签12>\n标签12\n</定义元素>\n<定义元素 身份=标签1>\n新\n</定义元素>\n"},
     {"label visibility", K::Label, cn, "标签1", "可视=真", "<定义元素 身份=标签1>\n标签1\n</定义元素>\n", nullptr},
 
+    // Blocks the user typed that mention the name are never the component's.
+    {"label caption beside a block titled with its name", K::Label, cn, "标签1", "标题=新",
+     "<DIV title=标签1>\n我的说明\n</DIV>\n<定义元素 身份=标签1>\n标签1\n</定义元素>\n",
+     "<DIV title=标签1>\n我的说明\n</DIV>\n<定义元素 身份=标签1>\n新\n</定义元素>\n"},
+    {"label caption after a one-line block naming it", K::Label, cn, "标签1", "标题=新",
+     "<DIV>见 标签1</DIV>\n<定义元素 身份=标签1>\n标签1\n</定义元素>\n",
+     "<DIV>见 标签1</DIV>\n<定义元素 身份=标签1>\n新\n</定义元素>\n"},
+    {"label position beside a user's rule naming it", K::Label, cn, "标签1", "左边:25",
+     "a[href=\"#标签1\"] { left:0px; }\n#标签1 {\n左边:16px; 上边:40px;\n }\n",
+     "a[href=\"#标签1\"] { left:0px; }\n#标签1 {\n左边:25px; 上边:40px;\n }\n"},
+    {"button width beside a block classed with its name", K::Button, cn, "按钮1", "宽度:120",
+     "<DIV class=按钮1>\n<INPUT type=Button value=我的 style=width:10px;height:10px; >\n</DIV>\n"
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=按钮1 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
+     "<DIV class=按钮1>\n<INPUT type=Button value=我的 style=width:10px;height:10px; >\n</DIV>\n"
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=按钮1 样式=宽度:120px;高度:24px; >\n</定义元素>\n"},
+    {"english button width beside a block classed with its name", K::Button, en, "按钮1", "width:120",
+     "<DIV class=按钮1>\n<INPUT type=Button value=我的 style=width:10px;height:10px; >\n</DIV>\n"
+     "<DIV id=按钮1>\n<INPUT type=Button  value=按钮1 style=width:80px;height:24px; >\n</DIV>\n",
+     "<DIV class=按钮1>\n<INPUT type=Button value=我的 style=width:10px;height:10px; >\n</DIV>\n"
+     "<DIV id=按钮1>\n<INPUT type=Button  value=按钮1 style=width:120px;height:24px; >\n</DIV>\n"},
+    {"a block the user typed alone is not the label's", K::Label, cn, "标签1", "标题=新",
+     "<DIV title=标签1>\n我的说明\n</DIV>\n", nullptr},
+
     // Buttons: size and caption on the input line, the type rebuilds it.
     {"button width", K::Button, cn, "按钮1", "宽度:120",
      "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=按钮1 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
@@ -355,8 +378,8 @@ TEST(PropertyRewriter, Cases) {
             EXPECT_FALSE(got.has_value()) << gbToUtf8(got.value_or(""));
             continue;
         }
-        ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(gbToUtf8(*got), gbToUtf8(text(c.expected)));
+        EXPECT_TRUE(got.has_value());
+        if (got) EXPECT_EQ(gbToUtf8(*got), gbToUtf8(text(c.expected)));
     }
 }
 
