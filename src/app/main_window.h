@@ -147,6 +147,7 @@ public:
     QWebEngineView* 浏览测试网页_超文本浏览框();
     QWebEngineView* 实时运行网页_超文本浏览框();
     bool browsersCreated() const { return testBrowser_ || liveBrowser_; }
+    bool liveBrowserMade() const { return liveBrowser_; }
     QRect testBrowserGeometry() const { return testBrowserRect_; }
     QRect liveBrowserGeometry() const { return liveBrowserRect_; }
 

@@ -89,6 +89,11 @@ void writePreviewPage() {
     } while (turn.askedAgain);
 }
 
+void previewOpenedPage() {
+    if (const auto& clear = controls().clearPage) clear();
+    if (dynamicGenerationOn()) writePreviewPage();
+}
+
 bool confirmOverwritingEditorText() {
     return showMessage(gb("当前编辑区 ：已有内容！，要将其覆盖吗？"), gb("警告"), MessageButtons::YesNo,
                        MessageIcon::Warning) == DialogAnswer::Yes;

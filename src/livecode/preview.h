@@ -32,6 +32,8 @@ struct LivePreviewControls {
     QPointer<QTabWidget> informationTabs;              // 信息提示高级选择夹
     // Gives 实时运行网页_超文本浏览框 the page's path as its address.
     std::function<void(const std::string& gbPath)> showPage;
+    // 实时运行网页_超文本浏览框 shows nothing.
+    std::function<void()> clearPage;
     // The Chinese-mode page: the editor's text as standard HTML.
     std::function<std::string(const CodeEditor&)> translate;
 };
@@ -51,6 +53,10 @@ void writePreviewPage();
 // file), it first asks whether to overwrite it; "No" keeps the text and
 // skips the regeneration.
 void regeneratePageAndPreview();
+
+// After an HTML open: the live preview no longer shows the page before it;
+// while dynamic generation is on it shows the opened page.
+void previewOpenedPage();
 
 // The question before a generated page replaces text of the user's own: true on Yes.
 bool confirmOverwritingEditorText();

@@ -23,6 +23,10 @@ void connectLivePreview(MainWindow& window) {
     c.showPage = [w = QPointer<MainWindow>(&window)](const std::string& gbPath) {
         if (w) showLocalPage(*w->实时运行网页_超文本浏览框(), gbPath);
     };
+    // A browser never made shows nothing already.
+    c.clearPage = [w = QPointer<MainWindow>(&window)] {
+        if (w && w->liveBrowserMade()) showEmptyPage(*w->实时运行网页_超文本浏览框());
+    };
     setLivePreviewControls(std::move(c));
 }
 

@@ -227,4 +227,9 @@ void showLocalPage(QWebEngineView& view, const std::string& gbPath) {
     view.load(pageAddress(fileNameOf(gbPath)));
 }
 
+void showEmptyPage(QWebEngineView& view) {
+    pageOf(view)->setFolder({});
+    view.load(QUrl(QStringLiteral("about:blank")));
+}
+
 }  // namespace tarvel

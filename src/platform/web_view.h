@@ -28,6 +28,9 @@ QWebEngineView* makePageBrowser(QWidget* parent);
 // has not changed. A view not made by makePageBrowser is made safe first.
 void showLocalPage(QWebEngineView& view, const std::string& gbPath);
 
+// Shows nothing: the page shown before is gone and the view reads no folder.
+void showEmptyPage(QWebEngineView& view);
+
 // The file a shown page's request stands for: a regular file inside the
 // folder once symbolic links are resolved, or nothing.
 std::optional<std::string> servedFile(const std::string& gbFolder, const QUrl& url);

@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/page_design.h"
 #include "designer/designer_window.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/crypto.h"
 #include "platform/dialogs.h"
@@ -289,6 +290,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     setMode(w, !text.empty());
     finishLoad(w);
     markProjectSaved(w, kHtmlPage);
+    previewOpenedPage();
 }
 
 bool refuseUnopenableProjectFile(const std::string& path) {

@@ -88,6 +88,28 @@ TEST(LocalPageView, ShowsEachWriteOfTheSameFileAsGbk) {
     }
 }
 
+TEST(LocalPageView, AnEmptyPageTakesThePlaceOfTheShownOne) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = toGb(dir.path()) + "/before.html";
+    ASSERT_TRUE(writeFileBytes(path, pageWithTitle("之前的页", 0)));
+    std::unique_ptr<QWebEngineView> view(makePageBrowser(nullptr));
+    view->resize(300, 200);
+    QSignalSpy loaded(view.get(), &QWebEngineView::loadFinished);
+    showLocalPage(*view, path);
+    ASSERT_TRUE(loaded.wait(30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->title() == QString::fromUtf8("之前的页"); }, 10000));
+    loaded.clear();
+    showEmptyPage(*view);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
+    EXPECT_EQ(view->url(), QUrl(QStringLiteral("about:blank")));
+    QString text = QStringLiteral("unread");
+    view->page()->toPlainText([&text](const QString& t) { text = t; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text != QStringLiteral("unread"); }, 10000));
+    EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

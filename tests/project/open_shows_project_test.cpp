@@ -7,6 +7,7 @@
 #include "app/toolbar1.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/crypto.h"
@@ -16,9 +17,11 @@
 #include "project/open_by_extension.h"
 #include "project/project_file_layout.h"
 #include "project/project_window_fixture.h"
+#include "project/unsaved_work.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
 #include <QTabWidget>
@@ -40,12 +43,14 @@ enum class Way { CommandLine, OpenMenu, FilePanel, ExampleList };
 
 class OpenShowsProject : public test::ProjectWindowTest {
 protected:
-    // A saved project with a button, a label and an edit box, copied into the
-    // examples folder; then the program starts again with nothing drawn.
+    // A saved project with a button, a label and an edit box drawn with
+    // dynamic generation on, copied into the examples folder; then the
+    // program starts again with nothing drawn.
     void saveDemoAndRestart(bool onCommandLine = false) {
         restart({});
         MainWindow& w = window();
         w.项目_高级选择夹->setTabText(kHtmlPage, QString::fromUtf8("demo.ZivHTML"));
+        w.动态代码生成_选择框->setChecked(true);
         int x = 20;
         for (const K kind : kDrawnKinds) draw(kind, x += 100, 30);
         w.menuItem(QString::fromUtf8("保存.ZivHTML"))->trigger();
@@ -217,6 +222,39 @@ TEST_F(OpenShowsProject, AnOpenOverDrawnWorkAsksOnce) {
         EXPECT_EQ(globals().kind(K::Button).controls.size(), 1u);
         if (fileExists(htmlDir() + "drawn.ZivHTML")) {
             ASSERT_TRUE(removeFile(htmlDir() + "drawn.ZivHTML"));
+        }
+    }
+}
+
+// A table drawn with dynamic generation on is in the preview; after the
+// demo project opens, the preview never shows the table's page again.
+TEST_F(OpenShowsProject, ThePreviewFollowsTheOpen) {
+    for (const bool dynamic : {true, false}) {
+        SCOPED_TRACE(dynamic ? "dynamic generation on" : "dynamic generation off");
+        saveDemoAndRestart();
+        MainWindow& w = window();
+        std::vector<std::string> preview;  // "clear" and the shown paths, in order
+        LivePreviewControls c = livePreviewControls();
+        c.showPage = [&preview](const std::string& path) { preview.push_back(path); };
+        c.clearPage = [&preview] { preview.push_back("clear"); };
+        setLivePreviewControls(c);
+        w.动态代码生成_选择框->setChecked(true);
+        draw(K::Table, 10, 10);
+        ASSERT_EQ(preview, std::vector<std::string>{previewPagePath()});
+        ASSERT_NE(readFileBytes(previewPagePath()).value_or("").find(gb("表格1")), std::string::npos);
+        markProjectSaved(w, kHtmlPage);
+        w.动态代码生成_选择框->setChecked(dynamic);
+        preview.clear();
+        DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::Yes);  // the editor holds the table's page
+        open(Way::FilePanel);
+        if (dynamic) {
+            EXPECT_EQ(preview, (std::vector<std::string>{"clear", previewPagePath()}));
+            const std::string page = readFileBytes(previewPagePath()).value_or("");
+            EXPECT_NE(page.find(gb("按钮1")), std::string::npos);
+            EXPECT_EQ(page.find(gb("表格1")), std::string::npos);
+        } else {
+            EXPECT_EQ(preview, std::vector<std::string>{"clear"});
         }
     }
 }
