@@ -115,10 +115,12 @@ int findRecordIndex(const std::vector<std::string>& records, std::string_view na
 std::string pastedRecord(ComponentKind kind, std::string_view fresh, std::string_view source) {
     using K = ComponentKind;
     const size_t ownFrom = kind == K::Label || kind == K::Button ? 9 : kind == K::Table ? 10 : 7;
-    std::vector<std::string> fields = recordFields(fresh);
-    const std::vector<std::string> from = recordFields(source);
-    if (from.size() != fields.size()) return std::string(fresh);
-    for (size_t i = ownFrom; i < fields.size(); ++i) fields[i] = from[i];
+    const std::vector<std::string> own = recordFields(fresh);
+    std::vector<std::string> fields = recordFields(source);
+    // A record the property updaters wrote may end with a "|".
+    const bool endsWithBar = fields.size() == own.size() + 1 && fields.back().empty();
+    if (fields.size() != own.size() && !endsWithBar) return std::string(fresh);
+    for (size_t i = 0; i < ownFrom && i < own.size(); ++i) fields[i] = own[i];
     return joinRecordFields(fields);
 }
 

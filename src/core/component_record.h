@@ -49,8 +49,8 @@ int findRecordIndex(const std::vector<std::string>& records, std::string_view na
 const std::string* findRecord(const std::vector<std::string>& records, std::string_view name);
 // The record of a pasted component: the fresh record's fields that its own
 // control gives (name, handle, name cell, geometry, caption, visibility, a
-// table's shape), the source's values for the rest; the fresh record when
-// the source has another field count.
+// table's shape), the source's values for the rest (a trailing "|" kept);
+// the fresh record when the source has another field count.
 std::string pastedRecord(ComponentKind kind, std::string_view fresh, std::string_view source);
 
 // The record of one component: the first carrying its window handle (a

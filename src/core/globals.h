@@ -174,10 +174,7 @@ struct Globals {
     int32_t copiedWidth = 0;
     int32_t copiedHeight = 0;
     std::string copiedComponentName;
-    // What a single paste gives the new component: the copied one's record
-    // and, for a combo box, its items (the text after the item list's name).
-    std::string copiedRecord;
-    std::optional<std::string> copiedItems;
+    // The rest of a single copy (values, look) is kept by designer/component_paste.
     std::string pressedButtonName;
     std::string pressedLabelName;
 

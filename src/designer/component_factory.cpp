@@ -58,12 +58,24 @@ bool skipped(const char* name) {
     return false;
 }
 
+// The properties a copy takes, per class, looked up once.
+const std::vector<QMetaProperty>& copiedProperties(const QMetaObject* meta) {
+    static std::unordered_map<const QMetaObject*, std::vector<QMetaProperty>> cache;
+    auto [it, fresh] = cache.try_emplace(meta);
+    if (fresh)
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            if (p.isWritable() && p.isStored() && !skipped(p.name())) it->second.push_back(p);
+        }
+    return it->second;
+}
+
 void copyMetaProperties(const QWidget* source, QWidget* copy) {
-    const QMetaObject* meta = source->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty p = meta->property(i);
-        if (!p.isWritable() || !p.isStored() || skipped(p.name())) continue;
-        p.write(copy, p.read(source));
+    for (const QMetaProperty& p : copiedProperties(source->metaObject())) {
+        // A write of the value the new widget holds already only costs: a
+        // table relays itself out at each.
+        const QVariant value = p.read(source);
+        if (p.read(copy) != value) p.write(copy, value);
     }
     for (const QByteArray& name : source->dynamicPropertyNames())
         if (name != "windowHandle" && name != "tarvelControlRef") copy->setProperty(name, source->property(name));

@@ -13,7 +13,12 @@
 #include "platform/text.h"
 
 #include <QCursor>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -49,20 +54,39 @@ std::vector<QRect> selectionGeometries(bool previous) {
     return out;
 }
 
-// What a new component takes from the one it is a copy of.
+// What a copy takes from its source: every value but its number, handle
+// and place, on the control as in the record and the item list.
 struct Source {
-    QSize size;
+    std::string name;      // the source's code name
+    ComponentState state;  // size, caption or text, a table's shape and cells
     std::string record;
-    std::optional<std::string> items;  // a combo box's item list, after the name
+    std::optional<std::string> items;  // a combo box's, after the list's name
+    QFont font;
+    QPalette palette;
+    QString styleSheet;
+    QPixmap picture;
 };
 
 Source sourceOf(ComponentKind kind, const QWidget* w) {
     const KindModel& m = globals().kind(kind);
-    const std::string name = componentCodeName(kind, w);
-    const int i = findComponentRecordIndex(m.records, name, handleOf(w));
-    Source s{w->size(), i >= 0 ? m.records[size_t(i)] : std::string(), std::nullopt};
-    if (kind == K::ComboBox) s.items = findComboItems(globals().comboBoxItemLists, name);
+    Source s;
+    s.name = componentCodeName(kind, w);
+    s.state = readComponentState(kind, w);
+    const int i = findComponentRecordIndex(m.records, s.name, handleOf(w));
+    if (i >= 0) s.record = m.records[size_t(i)];
+    if (kind == K::ComboBox) s.items = findComboItems(globals().comboBoxItemLists, s.name);
+    s.font = w->font();
+    s.palette = w->palette();
+    s.styleSheet = w->styleSheet();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) s.picture = label->pixmap();
     return s;
+}
+
+// The last single copy, taken when it was copied: the source may be edited
+// or deleted before the paste.
+std::optional<Source>& copiedSource() {
+    static std::optional<Source> source;
+    return source;
 }
 
 // Every left press leaves an edit box multi-line; a pasted one starts so.
@@ -73,24 +97,58 @@ void makeMultiLine(QWidget* w) {
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
+void showLook(QWidget* w, const Source& s) {
+    if (w->font() != s.font) w->setFont(s.font);
+    if (w->palette() != s.palette) w->setPalette(s.palette);
+    if (w->styleSheet() != s.styleSheet) w->setStyleSheet(s.styleSheet);
+}
+
+// The source's caption, text, cells, items, picture and look on the new
+// control. A caption still the source's own name becomes the copy's. Radio
+// buttons and check boxes are known by their caption in the page code, so
+// theirs is always the copy's own name: two elements never share an id.
+void showSourceValues(ComponentKind kind, QWidget* w, const Source& s, const std::string& name) {
+    if (s.name.empty()) return;  // nothing but a size was copied
+    showLook(w, s);
+    const bool ownCaption = s.state.caption == s.name || kind == K::RadioButton || kind == K::CheckBox;
+    if (captionIsName(kind)) setControlText(w, ownCaption ? name : s.state.caption);
+    else if (kind == K::EditBox || kind == K::TextBlock) setControlText(w, s.state.caption);
+    else if (auto* grid = qobject_cast<QTableWidget*>(w); grid && kind == K::Table) showTableState(*grid, s.state);
+    else if (auto* label = qobject_cast<QLabel*>(w); label && !s.picture.isNull()) label->setPixmap(s.picture);
+}
+
+// A copy lands inside the page: past its right or bottom edge it moves in,
+// and a copy larger than the page keeps its left or top edge at 0.
+QRect insidePage(const QRect& r, QSize page) {
+    const auto along = [](int at, int size, int room) { return std::max(0, std::min(at, room - size)); };
+    return {along(r.x(), r.width(), page.width()), along(r.y(), r.height(), page.height()), r.width(), r.height()};
+}
+
+QSize pageSize() {
+    const DesignerWindow* d = DesignerWindow::instance();
+    return d && d->窗口画板 ? d->窗口画板->size() : QSize();
+}
+
 // One new component of the kind at the place, with the source's values
 // under its own number.
-ControlRef pasteOne(ComponentKind kind, QPoint place, const Source& source) {
+ControlRef pasteOne(ComponentKind kind, const QRect& place, const Source& source, ComponentNumbers& numbers) {
     KindModel& m = globals().kind(kind);
     const ControlRef ref = copyComponentTemplate(kind);
     QWidget* w = controlWidget(ref);
     if (!w) return {};
-    const std::string number = takeNextComponentNumber(kind);
+    const std::string number = numbers.take();
     m.controls.push_back(ref);
-    w->setGeometry(QRect(place, source.size));
+    w->setGeometry(place);
     w->show();
     setTag(w, number);
     const std::string name = kindWord(kind) + number;
-    if (captionIsName(kind)) setControlText(w, name);
     if (kind == K::EditBox) makeMultiLine(w);
+    showSourceValues(kind, w, source, name);
     if (kind == K::ComboBox) {
-        if (DesignerWindow* d = DesignerWindow::instance()) d->窗口画板->repaint();
-        globals().comboBoxItemLists.push_back(name + "|" + source.items.value_or(gb("项目")));
+        const std::string items = source.items.value_or(gb("项目"));
+        showComboItems(w, items);
+        globals().comboBoxItemLists.push_back(name + "|" + items);
+        if (DesignerWindow* d = DesignerWindow::instance()) d->窗口画板->update();
     }
     const std::string fresh = defaultRecord(kind, readComponentState(kind, w));
     m.records.push_back(source.record.empty() ? fresh : pastedRecord(kind, fresh, source.record));
@@ -101,27 +159,55 @@ void pasteSingle(QPoint at) {
     const Globals& g = globals();
     const std::optional<ComponentKind> kind = kindOfName(g.copiedComponentName);
     if (!kind) return;
-    const Source source{QSize(g.copiedWidth, g.copiedHeight), g.copiedRecord, g.copiedItems};
-    const ControlRef ref = pasteOne(*kind, at, source);
+    Source source;
+    if (copiedSource() && copiedSource()->name == g.copiedComponentName) source = *copiedSource();
+    const QRect place = insidePage(QRect(at, QSize(g.copiedWidth, g.copiedHeight)), pageSize());
+    ComponentNumbers numbers(*kind);
+    const ControlRef ref = pasteOne(*kind, place, source, numbers);
     if (ref.isNull()) return;
     makeComponentCurrent(*kind, ref);
     placeGripsAround(ref);
 }
 
+struct PlannedCopy {
+    ComponentKind kind;
+    QRect place;
+    Source source;
+};
+
+// The copies' places keep their distances; the group as a whole moves into the page.
+void moveInsidePage(std::vector<PlannedCopy>& plan) {
+    QRect box;
+    for (const PlannedCopy& p : plan) box = box.isNull() ? p.place : box.united(p.place);
+    const QPoint shift = insidePage(box, pageSize()).topLeft() - box.topLeft();
+    for (PlannedCopy& p : plan) p.place.translate(shift);
+}
+
 // Each kind's members come from its previous selection when it has one
 // (the group a canvas click moved there), else from its current selection.
 // The previous group is not selected again: it would have no outlines.
+// Every source is read before the first copy is made.
 void pasteGroup(QPoint at) {
     QPoint anchor = leftmostCorner(selectionGeometries(false)).value_or(QPoint(0, 0));
+    std::vector<PlannedCopy> plan;
     for (const ComponentKind kind : boxOrder()) {
         KindModel& m = globals().kind(kind);
         if (!m.previousSelected.empty()) {
             anchor = boxCorner(selectionGeometries(true), anchor);
         }
         const QPoint offset = anchor - at;
-        const std::vector<ControlRef> members = m.previousSelected.empty() ? m.selected : m.previousSelected;
+        const std::vector<ControlRef>& members = m.previousSelected.empty() ? m.selected : m.previousSelected;
         for (const ControlRef member : members)
-            if (const QWidget* w = controlWidget(member)) pasteOne(kind, w->pos() - offset, sourceOf(kind, w));
+            if (const QWidget* w = controlWidget(member))
+                plan.push_back({kind, w->geometry().translated(-offset), sourceOf(kind, w)});
+    }
+    if (plan.empty()) return;
+    moveInsidePage(plan);
+    std::vector<std::optional<ComponentNumbers>> numbers(kKindCount);
+    for (const PlannedCopy& p : plan) {
+        std::optional<ComponentNumbers>& kindNumbers = numbers[size_t(kindIndex(p.kind))];
+        if (!kindNumbers) kindNumbers.emplace(p.kind);
+        pasteOne(p.kind, p.place, p.source, *kindNumbers);
     }
 }
 
@@ -168,12 +254,10 @@ void onCopyComponentMenuSelected() {
     const QWidget* w = currentComponentWidget();
     g.copiedIsGroup = copiesTheGroup(kind, w);
     if (g.copiedIsGroup || !kind || !w) return;
-    const Source s = sourceOf(*kind, w);
-    g.copiedWidth = s.size.width();
-    g.copiedHeight = s.size.height();
-    g.copiedComponentName = componentCodeName(*kind, w);
-    g.copiedRecord = s.record;
-    g.copiedItems = s.items;
+    copiedSource() = sourceOf(*kind, w);
+    g.copiedWidth = w->width();
+    g.copiedHeight = w->height();
+    g.copiedComponentName = copiedSource()->name;
 }
 
 void pasteComponentsAt(QPoint at) {

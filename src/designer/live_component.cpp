@@ -8,12 +8,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tarvel {
@@ -34,19 +36,29 @@ void showComboItems(QWidget* comboBox, const std::string& itemsText) {
 std::string tagOf(const QWidget* widget) { return toGb(widget->property(kTag).toString()); }
 void setTag(QWidget* widget, const std::string& tag) { widget->setProperty(kTag, fromGb(tag)); }
 
-std::string takeNextComponentNumber(ComponentKind kind) {
-    KindModel& m = globals().kind(kind);
-    const auto following = [](int32_t n) { return n >= 0 && n < INT32_MAX ? n + 1 : 1; };
+namespace {
+
+int32_t followingNumber(int32_t n) { return n >= 0 && n < INT32_MAX ? n + 1 : 1; }
+
+}  // namespace
+
+ComponentNumbers::ComponentNumbers(ComponentKind kind) : kind_(kind) {
     // The tags as stored (ASCII digits), without a GB2312 round trip per component.
-    QSet<QString> taken;
-    for (const ControlRef& ref : m.controls)
-        if (const QWidget* w = controlWidget(ref)) taken.insert(w->property(kTag).toString());
+    for (const ControlRef& ref : globals().kind(kind).controls)
+        if (const QWidget* w = controlWidget(ref)) taken_.insert(w->property(kTag).toString());
+}
+
+std::string ComponentNumbers::take() {
+    KindModel& m = globals().kind(kind_);
     // Fewer components than numbers: the search ends.
-    int32_t n = following(m.counter);
-    while (taken.contains(QString::number(n))) n = following(n);
+    int32_t n = followingNumber(m.counter);
+    while (taken_.contains(QString::number(n))) n = followingNumber(n);
     m.counter = n;
+    taken_.insert(QString::number(n));
     return std::to_string(n);
 }
+
+std::string takeNextComponentNumber(ComponentKind kind) { return ComponentNumbers(kind).take(); }
 
 int32_t handleOf(const QWidget* widget) { return widget->property(kHandle).toInt(); }
 void setHandle(QWidget* widget, int32_t handle) { widget->setProperty(kHandle, handle); }
@@ -95,6 +107,19 @@ ComponentState readComponentState(ComponentKind kind, const QWidget* widget) {
             s.cells[row].push_back(item ? lfToCrlf(toGb(item->text())) : std::string());
         }
     return s;
+}
+
+void showTableState(QTableWidget& grid, const ComponentState& s) {
+    grid.setRowCount(std::max(0, s.rowCount));
+    grid.setColumnCount(std::max(0, s.colCount));
+    if (s.rowCount > 0) grid.verticalHeader()->setDefaultSectionSize(s.rowHeight);
+    if (s.colCount > 0) grid.horizontalHeader()->setDefaultSectionSize(s.colWidth);
+    for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, s.rowHeight);
+    for (int c = 0; c < grid.columnCount(); ++c) grid.setColumnWidth(c, s.colWidth);
+    for (size_t r = 0; r < s.cells.size() && int(r) < grid.rowCount(); ++r)
+        for (size_t c = 0; c < s.cells[r].size() && int(c) < grid.columnCount(); ++c)
+            if (!s.cells[r][c].empty())
+                grid.setItem(int(r), int(c), new QTableWidgetItem(fromGb(crlfToLf(s.cells[r][c]))));
 }
 
 std::string liveComponentName(ComponentKind kind, const QWidget* widget) {

@@ -5,9 +5,13 @@
 #include "core/component_kind.h"
 #include "core/component_state.h"
 
+#include <QSet>
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
+class QTableWidget;
 class QWidget;
 
 namespace tarvel {
@@ -22,6 +26,18 @@ void setTag(QWidget* widget, const std::string& tag);
 // file may hold any number): then the next free one after it, going on from
 // 1 after the largest.
 std::string takeNextComponentNumber(ComponentKind kind);
+
+// The numbers a batch of new components of one kind takes, each as
+// takeNextComponentNumber gives it, with the kind's live tags read once.
+class ComponentNumbers {
+public:
+    explicit ComponentNumbers(ComponentKind kind);
+    std::string take();
+
+private:
+    ComponentKind kind_;
+    QSet<QString> taken_;
+};
 
 // The window handle the factory gave the control (0 when none).
 int32_t handleOf(const QWidget* widget);
@@ -38,6 +54,9 @@ void showComboItems(QWidget* comboBox, const std::string& itemsText);
 // Geometry relative to the canvas, visibility as set (not as shown: the
 // designer window may be hidden), texts, and a table's grid.
 ComponentState readComponentState(ComponentKind kind, const QWidget* widget);
+// A table takes the shape and cells the state holds (a state of no rows
+// keeps the grid's row height, of no columns its column width).
+void showTableState(QTableWidget& grid, const ComponentState& state);
 
 // The component's name, read back from its kind word and tag (radio buttons
 // and check boxes: their caption).

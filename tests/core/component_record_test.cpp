@@ -80,5 +80,31 @@ TEST(ComponentRecords, FieldsSplitAtEveryBar) {
     EXPECT_EQ(recordFields(""), (std::vector<std::string>{""}));
 }
 
+// A pasted record: the copy's own identity, place and size, the source's
+// values; a source the property updaters ended with "|" keeps its values.
+TEST(ComponentRecords, PastedRecordTakesTheSourcesValues) {
+    struct PasteCase {
+        const char* name;
+        ComponentKind kind;
+        const char* fresh;
+        const char* source;
+        const char* expected;
+    } const cases[] = {
+        {"text block", K::TextBlock, "文本框2|9|5|6|7|8|真|#000000|默认|默认",
+         "文本框1|3|1|2|3|4|真|#112233|楷体|5", "文本框2|9|5|6|7|8|真|#112233|楷体|5"},
+        {"text block ending with a bar", K::TextBlock, "文本框2|9|5|6|7|8|真|#000000|默认|默认",
+         "文本框1|3|1|2|3|4|真|#1122333359889|楷体|5|", "文本框2|9|5|6|7|8|真|#1122333359889|楷体|5|"},
+        {"label keeps its own caption field", K::Label, "标签2|9|标签|5|6|7|8|你好|真|XXX",
+         "标签1|3|标签1|1|2|3|4|别的|假|http://a", "标签2|9|标签|5|6|7|8|你好|真|http://a"},
+        {"table keeps its own shape", K::Table, "表格2|9|5|6|7|8|25|70|3|4|1|1|1|#000000|#000000|#000000|#FFFFFF",
+         "表格1|3|1|2|3|4|20|60|4|2|2|1|1|#000000|#000000|#000000|#00FF00",
+         "表格2|9|5|6|7|8|25|70|3|4|2|1|1|#000000|#000000|#000000|#00FF00"},
+        {"another layout", K::RectBar, "矩形条2|9|5|6|7|8|真|#FFFFFF", "矩形条1|3|1|2|3|4|真|#00FF00|x|y",
+         "矩形条2|9|5|6|7|8|真|#FFFFFF"},
+    };
+    for (const PasteCase& c : cases)
+        EXPECT_EQ(gbToUtf8(pastedRecord(c.kind, gb(c.fresh), gb(c.source))), c.expected) << c.name;
+}
+
 }  // namespace
 }  // namespace tarvel

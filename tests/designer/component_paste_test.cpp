@@ -5,8 +5,12 @@
 #include "designer/live_component.h"
 #include "livecode/preview.h"
 #include "menu_fixture.h"
+#include "properties/swatch_picker.h"
+#include "support/grid_typing.h"
 
+#include <QComboBox>
 #include <QCursor>
+#include <QTableWidget>
 
 namespace tarvel::test {
 namespace {
@@ -15,6 +19,11 @@ using K = ComponentKind;
 
 class PasteTest : public MenuTest {
 protected:
+    // A page with room for the pastes below its default height.
+    void SetUp() override {
+        MenuTest::SetUp();
+        designer->窗口画板->resize(900, 700);
+    }
     void copyOf(QWidget* c) {
         rightPress(c);
         choose("复制组件");
@@ -138,6 +147,208 @@ TEST_F(PasteTest, CopyTakesTheRightPressedComponentUnlessItIsAMember) {
     EXPECT_EQ(globals().kind(K::Label).controls.size(), 2u);
     EXPECT_EQ(globals().kind(K::Button).controls.size(), 2u);
     EXPECT_EQ(globals().kind(K::EditBox).controls.size(), 2u);
+}
+
+// What the user gives each kind's source through the grid, the panel and
+// the control itself, before it is copied.
+class PasteValuesTest : public PasteTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void type(int row, const char* utf8) { typeIntoGrid(*window().高级表格1, row, utf8); }
+    static void pick(QComboBox* combo, const char* utf8) {
+        const int index = combo->findText(QString::fromUtf8(utf8));
+        ASSERT_GE(index, 0) << utf8;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    static void pickColour(SwatchPicker* picker, uint32_t colour) {
+        picker->setColour(colour);
+        emit picker->colourChanged();
+    }
+    void press(QWidget* c) {
+        QTest::mousePress(c, Qt::LeftButton, {}, {3, 3});
+        QTest::mouseRelease(c, Qt::LeftButton, {}, {3, 3});
+    }
+    void give(K kind, QWidget* c) {
+        press(c);
+        MainWindow& w = window();
+        switch (kind) {
+        case K::Label: type(6, "标签甲"); type(8, "http://a.example/x"); break;
+        case K::Button: type(6, "按钮甲"); pick(w.按钮方式组合框, "提交按钮"); break;
+        case K::EditBox:
+            pick(w.输入方式组合框, "多行输入");
+            type(8, "3");
+            type(9, "20");
+            setControlText(c, gb("第一行\r\n第二行"));
+            break;
+        case K::PictureBox: type(7, "图说明"); type(9, "http://p.example"); break;
+        case K::Table: {
+            type(6, "25");
+            type(7, "70");
+            type(8, "3");
+            type(9, "4");
+            type(10, "2");
+            pickColour(w.背景颜色选择器, 0x00FF00);
+            static_cast<QTableWidget*>(c)->setItem(1, 2, new QTableWidgetItem(QString::fromUtf8("格甲")));
+            break;
+        }
+        case K::RadioButton: type(6, "选项甲"); break;
+        case K::CheckBox: type(6, "勾选甲"); break;
+        case K::ComboBox:
+            globals().comboBoxItemLists.back() = gb("组合框1|红|绿|蓝|");
+            showComboItems(c, gb("红|绿|蓝|"));
+            type(8, "标题甲");
+            break;
+        case K::Player: type(8, "5"); type(9, "60"); pick(w.样式组合框, "较小面板"); break;
+        case K::TextBlock:
+            pickColour(w.文本颜色选择器, 0x332211);
+            pick(w.字体组合框, "楷体");
+            pick(w.文字型号组合框, "5");
+            setControlText(c, gb("文字甲"));
+            break;
+        case K::RectBar: pickColour(w.矩形条_颜色选择器, 0x00FF00); break;
+        }
+    }
+    // Lines from the first holding `from` to the next holding `to`.
+    std::string section(const std::string& from, const std::string& to) const {
+        const std::string text = code();
+        const size_t start = text.find(from);
+        if (start == std::string::npos) return "(none: " + gbToUtf8(from) + ")";
+        return text.substr(start, text.find(to, start) - start);
+    }
+    std::string elementOf(const std::string& name) const {
+        return GetParam() ? section(gb("<定义元素 身份=") + name + ">", gb("</定义元素>"))
+                          : section("<DIV id=" + name + ">", "</DIV>");
+    }
+    std::string ruleOf(const std::string& name) const { return section("#" + name + " {", "}"); }
+    std::string placeText(const QWidget* c) const {
+        const std::string left = std::to_string(c->x()) + "px; ", top = std::to_string(c->y()) + "px;";
+        return GetParam() ? gb("左边:") + left + gb("上边:") + top : "left:" + left + "top:" + top;
+    }
+    static std::string replaced(std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    }
+    static std::vector<std::string> comboItems(const QWidget* c) {
+        std::vector<std::string> items;
+        const auto* combo = qobject_cast<const QComboBox*>(c);
+        for (int i = 0; combo && i < combo->count(); ++i) items.push_back(toGb(combo->itemText(i)));
+        return items;
+    }
+    static std::string recordOf(K kind, const QWidget* c) {
+        const std::string name = kindWord(kind) + tagOf(c);
+        const std::string* r = findRecord(globals().kind(kind).records, name);
+        return r ? *r : std::string();
+    }
+
+    // The copy shows, records and generates every value of its source under its own name.
+    void expectCopyOf(K kind, QWidget* source, QWidget* copy) {
+        SCOPED_TRACE(kindInfo(kind).name);
+        ASSERT_NE(copy, source);
+        // Radio buttons and check boxes go by their caption in the page code; a
+        // copy is named and captioned by its own number.
+        const bool byCaption = kind == K::RadioButton || kind == K::CheckBox;
+        const std::string from = byCaption ? controlText(source) : kindWord(kind) + tagOf(source);
+        const std::string to = kindWord(kind) + tagOf(copy);
+        EXPECT_EQ(controlText(copy), byCaption ? to : controlText(source));
+        EXPECT_EQ(copy->styleSheet(), source->styleSheet());
+        EXPECT_EQ(copy->font(), source->font());
+        EXPECT_EQ(comboItems(copy), comboItems(source));
+        if (kind == K::ComboBox) EXPECT_EQ(findComboItems(globals().comboBoxItemLists, to), gb("红|绿|蓝|"));
+        if (kind == K::Table) {
+            const auto* s = static_cast<const QTableWidget*>(source);
+            const auto* t = static_cast<const QTableWidget*>(copy);
+            EXPECT_EQ(QRect(t->rowHeight(0), t->columnWidth(0), t->rowCount(), t->columnCount()), QRect(25, 70, 3, 4));
+            EXPECT_EQ(QRect(s->rowHeight(0), s->columnWidth(0), s->rowCount(), s->columnCount()), QRect(25, 70, 3, 4));
+            ASSERT_NE(t->item(1, 2), nullptr);
+            EXPECT_EQ(t->item(1, 2)->text(), QString::fromUtf8("格甲"));
+        }
+        const std::vector<std::string> expected = recordFields(recordOf(kind, source));
+        const std::vector<std::string> got = recordFields(recordOf(kind, copy));
+        EXPECT_EQ(got[0], to);
+        if (byCaption) {
+            // Their records hold nothing but what the control shows.
+            EXPECT_NE(std::find(got.begin(), got.end(), to), got.end()) << gbToUtf8(recordOf(kind, copy));
+        } else {
+            // Name, handle, name cell, place and size are the copy's own.
+            const size_t carriedFrom = kind == K::Label || kind == K::Button ? 9 : kind == K::Table ? 10 : 7;
+            ASSERT_EQ(got.size(), expected.size()) << gbToUtf8(recordOf(kind, copy));
+            for (size_t i = carriedFrom; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "field " << i;
+        }
+        EXPECT_EQ(elementOf(to), replaced(elementOf(from), from, to)) << gbToUtf8(code());
+        EXPECT_EQ(ruleOf(to), replaced(replaced(ruleOf(from), from, to), placeText(source), placeText(copy)));
+    }
+};
+
+TEST_P(PasteValuesTest, EveryKindCarriesItsValuesThroughSingleAndGroupPaste) {
+    setModes(GetParam(), true);
+    std::vector<std::pair<K, QWidget*>> sources;
+    int top = 20;
+    for (const K kind : boxOrder()) {
+        QWidget* c = draw(kind, {40, top}, {140, top + 30});
+        ASSERT_NE(c, nullptr);
+        give(kind, c);
+        sources.emplace_back(kind, c);
+        top += 45;
+    }
+    // Values that reach the page code show there before they are copied.
+    EXPECT_NE(code().find(gb("标签甲")), std::string::npos) << gbToUtf8(code());
+    int row = 20;
+    for (const auto& [kind, source] : sources) {
+        copyOf(source);
+        pasteAt({300, row});
+        expectCopyOf(kind, source, last(kind));
+        row += 45;
+    }
+    drag({10, 10}, {200, top});
+    ASSERT_EQ(globals().selectedComponentBoxes.size(), sources.size());
+    copyOf(sources.front().second);
+    ASSERT_TRUE(globals().copiedIsGroup);
+    pasteAt({600, 20});
+    for (const auto& [kind, source] : sources) {
+        EXPECT_EQ(last(kind)->pos(), source->pos() + QPoint(560, 0));
+        expectCopyOf(kind, source, last(kind));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, PasteValuesTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Chinese" : "English"; });
+
+// A copy lands where the user can reach it: a paste past the page's right or
+// bottom edge, or left of or above the page, moves it in.
+TEST_F(PasteTest, APasteAtThePageEdgeMovesTheCopyIn) {
+    setModes(true, true);
+    QWidget* button = draw(K::Button, {40, 50}, {100, 90});  // 60 x 40 on a 900 x 700 page
+    struct Case {
+        const char* name;
+        QPoint at;
+        QPoint lands;
+    } const cases[] = {
+        {"inside", {300, 200}, {300, 200}},
+        {"past the right edge", {880, 200}, {840, 200}},
+        {"past the bottom edge", {300, 690}, {300, 660}},
+        {"past the corner", {895, 699}, {840, 660}},
+        {"left of and above the page", {-50, -30}, {0, 0}},
+    };
+    copyOf(button);
+    for (const Case& c : cases) {
+        pasteAt(c.at);
+        EXPECT_EQ(last(K::Button)->geometry(), QRect(c.lands, QSize(60, 40))) << c.name;
+    }
+    // In the page code too.
+    EXPECT_NE(code().find(gb("左边:0px; 上边:0px;")), std::string::npos) << gbToUtf8(code());
+}
+
+// A group moves in as a whole: its members keep their distances.
+TEST_F(PasteTest, AGroupPastedAtThePageEdgeMovesInWhole) {
+    setModes(true, true);
+    QWidget* label = draw(K::Label, {100, 50}, {160, 70});
+    draw(K::Button, {40, 200}, {100, 240});
+    drag({10, 10}, {250, 300});
+    copyOf(label);
+    pasteAt({870, 680});  // the button's copy there, the label's 60 right and 150 up
+    EXPECT_EQ(last(K::Button)->geometry(), QRect(780, 660, 60, 40));
+    EXPECT_EQ(last(K::Label)->geometry(), QRect(840, 510, 60, 20));
 }
 
 TEST_F(PasteTest, StaticGenerationMakesTheComponentsAndLeavesTheCode) {
