@@ -2,6 +2,8 @@
 #include "codegen/combo_option_rewriter.h"
 
 #include "codegen/rewrite_frame.h"
+#include "core/attribute_value.h"
+#include "core/page_design.h"
 #include "platform/text.h"
 
 #include <cstddef>
@@ -54,15 +56,6 @@ std::optional<Span> selectBlock(const std::vector<std::string>& lines, Span bloc
 
 }  // namespace
 
-std::vector<std::string> splitComboItems(std::string_view itemsText) {
-    std::vector<std::string> items;
-    size_t from = 0;
-    for (size_t next; (next = itemsText.find('|', from)) != std::string_view::npos; from = next + 1)
-        items.emplace_back(itemsText.substr(from, next - from));
-    if (from < itemsText.size()) items.emplace_back(itemsText.substr(from));
-    return items;
-}
-
 ComboEntry splitComboEntry(std::string_view entry) {
     const size_t bar = entry.find('|');
     ComboEntry e{std::string(entry.substr(0, bar)), {}};
@@ -84,7 +77,7 @@ std::vector<std::string> rewriteComboOptionLines(std::vector<std::string> lines,
     std::vector<std::string> options;
     for (const std::string& item : e.items) {
         options.push_back(m.optionLine);
-        options.push_back(item);
+        options.push_back(elementText(item));
     }
     const auto open = lines.begin() + static_cast<std::ptrdiff_t>(select->first);
     lines.erase(open + 1, lines.begin() + static_cast<std::ptrdiff_t>(select->last));

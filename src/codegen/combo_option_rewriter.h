@@ -11,13 +11,8 @@
 
 namespace tarvel {
 
-// An items text ("红|绿|") taken apart: every "|" ends an item (two adjacent
-// give an empty one); a rest after the last "|" is one more item when it is
-// not empty.
-std::vector<std::string> splitComboItems(std::string_view itemsText);
-
 // An item-list entry ("组合框2|红|绿|"): the key before the first "|", then
-// the items.
+// the items (splitComboItems of core/page_design.h).
 struct ComboEntry {
     std::string key;
     std::vector<std::string> items;

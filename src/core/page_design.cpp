@@ -15,6 +15,21 @@ std::string pageBackgroundImageAttribute(std::string_view path) {
     return gb(" 背景图片=") + '"' + pathAttributeValue(path) + '"';
 }
 
+std::string joinComboItems(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += escapeFieldHolding(item, {"|"}) + '|';
+    return out;
+}
+
+std::vector<std::string> splitComboItems(std::string_view itemsText) {
+    std::vector<std::string> items;
+    size_t from = 0;
+    for (size_t next; (next = itemsText.find('|', from)) != std::string_view::npos; from = next + 1)
+        items.push_back(unescapeField(itemsText.substr(from, next - from)));
+    if (from < itemsText.size()) items.push_back(unescapeField(itemsText.substr(from)));
+    return items;
+}
+
 std::vector<std::string> comboBoxItems(std::string_view contentBlock) {
     const std::string& startMarker = contentStartMarker();
     const std::string& endMarker = contentEndMarker();
@@ -23,17 +38,7 @@ std::vector<std::string> comboBoxItems(std::string_view contentBlock) {
     if (end != std::string_view::npos) text = text.substr(0, end);
     const size_t start = text.find(startMarker);
     if (start != std::string_view::npos) text = text.substr(start + startMarker.size());
-    const std::string unescaped = unescapeField(text);  // items that held a line break or a marker
-    text = unescaped;
-    std::vector<std::string> items;
-    size_t from = 0;
-    while (from < text.size()) {
-        const size_t bar = text.find('|', from);
-        items.emplace_back(text.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
-        if (bar == std::string_view::npos) break;
-        from = bar + 1;
-    }
-    return items;
+    return splitComboItems(unescapeField(text));  // the whole block escaped when it held a line break or a marker
 }
 
 std::string_view eventOwnerOf(const ComponentDesign& component, std::string_view designName) {

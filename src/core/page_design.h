@@ -59,9 +59,17 @@ struct PageDesign {
 std::string pageBackgroundColourAttribute(std::string_view colourText);
 std::string pageBackgroundImageAttribute(std::string_view path);
 
+// A combo box's items text, the one form of its item list and of its side
+// file block ("红|绿|"): every item followed by "|", an item that holds "|"
+// escaped (core/field_escape.h).
+std::string joinComboItems(const std::vector<std::string>& items);
+// The items text taken apart: every "|" ends an item (two adjacent give an
+// empty one); a rest after the last "|" is one more item when it is not
+// empty; each item unescaped.
+std::vector<std::string> splitComboItems(std::string_view itemsText);
+
 // The combo box's items: the text between the first start marker and the
-// last end marker of its content block, cut at every "|"; a final "|" ends
-// the last item without adding an empty one.
+// last end marker of its content block, split as splitComboItems does.
 std::vector<std::string> comboBoxItems(std::string_view contentBlock);
 
 }  // namespace tarvel

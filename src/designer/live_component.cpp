@@ -1,8 +1,8 @@
 // Tag, handle, text and state of a live component.
 #include "designer/live_component.h"
 
-#include "codegen/combo_option_rewriter.h"
 #include "core/globals.h"
+#include "core/page_design.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 

@@ -1,8 +1,8 @@
 // The combo-box item dialog and its handlers.
 #include "properties/combo_item_dialog.h"
 
-#include "codegen/combo_option_rewriter.h"
 #include "core/globals.h"
+#include "core/page_design.h"
 #include "designer/live_component.h"
 #include "livecode/code_step.h"
 #include "livecode/combo_option_rewriters.h"
@@ -121,9 +121,9 @@ void ComboItemDialog::onDeleteItemButtonClicked() {
 }
 
 std::string ComboItemDialog::joinComboItems() const {
-    std::string items;
-    for (int i = 0; i < 列表框1->count(); ++i) items += toGb(列表框1->item(i)->text()) + '|';
-    return items;
+    std::vector<std::string> items;
+    for (int i = 0; i < 列表框1->count(); ++i) items.push_back(toGb(列表框1->item(i)->text()));
+    return tarvel::joinComboItems(items);
 }
 
 void ComboItemDialog::onComboItemDialogOkButtonClicked() {

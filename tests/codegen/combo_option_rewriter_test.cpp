@@ -2,6 +2,7 @@
 // found by its exact id, gets the entry's items; everything else stays.
 #include "codegen/combo_option_rewriter.h"
 
+#include "core/page_design.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,13 @@ std::vector<Case> cases() {
                           "</定义元素>"}),
                  twelveCn}),
          "组合框1|甲|", "组合框1", {}},
+        {"an escaped item holding a bar is one item", CodeMode::Chinese, concat({head, oneCn}),
+         "组合框1|%qarnvet%c%7Cd|e|", "组合框1", concat({head, chineseBlock("组合框1", {kCnOption, "c|d", kCnOption, "e"})})},
+        {"items that would end the list are text", CodeMode::English, concat({head, oneEn}),
+         "组合框1|</SELECT>|a&b|", "组合框1",
+         concat({head, englishBlock("组合框1", {kEnOption, "&lt;/SELECT&gt;", kEnOption, "a&amp;b"})})},
+        {"a chinese closing item is text", CodeMode::Chinese, concat({head, oneCn}), "组合框1|</组合框>|",
+         "组合框1", concat({head, chineseBlock("组合框1", {kCnOption, "&lt;/组合框&gt;"})})},
         {"a one-line select", CodeMode::Chinese,
          concat({head, gbLines({"<定义元素 身份=组合框1>", "<组合框 名称=x ></组合框>", "</定义元素>"})}),
          "组合框1|甲|", "组合框1", {}},
@@ -110,6 +118,7 @@ TEST(ComboOptionRewriter, ItemsAndIds) {
     EXPECT_EQ(splitComboItems("a||b"), (Lines{"a", "", "b"}));
     EXPECT_EQ(splitComboItems(""), Lines{});
     EXPECT_EQ(splitComboItems("|"), Lines{""});
+    EXPECT_EQ(splitComboItems("%qarnvet%c%7Cd|e"), (Lines{"c|d", "e"}));
     EXPECT_EQ(splitComboEntry(gb("组合框3|")).key, gb("组合框3"));
     EXPECT_EQ(elementId(gb("<定义元素 身份=组合框12>"), CodeMode::Chinese), gb("组合框12"));
     EXPECT_EQ(elementId(gb("<DIV id=组合框1 class=x>"), CodeMode::Chinese), gb("组合框1"));

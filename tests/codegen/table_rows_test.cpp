@@ -60,5 +60,28 @@ TEST(TableRows, OnlyTheNamedTablesRowsChange) {
               page({"#表格1 {", "<DIV id=表格1>", "<TABLE border=1>", "<TR><TD>n</TD></TR>", "</TABLE>", "</DIV>"}));
 }
 
+// A cell that reads like the table's closing line is text, so the next
+// edit still finds the table's own rows, in both modes.
+TEST(TableRows, ACellHoldingTheClosingTagKeepsTheTableUpdatable) {
+    struct Case {
+        M mode;
+        const char* element;
+        const char* open;
+        const char* cell;
+        const char* close;
+    };
+    const Case cases[] = {{M::Chinese, "<定义元素 身份=表格1>", "<表格 >", "</表格>", "</表格>"},
+                          {M::English, "<DIV id=表格1>", "<TABLE >", "</TABLE>", "</TABLE>"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const std::string start = page({"#表格1 {", c.element, c.open, "old", c.close, "</DIV>"});
+        const std::string once = pageWithTableRows(start, c.mode, gb("表格1"), tableRowsText({{gb(c.cell)}}, c.mode));
+        const std::string twice = pageWithTableRows(once, c.mode, gb("表格1"), tableRowsText({{"new"}}, c.mode));
+        EXPECT_NE(once, start);
+        EXPECT_EQ(twice, pageWithTableRows(start, c.mode, gb("表格1"), tableRowsText({{"new"}}, c.mode)));
+        EXPECT_NE(twice.find("new"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace tarvel::test

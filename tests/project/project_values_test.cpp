@@ -6,6 +6,7 @@
 #include "core/component_record.h"
 #include "core/design_line.h"
 #include "core/globals.h"
+#include "core/page_design.h"
 #include "app/main_window.h"
 #include "designer/component_creation.h"
 #include "designer/designer_window.h"
@@ -24,6 +25,7 @@
 #include "support/main_window_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -177,6 +179,31 @@ TEST_F(ProjectValues, ComboBoxesBesideAnEditBoxLineNamingThemKeepTheirItems) {
 
     reopen("c.ZivHTML");
     EXPECT_EQ(g.comboBoxItemLists, (std::vector<std::string>{gb("组合框1|北京|上海|"), gb("组合框12|广州|")}));
+    trigger("保存.ZivHTML");
+    EXPECT_EQ(readFileBytes(htmlDir() + "c.JM").value_or(""), firstSide);
+}
+
+// A combo-box item holding the item separator is one item in the side file
+// and after an open.
+TEST_F(ProjectValues, AComboItemHoldingABarComesBackAsOneItem) {
+    MainWindow& w = started();
+    Globals& g = globals();
+    QWidget* box = draw(K::ComboBox, 10, 100);
+    const std::string items = joinComboItems({"c|d", gb("北京")});
+    g.comboBoxItemLists.back() = gb("组合框1|") + items;
+    showComboItems(box, items);
+    w.项目_高级选择夹->setTabText(0, "c.ZivHTML");
+    trigger("保存.ZivHTML");
+    const std::string firstSide = readFileBytes(htmlDir() + "c.JM").value_or("");
+    ASSERT_NE(firstSide.find(gb("北京")), std::string::npos);
+    EXPECT_EQ(firstSide.find("c|d"), std::string::npos) << "the bar inside the item is escaped";
+
+    reopen("c.ZivHTML");
+    ASSERT_EQ(g.comboBoxItemLists, std::vector<std::string>{gb("组合框1|") + items});
+    auto* shown = qobject_cast<QComboBox*>(controlWidget(g.kind(K::ComboBox).current));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->count(), 2);
+    EXPECT_EQ(shown->itemText(0).toStdString(), "c|d");
     trigger("保存.ZivHTML");
     EXPECT_EQ(readFileBytes(htmlDir() + "c.JM").value_or(""), firstSide);
 }

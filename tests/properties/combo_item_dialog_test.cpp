@@ -233,14 +233,39 @@ TEST_F(ComboItems, DeletingTheOnlyItemLeavesTheKeyAndABar) {
     EXPECT_TRUE(optionLines("组合框3", true).empty()) << code();
 }
 
-TEST_F(ComboItems, AnItemWithABarComesBackAsTwo) {
-    combo("3");
-    openDialog([&](ComboItemDialog& d) {
-        d.删除项目_按钮->click();
-        type(d, "a|b", d.向后插入_按钮);
-        d.确定_按钮->click();
-    });
-    openDialog([&](ComboItemDialog& d) { EXPECT_EQ(items(*d.列表框1), (std::vector<std::string>{"a", "b"})); });
+// An item is data: a bar stays inside it, and markup shows as typed
+// without ending the list, through the dialog, the canvas and the code.
+TEST_F(ComboItems, AnItemHoldingABarOrAClosingTagStaysOneItem) {
+    for (const bool chinese : {true, false}) {
+        SCOPED_TRACE(chinese ? "chinese" : "english");
+        globals().kind(K::ComboBox) = {};
+        globals().comboBoxItemLists.clear();
+        QComboBox* box = combo("3");
+        generate(chinese);
+        const char* closing = chinese ? "</组合框>" : "</SELECT>";
+        openDialog([&](ComboItemDialog& d) {
+            d.删除项目_按钮->click();
+            type(d, "c|d", d.向后插入_按钮);
+            type(d, closing, d.向后插入_按钮);
+            d.确定_按钮->click();
+        });
+        EXPECT_EQ(lists(), std::vector<std::string>{std::string("组合框3|%qarnvet%c%7Cd|") + closing + "|"});
+        ASSERT_EQ(box->count(), 2);
+        EXPECT_EQ(box->itemText(0).toStdString(), "c|d");
+        const std::string option = chinese ? "<选项  标题=无标题 >" : "<OPTION value=无标题 >";
+        const std::string shown = chinese ? "&lt;/组合框&gt;" : "&lt;/SELECT&gt;";
+        EXPECT_EQ(optionLines("组合框3", chinese), (std::vector<std::string>{option, "c|d", option, shown}));
+        openDialog([&](ComboItemDialog& d) {
+            EXPECT_EQ(items(*d.列表框1), (std::vector<std::string>{"c|d", closing}));
+            d.确定_按钮->click();
+        });
+        const std::string rewritten = code();
+        EXPECT_EQ(rewritten.find(std::string(closing) + "\r\n" + closing), std::string::npos) << rewritten;
+        generate(chinese);
+        const std::string generatedOption = chinese ? "<选项  值=无标题 >" : "<OPTION  value=无标题 >";
+        EXPECT_EQ(optionLines("组合框3", chinese),
+                  (std::vector<std::string>{generatedOption, "c|d", generatedOption, shown}));
+    }
 }
 
 }  // namespace
