@@ -2,9 +2,11 @@
 #include "codegen/code_removers.h"
 
 #include "codegen/element_identity.h"
+#include "codegen/page_index.h"
 #include "codegen/rewrite_frame.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarvel {
@@ -66,21 +68,31 @@ struct Found {
     size_t r1 = 0, r2 = 0, e1 = 0, e2 = 0;
 };
 
-void findRule(const std::vector<std::string>& lines, const ModeMarkers& m, std::string_view name, Found& f) {
-    for (size_t k = 1; k <= lines.size(); ++k) {
-        const std::string& line = lines[k - 1];
-        const bool nameLine = k >= 2 && startsRuleOf(line, name);
-        if (nameLine && holdsAny(lines[k - 2], m.styleOpen)) f.r1 = k - 1;
-        const std::string& tested = nameLine ? lines[k - 2] : line;
-        if (f.r1 && holdsAny(tested, m.styleClose)) {
-            f.r2 = nameLine ? k - 1 : k;
+using Lines = std::vector<std::string>;
+
+// The finders look at the index's lines holding the name (or the handler),
+// then walk on from the block's first line to its end.
+void findRule(const PageIndex& page, const ModeMarkers& m, std::string_view name, Found& f) {
+    const Lines& lines = page.lines();
+    const auto nameLine = [&](size_t k) { return k >= 2 && startsRuleOf(lines[k - 1], name); };
+    size_t first = 0;
+    for (const size_t k : page.linesHolding(name))
+        if (nameLine(k) && holdsAny(lines[k - 2], m.styleOpen)) {
+            first = k;
+            break;
+        }
+    for (size_t k = first; first != 0 && k <= lines.size(); ++k) {
+        const bool named = nameLine(k);
+        if (named && holdsAny(lines[k - 2], m.styleOpen)) f.r1 = k - 1;
+        if (holdsAny(named ? lines[k - 2] : lines[k - 1], m.styleClose)) {
+            f.r2 = named ? k - 1 : k;
             return;
         }
     }
 }
 
-void findPlainElement(const std::vector<std::string>& lines, const ModeMarkers& m, std::string_view name, Found& f) {
-    const LineRange r = findElementRange(lines, name, m.dialects, m.elementClose).range;
+void findPlainElement(const PageIndex& page, const ModeMarkers& m, std::string_view name, Found& f) {
+    const LineRange r = findElementRange(page, name, m.dialects, m.elementClose).range;
     f.e1 = r.start;
     f.e2 = r.end;
 }
@@ -88,9 +100,10 @@ void findPlainElement(const std::vector<std::string>& lines, const ModeMarkers& 
 // The last element line wins. The calls are counted on the element's own
 // tag line, the last inside the block that holds them: a line the user wrote
 // elsewhere that calls the handler says nothing about the element's scripts.
-size_t findScriptedElement(const std::vector<std::string>& lines, const ModeMarkers& m, const TagMarkers& tags,
-                           CodeMode mode, std::string_view name, std::string_view handler, Found& f) {
-    for (size_t k = 1; k <= lines.size(); ++k)
+size_t findScriptedElement(const PageIndex& page, const ModeMarkers& m, const TagMarkers& tags, CodeMode mode,
+                           std::string_view name, std::string_view handler, Found& f) {
+    const Lines& lines = page.lines();
+    for (const size_t k : page.linesHolding(name))
         if (opensElementOf(lines[k - 1], name, m.dialects)) f.e1 = k;
     const std::string call = std::string(handler) + "()";
     size_t count = 0;
@@ -109,7 +122,7 @@ size_t findScriptedElement(const std::vector<std::string>& lines, const ModeMark
     return count;
 }
 
-void findElementEnd(const std::vector<std::string>& lines, const ModeMarkers& m, size_t count, Found& f) {
+void findElementEnd(const Lines& lines, const ModeMarkers& m, size_t count, Found& f) {
     if (!f.e1) return;
     size_t closed = 0;
     for (size_t k = f.e1 + 1; k <= lines.size(); ++k) {
@@ -142,68 +155,105 @@ bool declaresFunction(std::string_view line, std::string_view name) {
     return false;
 }
 
-// Marks (from line 1) every script block after the element that declares the name's function.
-void dropOwnScripts(const std::vector<std::string>& lines, size_t after, std::string_view name,
-                    std::vector<bool>& drop) {
+// The page's script blocks, each from its opening to its closing line, read
+// once per page for every member's scripts.
+struct ScriptBlocks {
+    bool read = false;
+    std::vector<LineRange> blocks;
+};
+
+const std::vector<LineRange>& scriptBlocks(const Lines& lines, ScriptBlocks& cache) {
+    if (cache.read) return cache.blocks;
+    cache.read = true;
     size_t open = 0;
-    bool own = false;
-    for (size_t k = after + 1; k <= lines.size(); ++k) {
+    for (size_t k = 1; k <= lines.size(); ++k) {
         const std::string& line = lines[k - 1];
-        if (!open && holdsAny(line, anyScriptOpen())) {
-            open = k;
-            own = false;
-        }
-        if (open && declaresFunction(line, name)) own = true;
+        if (!open && holdsAny(line, anyScriptOpen())) open = k;
         if (open && holdsAny(line, anyScriptClose())) {
-            if (own)
-                for (size_t j = open; j <= k; ++j) drop[j] = true;
+            cache.blocks.push_back({open, k});
             open = 0;
         }
     }
+    return cache.blocks;
 }
 
-std::string withoutOwnCode(const std::vector<std::string>& lines, const ModeMarkers& m, ComponentKind kind,
-                           CodeMode mode, std::string_view name, std::string_view handler, Found f) {
-    const size_t count = findScriptedElement(lines, m, tagMarkers(kind, mode), mode, name, handler, f);
-    findElementEnd(lines, m, 0, f);
-    std::vector<bool> drop(lines.size() + 1, false);
-    if (f.r2)
-        for (size_t k = f.r1; k <= f.r2; ++k) drop[k] = true;
-    if (f.e2) {
-        for (size_t k = f.e1; k <= f.e2; ++k) drop[k] = true;
-        if (count > 0) dropOwnScripts(lines, f.e2, handler, drop);
+// Marks every script block after the element that declares the name's function.
+void dropOwnScripts(const PageIndex& page, size_t after, std::string_view name, ScriptBlocks& cache,
+                    std::vector<bool>& drop) {
+    const std::vector<LineRange>& blocks = scriptBlocks(page.lines(), cache);
+    for (const size_t k : page.linesHolding(name)) {
+        if (k <= after || !declaresFunction(page.lines()[k - 1], name)) continue;
+        const auto it = std::lower_bound(blocks.begin(), blocks.end(), k,
+                                         [](const LineRange& b, size_t line) { return b.end < line; });
+        if (it == blocks.end() || it->start > k || it->start <= after) continue;
+        for (size_t j = it->start; j <= it->end; ++j) drop[j] = true;
     }
-    std::string result;
-    for (size_t k = 1; k <= lines.size(); ++k)
-        if (!drop[k]) result += lines[k - 1] + "\r\n";
-    return result;
 }
 
-bool kept(size_t k, const Found& f, bool scripted) {
-    if (scripted) return k < f.r1 || (k > f.r2 && k < f.e1) || k > f.e2;
-    return k < f.r1 || (k > f.r2 && (k < f.e1 || k > f.e2));
+void dropRange(size_t from, size_t to, std::vector<bool>& drop) {
+    for (size_t k = std::max<size_t>(from, 1); k <= to && k < drop.size(); ++k) drop[k] = true;
+}
+
+void dropOwnCode(const PageIndex& page, const ModeMarkers& m, const ComponentRemoval& r, CodeMode mode,
+                 Found f, ScriptBlocks& scripts, std::vector<bool>& drop) {
+    const std::string_view handler = r.handler.empty() ? std::string_view(r.name) : std::string_view(r.handler);
+    const size_t count = findScriptedElement(page, m, tagMarkers(r.kind, mode), mode, r.name, handler, f);
+    findElementEnd(page.lines(), m, 0, f);
+    if (f.r2) dropRange(f.r1, f.r2, drop);
+    if (!f.e2) return;
+    dropRange(f.e1, f.e2, drop);
+    if (count > 0) dropOwnScripts(page, f.e2, handler, scripts, drop);
+}
+
+// One member's lines: its rule and element (the element's handler scripts
+// with it), as far as both ends of each are there.
+void dropComponent(const PageIndex& page, const ComponentRemoval& r, CodeMode mode, ScriptBlocks& scripts,
+                   std::vector<bool>& drop) {
+    const ModeMarkers& m = modeMarkers(mode);
+    const std::string_view handler = r.handler.empty() ? std::string_view(r.name) : std::string_view(r.handler);
+    const bool scripted = hasHandlerScripts(r.kind);
+    Found f;
+    findRule(page, m, r.name, f);
+    if (scriptsByFunction(r.kind)) return dropOwnCode(page, m, r, mode, f, scripts, drop);
+    if (scripted)
+        findElementEnd(page.lines(), m,
+                       findScriptedElement(page, m, tagMarkers(r.kind, mode), mode, r.name, handler, f), f);
+    else findPlainElement(page, m, r.name, f);
+    // A rule or element without its last line removes nothing of it.
+    if (!f.r2) f.r1 = 0;
+    if (!f.e2) f.e1 = 0;
+    // A scripted kind's rule goes only with its element; a plain kind's rule goes on its own.
+    if (scripted) {
+        dropRange(f.r1, std::min(f.r2, f.e2), drop);
+        dropRange(std::max(f.r1, f.e1), f.e2, drop);
+    } else {
+        dropRange(f.r1, f.r2, drop);
+        dropRange(std::max(f.r1, f.e1), f.e2, drop);
+    }
 }
 
 }  // namespace
 
 std::string pageWithoutComponent(std::string_view gbPage, ComponentKind kind, CodeMode mode, std::string_view name,
                                  std::string_view handler) {
-    if (handler.empty()) handler = name;
-    const std::vector<std::string> lines = splitLines(gbPage);
-    const ModeMarkers& m = modeMarkers(mode);
-    const bool scripted = hasHandlerScripts(kind);
-    Found f;
-    findRule(lines, m, name, f);
-    if (scriptsByFunction(kind)) return withoutOwnCode(lines, m, kind, mode, name, handler, f);
-    if (scripted)
-        findElementEnd(lines, m, findScriptedElement(lines, m, tagMarkers(kind, mode), mode, name, handler, f), f);
-    else findPlainElement(lines, m, name, f);
-    // A rule or element without its last line removes nothing of it.
-    if (!f.r2) f.r1 = 0;
-    if (!f.e2) f.e1 = 0;
+    return pageWithoutComponents(gbPage, mode, {{kind, std::string(name), std::string(handler)}});
+}
+
+std::string pageWithoutComponents(std::string_view gbPage, CodeMode mode,
+                                  const std::vector<ComponentRemoval>& removals) {
+    std::vector<std::string> names;
+    for (const ComponentRemoval& r : removals) {
+        names.push_back(r.name);
+        if (!r.handler.empty()) names.push_back(r.handler);
+    }
+    const PageIndex page(gbPage, names);
+    const Lines& lines = page.lines();
+    std::vector<bool> drop(lines.size() + 1, false);
+    ScriptBlocks scripts;
+    for (const ComponentRemoval& r : removals) dropComponent(page, r, mode, scripts, drop);
     std::string result;
     for (size_t k = 1; k <= lines.size(); ++k)
-        if (kept(k, f, scripted)) result += lines[k - 1] + "\r\n";
+        if (!drop[k]) result += lines[k - 1] + "\r\n";
     return result;
 }
 

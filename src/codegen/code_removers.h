@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvel {
 
@@ -18,5 +19,17 @@ namespace tarvel {
 // handler).
 std::string pageWithoutComponent(std::string_view gbPage, ComponentKind kind, CodeMode mode, std::string_view name,
                                  std::string_view handler = {});
+
+// One component of a group delete: the name its code stands under and its
+// handler (empty: the name).
+struct ComponentRemoval {
+    ComponentKind kind;
+    std::string name;
+    std::string handler;
+};
+// The page without every component's code, each found in the page as it was
+// given (the lines split and indexed once for all of them).
+std::string pageWithoutComponents(std::string_view gbPage, CodeMode mode,
+                                  const std::vector<ComponentRemoval>& removals);
 
 }  // namespace tarvel

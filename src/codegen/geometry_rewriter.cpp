@@ -74,30 +74,29 @@ void rewriteTagLine(std::string& line, ComponentKind kind, CodeMode mode, const 
 
 // The element block's lines, from its head up to, not including, its closing
 // line; looked for only when the rule's head line is there.
-LineRange elementLines(const Lines& lines, std::string_view name, CodeMode mode, size_t ruleHead) {
+LineRange elementLines(const PageIndex& page, std::string_view name, CodeMode mode, size_t ruleHead) {
     static const std::vector<std::string> endCn{gb("</定义元素>"), "</DIV>"}, endEn{"</DIV>"};
     if (ruleHead == 0) return {};
     const std::vector<std::string>& end = mode == CodeMode::Chinese ? endCn : endEn;
-    const LineRange r = findElementRange(lines, name, readDialects(mode), end).range;
+    const LineRange r = findElementRange(page, name, readDialects(mode), end).range;
     if (r.end <= r.start) return {};
     return {r.start, r.end - 1};
 }
 
-std::string rewritePage(ComponentKind kind, CodeMode mode, std::string_view page, std::string_view name,
-                        const GeometryValues& v, bool resize) {
-    Lines lines = splitLines(page);
-    const bool sizedRule = geometryKind(kind).size == SizePlace::Rule;
+// The edit on the indexed lines; names stay where they stand, so the index
+// holds for the next edit.
+void applyEdit(PageIndex& page, CodeMode mode, const GeometryEdit& e) {
+    Lines& lines = page.lines();
+    const bool sizedRule = geometryKind(e.kind).size == SizePlace::Rule;
     size_t head = 0;
-    const LineRange rule = findRuleRange(lines, name, &head);
-    const bool inElement = resize && !sizedRule;
-    const LineRange element = inElement ? elementLines(lines, name, mode, head) : LineRange{};
-    const std::vector<std::string> openers = tagOpeners(kind, mode);
-    for (size_t k = 1; k <= lines.size(); ++k) {
-        std::string& line = lines[k - 1];
-        if (rule.holds(k)) rebuildRuleLine(line, mode, v, sizedRule);
-        else if (element.holds(k) && holdsAny(line, openers)) rewriteTagLine(line, kind, mode, v);
-    }
-    return joinWithCrlf(lines);
+    const LineRange rule = findRuleRange(page, e.name, &head);
+    const LineRange element = e.resized && !sizedRule ? elementLines(page, e.name, mode, head) : LineRange{};
+    if (rule.end != 0)
+        for (size_t k = rule.start; k <= rule.end; ++k) rebuildRuleLine(lines[k - 1], mode, e.values, sizedRule);
+    if (element.end == 0) return;
+    const std::vector<std::string> openers = tagOpeners(e.kind, mode);
+    for (size_t k = element.start; k <= element.end; ++k)
+        if (!rule.holds(k) && holdsAny(lines[k - 1], openers)) rewriteTagLine(lines[k - 1], e.kind, mode, e.values);
 }
 
 }  // namespace
@@ -116,12 +115,21 @@ std::string rebuildGeometryLine(CodeMode keys, const GeometryValues& v, bool siz
 
 std::string resizedPageText(ComponentKind kind, CodeMode mode, std::string_view page, std::string_view name,
                             const GeometryValues& v) {
-    return rewritePage(kind, mode, page, name, v, true);
+    return pageWithGeometries(mode, page, {{kind, std::string(name), v, true}});
 }
 
 std::string movedPageText(ComponentKind kind, CodeMode mode, std::string_view page, std::string_view name,
                           const GeometryValues& v) {
-    return rewritePage(kind, mode, page, name, v, false);
+    return pageWithGeometries(mode, page, {{kind, std::string(name), v, false}});
+}
+
+std::string pageWithGeometries(CodeMode mode, std::string_view page, const std::vector<GeometryEdit>& edits) {
+    std::vector<std::string> names;
+    names.reserve(edits.size());
+    for (const GeometryEdit& e : edits) names.push_back(e.name);
+    PageIndex index(page, names);
+    for (const GeometryEdit& e : edits) applyEdit(index, mode, e);
+    return joinWithCrlf(index.lines());
 }
 
 }  // namespace tarvel

@@ -32,4 +32,16 @@ std::string resizedPageText(ComponentKind kind, CodeMode mode, std::string_view 
 std::string movedPageText(ComponentKind kind, CodeMode mode, std::string_view page, std::string_view name,
                           const GeometryValues& v);
 
+// One component's new geometry under the name the page gives it; resized:
+// as after a resize, else as after a move.
+struct GeometryEdit {
+    ComponentKind kind;
+    std::string name;
+    GeometryValues values;
+    bool resized = false;
+};
+// The page after every edit, the lines split and indexed once for all of
+// them, so a group costs one pass over the page and not one per member.
+std::string pageWithGeometries(CodeMode mode, std::string_view page, const std::vector<GeometryEdit>& edits);
+
 }  // namespace tarvel

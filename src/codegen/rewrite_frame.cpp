@@ -21,35 +21,58 @@ size_t valueEnd(std::string_view line, size_t from, bool stopAtTagEnd = false) {
 
 }  // namespace
 
-LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine) {
+namespace {
+
+std::vector<size_t> everyLine(const std::vector<std::string>& lines) {
+    std::vector<size_t> all(lines.size());
+    for (size_t k = 0; k < all.size(); ++k) all[k] = k + 1;
+    return all;
+}
+
+bool isRuleHead(std::string_view line, std::string_view name) {
+    return line.find('{') != std::string_view::npos && startsRuleOf(line, name);
+}
+
+// The first line from `from` on holding the byte; 0 without one.
+size_t firstLineHolding(const std::vector<std::string>& lines, size_t from, char c) {
+    for (size_t k = from; k <= lines.size(); ++k)
+        if (lines[k - 1].find(c) != std::string::npos) return k;
+    return 0;
+}
+
+// The candidates are the lines that may hold the name, ascending. The rule
+// ends at the first "}" from its first selector line on; a later selector
+// line up to there starts it afresh.
+LineRange ruleAmong(const std::vector<std::string>& lines, const std::vector<size_t>& candidates,
+                    std::string_view name, size_t* selectorLine) {
     LineRange r;
-    for (size_t i = 1; i <= lines.size(); ++i) {
-        const std::string& line = lines[i - 1];
-        if (line.find('{') != std::string::npos && startsRuleOf(line, name)) r.start = i;
-        if (r.start != 0 && line.find('}') != std::string::npos) {
-            r.end = i;
-            break;
-        }
+    bool closeSought = false;
+    for (const size_t c : candidates) {
+        if (r.end != 0 && c > r.end) break;
+        if (!isRuleHead(lines[c - 1], name)) continue;
+        r.start = c;
+        if (!closeSought) r.end = firstLineHolding(lines, c, '}');
+        closeSought = true;
     }
     if (selectorLine) *selectorLine = r.start;
     if (r.end == 0) r.start = 0;
     return r;
 }
 
-bool holdsRuleOf(const std::vector<std::string>& lines, std::string_view name) {
-    for (const std::string& line : lines)
-        if (line.find('{') != std::string::npos && startsRuleOf(line, name)) return true;
-    return false;
-}
-
-ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name, ElementDialects dialects,
-                             const std::vector<std::string>& endMarkers,
-                             const std::vector<std::string>& recordMarkers) {
+ElementScan elementAmong(const std::vector<std::string>& lines, const std::vector<size_t>& candidates,
+                         std::string_view name, ElementDialects dialects,
+                         const std::vector<std::string>& endMarkers,
+                         const std::vector<std::string>& recordMarkers) {
     ElementScan scan;
-    for (size_t k = 1; k <= lines.size(); ++k) {
+    size_t first = 0;
+    for (const size_t c : candidates)
+        if (opensElementOf(lines[c - 1], name, dialects)) {
+            first = c;
+            break;
+        }
+    for (size_t k = first; first != 0 && k <= lines.size(); ++k) {
         const std::string& line = lines[k - 1];
         if (opensElementOf(line, name, dialects)) scan.start = k;
-        if (scan.start == 0) continue;
         if (holdsAny(line, recordMarkers)) scan.recorded = k;
         if (holdsAny(line, endMarkers)) {
             scan.range = {scan.start, k};
@@ -57,6 +80,40 @@ ElementScan findElementRange(const std::vector<std::string>& lines, std::string_
         }
     }
     return scan;
+}
+
+}  // namespace
+
+LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine) {
+    return ruleAmong(lines, everyLine(lines), name, selectorLine);
+}
+
+LineRange findRuleRange(const PageIndex& page, std::string_view name, size_t* selectorLine) {
+    return ruleAmong(page.lines(), page.linesHolding(name), name, selectorLine);
+}
+
+bool holdsRuleOf(const std::vector<std::string>& lines, std::string_view name) {
+    for (const std::string& line : lines)
+        if (isRuleHead(line, name)) return true;
+    return false;
+}
+
+bool holdsRuleOf(const PageIndex& page, std::string_view name) {
+    for (const size_t k : page.linesHolding(name))
+        if (isRuleHead(page.lines()[k - 1], name)) return true;
+    return false;
+}
+
+ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name, ElementDialects dialects,
+                             const std::vector<std::string>& endMarkers,
+                             const std::vector<std::string>& recordMarkers) {
+    return elementAmong(lines, everyLine(lines), name, dialects, endMarkers, recordMarkers);
+}
+
+ElementScan findElementRange(const PageIndex& page, std::string_view name, ElementDialects dialects,
+                             const std::vector<std::string>& endMarkers,
+                             const std::vector<std::string>& recordMarkers) {
+    return elementAmong(page.lines(), page.linesHolding(name), name, dialects, endMarkers, recordMarkers);
 }
 
 bool replaceDeclaration(std::string& line, std::string_view key, std::string_view propertyText,

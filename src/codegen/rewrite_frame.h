@@ -4,6 +4,7 @@
 #pragma once
 
 #include "codegen/element_identity.h"
+#include "codegen/page_index.h"
 #include "platform/text.h"
 
 #include <string>
@@ -22,8 +23,11 @@ struct LineRange {
 // The rule's selector line starts with "#" and the name (startsRuleOf) and
 // holds "{"; it ends at the first line from there that holds "}".
 LineRange findRuleRange(const std::vector<std::string>& lines, std::string_view name, size_t* selectorLine = nullptr);
+// The same on an index that holds the name, looking only at its lines.
+LineRange findRuleRange(const PageIndex& page, std::string_view name, size_t* selectorLine = nullptr);
 // Whether any line is such a selector line.
 bool holdsRuleOf(const std::vector<std::string>& lines, std::string_view name);
+bool holdsRuleOf(const PageIndex& page, std::string_view name);
 
 // An element starts at a line whose opening tag of the dialects has the name
 // as its id (opensElementOf) and ends at the first line from there holding
@@ -36,6 +40,9 @@ struct ElementScan {
     size_t recorded = 0;
 };
 ElementScan findElementRange(const std::vector<std::string>& lines, std::string_view name, ElementDialects dialects,
+                             const std::vector<std::string>& endMarkers,
+                             const std::vector<std::string>& recordMarkers = {});
+ElementScan findElementRange(const PageIndex& page, std::string_view name, ElementDialects dialects,
                              const std::vector<std::string>& endMarkers,
                              const std::vector<std::string>& recordMarkers = {});
 

@@ -2,6 +2,7 @@
 #include "designer/component_delete.h"
 
 #include "app/main_window.h"
+#include "codegen/code_removers.h"
 #include "core/component_record.h"
 #include "core/component_state.h"
 #include "core/globals.h"
@@ -88,11 +89,39 @@ bool deleteComponent(ComponentKind kind, ControlRef ref) {
 
 void deleteGroupSelection() {
     hideGrips();
+    // A message per locked member first: the boxes let other events run.
     for (const ComponentKind kind : listOrder()) {
         const std::vector<ControlRef> members = globals().kind(kind).selected;
-        for (const ControlRef ref : members) deleteComponent(kind, ref);
-        globals().kind(kind).selected.clear();
+        for (const ControlRef ref : members)
+            if (const QWidget* w = controlWidget(ref); w && isLockedComponent(w))
+                showMessage(lockedComponentText(), {}, MessageButtons::Ok, MessageIcon::Warning);
     }
+    // Every live, unlocked member, named as the page has it while it still stands.
+    std::vector<PageMember> doomed;
+    for (const ComponentKind kind : listOrder())
+        for (const ControlRef ref : globals().kind(kind).selected)
+            if (const QWidget* w = controlWidget(ref); w && !isLockedComponent(w)) doomed.push_back({kind, w});
+    const CodeEditor* editor = htmlCodeEditor();
+    const std::vector<std::string> pageNames = pageNamesOf(doomed, editor ? editor->gbText() : std::string());
+    std::vector<ComponentRemoval> removals;
+    removals.reserve(doomed.size());
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        const auto [kind, component] = doomed[i];
+        QWidget* w = const_cast<QWidget*>(component);
+        const std::string name = componentCodeName(kind, w);
+        // A radio button or check box stands under its caption; its handler keeps the code name.
+        removals.push_back({kind, pageNames[i], name});
+        const ControlRef ref = controlRefOf(w);
+        const int32_t handle = handleOf(w);
+        delete w;
+        forget(kind, ref, name, handle);
+    }
+    for (KindModel& m : globals().kinds) m.selected.clear();
+    if (!removals.empty())
+        runCodeStep({.rewritePage = [&removals](CodeMode mode, const std::string& page) {
+                         return pageWithoutComponents(page, mode, removals);
+                     },
+                     .regenerateEmptyEditor = false});
     clearGroupSelectionOutlines();
     showPage();
 }

@@ -119,9 +119,11 @@ void onComponentDropped(ComponentKind kind) {
     endDrag();
     QWidget* c = currentOf(kind);
     if (!c) return;
-    if (isGroupMember(kind, c)) moveGroupSelection(c);
+    // The whole group goes into the code, with the dropped member.
+    const std::vector<MovedMember> group = isGroupMember(kind, c) ? moveGroupSelection(c) : std::vector<MovedMember>{};
     if (pressedAtItsPlace(c)) return;
-    commitComponentPosition(kind, c);
+    if (group.size() > 1) commitGroupGeometry(group);
+    else commitComponentPosition(kind, c);
     if (dynamicGenerationOn()) showLivePreviewPage();
 }
 

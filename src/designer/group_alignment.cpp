@@ -1,19 +1,14 @@
 // Alignment of the group selection.
 #include "designer/group_alignment.h"
 
-#include "codegen/geometry_rewriter.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/group_move.h"
 #include "designer/group_selection.h"
 #include "designer/make_current.h"
+#include "designer/move_commit.h"
 #include "designer/resize_grips.h"
-#include "livecode/code_step.h"
-#include "livecode/geometry_rewriters.h"
-#include "livecode/live_page.h"
-#include "platform/code_editor.h"
 #include "platform/controls.h"
-#include "platform/text.h"
 
 #include <QWidget>
 
@@ -67,25 +62,6 @@ size_t firstLargest(const std::vector<QRect>& members, bool width) {
     return best;
 }
 
-GeometryValues valuesOf(const QRect& r) {
-    return {std::to_string(r.x()), std::to_string(r.y()), std::to_string(r.width()), std::to_string(r.height())};
-}
-
-// Each changed member's lines under its own name: a resize where the size
-// changed (the element's size attributes too), else a move.
-void rewriteMembers(const std::vector<Member>& changed, const std::vector<bool>& resized, CodeMode mode) {
-    CodeEditor* editor = htmlCodeEditor();
-    if (!editor) return;
-    std::string page = editor->gbText();
-    for (size_t i = 0; i < changed.size(); ++i) {
-        const std::string name = componentCodeName(changed[i].kind, changed[i].widget);
-        const GeometryValues v = valuesOf(changed[i].widget->geometry());
-        page = resized[i] ? resizedPageText(changed[i].kind, mode, page, name, v)
-                          : movedPageText(changed[i].kind, mode, page, name, v);
-    }
-    writeHtmlEditorLines(splitLines(page));
-}
-
 }  // namespace
 
 std::vector<QRect> alignedGeometries(AlignTool tool, const std::vector<QRect>& members) {
@@ -119,25 +95,24 @@ void alignSelection(AlignTool tool) {
     std::vector<QRect> before;
     for (const Member& m : members) before.push_back(m.widget->geometry());
     const std::vector<QRect> after = alignedGeometries(tool, before);
-    std::vector<Member> changed;
-    std::vector<bool> resized;
+    std::vector<MovedMember> changed;
     for (size_t i = 0; i < members.size(); ++i) {
         if (after[i] == before[i]) continue;
         members[i].widget->setGeometry(after[i]);
         placeOutlines(members[i]);
-        changed.push_back(members[i]);
-        resized.push_back(after[i].size() != before[i].size());
+        changed.push_back({members[i].kind, members[i].widget, after[i].size() != before[i].size()});
     }
     if (changed.empty()) return;
-    // The grips follow the current component when it was one of them.
-    const DesignerWindow* d = DesignerWindow::instance();
-    const bool gripsShown = d && d->画板[0] && !d->画板[0]->isHidden();
-    if (QWidget* current = currentComponentWidget(); current && gripsShown)
-        for (const Member& m : changed)
-            if (m.widget == current) placeGripsAround(controlRefOf(current));
-    runCodeStep({.rewrite = [&changed, &resized](CodeMode mode) { rewriteMembers(changed, resized, mode); },
-                 .regenerateEmptyEditor = true,
-                 .alwaysRegenerate = false});
+    // The current component shows its new geometry, so the next grid edit
+    // keeps it; the grips follow it when they are shown.
+    if (QWidget* current = currentComponentWidget())
+        for (const MovedMember& m : changed)
+            if (m.component == current) {
+                showGeometryInGrid(current);
+                const DesignerWindow* d = DesignerWindow::instance();
+                if (d && d->画板[0] && !d->画板[0]->isHidden()) placeGripsAround(controlRefOf(current));
+            }
+    commitGroupGeometry(changed);
 }
 
 void alignSelectionLeft() { alignSelection(T::Left); }

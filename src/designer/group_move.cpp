@@ -43,23 +43,28 @@ void moveMemberOutlines(size_t place, QPoint delta) {
             if (QWidget* mark = controlWidget(list[place])) shift(mark, delta);
 }
 
-void moveGroupSelection(const QWidget* dropped) {
+std::vector<MovedMember> moveGroupSelection(QWidget* dropped) {
     const std::vector<int32_t>& press = globals().componentPressPosition;
-    if (!dropped || press.size() < 2) return;
+    if (!dropped || press.size() < 2) return {};
     const QPoint delta = dropped->pos() - QPoint(press[0], press[1]);
-    if (delta.isNull()) return;
+    if (delta.isNull()) return {};
+    std::vector<MovedMember> moved;
     forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
-        if (w != dropped) {
-            if (isLockedComponent(w)) return;
+        if (w == dropped) moved.insert(moved.begin(), {kind, w});
+        else if (isLockedComponent(w)) return;
+        else {
             shift(w, delta);
+            moved.push_back({kind, w});
         }
         moveMemberOutlines(groupMemberPlace(kind, i), delta);
     });
+    return moved;
 }
 
 void nudgeGroupByHotKey(int32_t id) {
     const QPoint step = nudgeStep(virtualKeyOfArrowHotKey(id));
     if (step.isNull()) return;
+    std::vector<MovedMember> moved;
     forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
         if (isLockedComponent(w)) {
             showMessage(lockedComponentText(), {}, MessageButtons::Ok, MessageIcon::Warning);
@@ -67,9 +72,11 @@ void nudgeGroupByHotKey(int32_t id) {
         }
         shift(w, step);
         moveMemberOutlines(groupMemberPlace(kind, i), step);
-        showPositionInGrid(w);
-        commitComponentPosition(kind, w);
+        moved.push_back({kind, w});
     });
+    if (moved.empty()) return;
+    showPositionInGrid(moved.back().component);
+    commitGroupGeometry(moved);
 }
 
 bool groupSelectionExists() {

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "core/component_kind.h"
+#include "livecode/geometry_rewriters.h"
 
 #include <QPoint>
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -21,11 +23,13 @@ size_t groupMemberPlace(ComponentKind kind, size_t index);
 void moveMemberOutlines(size_t place, QPoint delta);
 
 // After the dropped member travelled from its press position: every other
-// live, unlocked member moves as far, with its outlines.
-void moveGroupSelection(const QWidget* dropped);
+// live, unlocked member moves as far, with its outlines. The members moved,
+// the dropped one first, for the drop's commit.
+std::vector<MovedMember> moveGroupSelection(QWidget* dropped);
 
 // One pixel in the direction of the arrow hot key for every live member;
-// a locked member stays and says so. Each move is committed on its own.
+// a locked member stays and says so. Grid rows 2 and 3 show the last member
+// moved; the moves are committed together, in one code step.
 void nudgeGroupByHotKey(int32_t id);
 
 // Whether any kind's group list holds an entry.

@@ -27,11 +27,28 @@ void showPositionInGrid(const QWidget* component) {
     setCellText(*grid, 3, 1, std::to_string(component->y()));
 }
 
+void showGeometryInGrid(const QWidget* component) {
+    QTableWidget* grid = propertyWidgets().grid;
+    if (!grid || !component) return;
+    const GeometryValues v = geometryValuesOf(component);
+    setCellText(*grid, 2, 1, v.left);
+    setCellText(*grid, 3, 1, v.top);
+    setCellText(*grid, 4, 1, v.width);
+    setCellText(*grid, 5, 1, v.height);
+}
+
 void commitComponentPosition(ComponentKind kind, const QWidget* component) {
     if (!component) return;
     const GeometryValues v = geometryValuesOf(component);
     runCodeStep({.rewrite = [kind, name = componentCodeName(kind, component), v](CodeMode mode) {
         rewriteComponentPosition(kind, mode, name, v);
+    }});
+}
+
+void commitGroupGeometry(const std::vector<MovedMember>& members) {
+    if (members.empty()) return;
+    runCodeStep({.rewritePage = [&members](CodeMode mode, const std::string& page) {
+        return pageWithMemberGeometries(mode, page, members);
     }});
 }
 

@@ -19,7 +19,7 @@ bool dynamicGenerationOn() {
 void runCodeStep(const CodeChange& change) {
     const bool dynamic = dynamicGenerationOn();
     if (!dynamic && !change.writeWhileStatic) return;
-    const CodeEditor* editor = htmlCodeEditor();
+    CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
     if (change.alwaysRegenerate || editor->byteLength() == 0) {
         if (!change.alwaysRegenerate && !change.regenerateEmptyEditor) return;
@@ -28,6 +28,7 @@ void runCodeStep(const CodeChange& change) {
         return;
     }
     if (change.rewrite) change.rewrite(currentCodeMode());
+    if (change.rewritePage) writePageKeepingView(*editor, change.rewritePage(currentCodeMode(), editor->gbText()));
     if (dynamic) writePreviewPage();
 }
 

@@ -6,6 +6,7 @@
 #include "core/code_mode.h"
 
 #include <functional>
+#include <string>
 
 namespace tarvel {
 
@@ -16,7 +17,11 @@ bool dynamicGenerationOn();
 struct CodeChange {
     // Rewrites the component's lines in the mode given; unset: nothing to
     // rewrite, the preview is written all the same.
-    std::function<void(CodeMode)> rewrite;
+    std::function<void(CodeMode)> rewrite = {};
+    // A group's change, in place of rewrite: the page text with every
+    // member's edit made at once, from the editor's text; the editor is
+    // written once (one undo step) and the preview once.
+    std::function<std::string(CodeMode, const std::string& gbPage)> rewritePage = {};
     // An empty editor gets the whole page (a delete leaves it empty).
     bool regenerateEmptyEditor = true;
     // The whole page whatever the editor holds (a paste).

@@ -5,6 +5,7 @@
 #include "codegen/geometry_rewriter.h"
 #include "codegen/rewrite_frame.h"
 #include "core/globals.h"
+#include "designer/move_commit.h"
 #include "livecode/live_page.h"
 #include "platform/code_editor.h"
 #include "platform/text.h"
@@ -49,6 +50,18 @@ void rewriteComponentPosition(ComponentKind kind, CodeMode mode, const std::stri
     if (!editor) return;
     const std::string text = editor->gbText();
     writeHtmlEditorLines(splitLines(movedPageText(kind, mode, text, pageNameOf(kind, name, text), v)));
+}
+
+std::string pageWithMemberGeometries(CodeMode mode, const std::string& gbPage, const std::vector<MovedMember>& members) {
+    std::vector<PageMember> named;
+    named.reserve(members.size());
+    for (const MovedMember& m : members) named.push_back({m.kind, m.component});
+    const std::vector<std::string> names = pageNamesOf(named, gbPage);
+    std::vector<GeometryEdit> edits;
+    edits.reserve(members.size());
+    for (size_t i = 0; i < members.size(); ++i)
+        edits.push_back({members[i].kind, names[i], geometryValuesOf(members[i].component), members[i].resized});
+    return pageWithGeometries(mode, gbPage, edits);
 }
 
 GeometryValues gridGeometry() {

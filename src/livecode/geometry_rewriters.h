@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace tarvel {
 
 // The editor's lines and their write-back (an empty result leaves it as it is).
@@ -22,6 +24,16 @@ GeometryValues gridGeometry();
 // A move of the named component with its own geometry, whatever is current
 // and whatever the grid shows (a group member, a nudged component).
 void rewriteComponentPosition(ComponentKind kind, CodeMode mode, const std::string& name, const GeometryValues& v);
+
+// A group member whose place (and, when resized, size) changed.
+struct MovedMember {
+    ComponentKind kind;
+    const QWidget* component;
+    bool resized = false;
+};
+// The page with every member's own live geometry under the name the page
+// gives it, in one pass over the page.
+std::string pageWithMemberGeometries(CodeMode mode, const std::string& gbPage, const std::vector<MovedMember>& members);
 
 void rewriteLabelGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
     const std::string& height);

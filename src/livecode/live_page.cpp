@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tarvel {
 namespace {
@@ -104,6 +105,59 @@ std::string pageNameOf(ComponentKind kind, const std::string& codeName, const st
         return holdsRuleOf(lines, designName) || !holdsRuleOf(lines, codeName) ? designName : codeName;
     }
     return codeName;
+}
+
+namespace {
+
+// A member's code name and, for a recaptioned radio button or check box,
+// the caption it may stand under instead.
+struct NameChoice {
+    std::string codeName, designName;
+};
+
+NameChoice nameChoiceOf(const PageMember& m) {
+    NameChoice c{componentCodeName(m.kind, m.component), {}};
+    if (m.kind == ComponentKind::RadioButton || m.kind == ComponentKind::CheckBox) {
+        c.designName = componentName(m.kind, readComponentState(m.kind, m.component));
+        if (c.designName == c.codeName) c.designName.clear();
+    }
+    return c;
+}
+
+std::unordered_set<std::string> codeNamesOfAllComponents() {
+    std::unordered_set<std::string> names;
+    for (const ComponentKind kind : listOrder())
+        for (const ControlRef ref : globals().kind(kind).controls)
+            if (const QWidget* w = controlWidget(ref)) names.insert(componentCodeName(kind, w));
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> pageNamesOf(const std::vector<PageMember>& members, const std::string& gbPage) {
+    std::vector<NameChoice> choices;
+    std::vector<std::string> indexed;
+    for (const PageMember& m : members) {
+        choices.push_back(nameChoiceOf(m));
+        if (choices.back().designName.empty()) continue;
+        indexed.push_back(choices.back().codeName);
+        indexed.push_back(choices.back().designName);
+    }
+    std::vector<std::string> out;
+    out.reserve(members.size());
+    if (indexed.empty()) {
+        for (NameChoice& c : choices) out.push_back(std::move(c.codeName));
+        return out;
+    }
+    const std::unordered_set<std::string> codeNames = codeNamesOfAllComponents();
+    const PageIndex page(gbPage, indexed);
+    for (NameChoice& c : choices) {
+        // A caption naming another component never takes that component's code.
+        const bool caption = !c.designName.empty() && !codeNames.contains(c.designName) &&
+                             (holdsRuleOf(page, c.designName) || !holdsRuleOf(page, c.codeName));
+        out.push_back(std::move(caption ? c.designName : c.codeName));
+    }
+    return out;
 }
 
 CodeEditor* htmlCodeEditor() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace tarvel {
 
 class CodeEditor;
@@ -33,6 +35,12 @@ std::vector<LiveComponent> readLiveComponents(ComponentKind kind);
 // caption, while the code drawn before a caption change keeps the code name:
 // the caption when the page holds a rule for it or none for the code name.
 std::string pageNameOf(ComponentKind kind, const std::string& codeName, const std::string& gbPage);
+// The same for each of a group's members, the page read once for all.
+struct PageMember {
+    ComponentKind kind;
+    const QWidget* component;
+};
+std::vector<std::string> pageNamesOf(const std::vector<PageMember>& members, const std::string& gbPage);
 
 // The main window's HTML_代码编辑框 (without a main window, the live preview's
 // editor), or nullptr.

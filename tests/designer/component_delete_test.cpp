@@ -136,6 +136,46 @@ TEST_F(DeleteTest, AGroupGoesWholeButALockedMemberWhichStays) {
     EXPECT_EQ(toGb(window().高级表格1->item(1, 1)->text()), gb("窗口"));
 }
 
+// A group of every kind beside a second component of each: one delete takes
+// the group's code in one step, and leaves just what the generators write
+// for the components left.
+class GroupDeleteStepTest : public DeleteTest {
+protected:
+    void deleteGroupOfEveryKind(bool chinese) {
+        setModes(chinese, true);
+        std::vector<QWidget*> outside;
+        int x = 20;
+        for (const K kind : listOrder()) {
+            draw(kind, {x, 40}, {x + 45, 80});
+            outside.push_back(draw(kind, {x, 300}, {x + 45, 340}));
+            x += 55;
+        }
+        drag({10, 30}, {x + 10, 200});
+        size_t members = 0;
+        for (const KindModel& m : globals().kinds) members += m.selected.size();
+        ASSERT_EQ(members, listOrder().size());
+        // The page in the generators' order, so the page left compares whole.
+        editor->setGbText("");
+        regeneratePageAndPreview();
+        const std::string before = code();
+        countPreviewWrites();
+        deleteByMenu(outside[0]);
+        for (const QWidget* w : outside) EXPECT_TRUE(isLive(controlRefOf(w)));
+        EXPECT_EQ(previewWrites, 1);
+        const std::string after = code();
+        for (const K kind : listOrder())
+            EXPECT_EQ(countOf(after, "#" + kindWord(kind) + "1 "), 0u) << gbToUtf8(after);
+        editor->undo();
+        EXPECT_EQ(code(), before);
+        editor->setGbText("");
+        regeneratePageAndPreview();
+        EXPECT_EQ(after, code());
+    }
+};
+
+TEST_F(GroupDeleteStepTest, Chinese) { deleteGroupOfEveryKind(true); }
+TEST_F(GroupDeleteStepTest, English) { deleteGroupOfEveryKind(false); }
+
 // The generators put the handler scripts of every table (text block) after
 // the kind's last element: a delete takes exactly its own.
 class OwnScriptsTest : public DeleteTest {

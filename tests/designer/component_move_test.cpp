@@ -253,6 +253,7 @@ protected:
 
 TEST_F(GroupMoveTest, UnlockedMembersAndTheirOutlinesFollowTheDroppedOne) {
     const std::string before = code();
+    countPreviewWrites();
     dragComponent(first, {5, 5}, {{60, 60}, {75, 75}});  // +30, +20
     EXPECT_EQ(first->pos(), QPoint(70, 70));
     EXPECT_EQ(button->pos(), QPoint(70, 220));
@@ -260,10 +261,48 @@ TEST_F(GroupMoveTest, UnlockedMembersAndTheirOutlinesFollowTheDroppedOne) {
     EXPECT_EQ(outlinesAt(0), placesAround(first));
     EXPECT_EQ(outlinesAt(1), placesAround(locked));
     EXPECT_EQ(outlinesAt(2), placesAround(button));
-    // Only the dropped member's rule is written; the others keep theirs.
+    // Every moved member's rule follows it, the locked one keeps its own.
     const std::vector<std::string> changed = changedLines(before, code());
-    ASSERT_EQ(changed.size(), 1u) << gbToUtf8(code());
-    EXPECT_EQ(changed[0].find(positionText(true, 70, 70)), 0u);
+    ASSERT_EQ(changed.size(), 2u) << gbToUtf8(code());
+    for (const std::string& place : {positionText(true, 70, 70), positionText(true, 70, 220)})
+        EXPECT_EQ(std::count_if(changed.begin(), changed.end(), [&](const std::string& l) { return l.find(place) == 0; }), 1)
+            << gbToUtf8(place);
+    // One step: one preview write, holding both, and one undo.
+    EXPECT_EQ(previewWrites, 1);
+    for (const char* place : {"left:70px; top:70px;", "left:70px; top:220px;", "left:200px; top:50px;"})
+        EXPECT_NE(preview().find(place), std::string::npos) << place;
+    editor->undo();
+    EXPECT_EQ(code(), before);
+}
+
+TEST_F(GroupMoveTest, EveryKindFollowsInTheCodeInBothModes) {
+    for (const bool chinese : {true, false}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        editor->setGbText("");
+        setModes(chinese, true);
+        // Each kind's rule carries its place; some carry the size with it.
+        std::vector<QWidget*> members;
+        int x = 20;
+        for (const K kind : listOrder()) {
+            members.push_back(draw(kind, {x, 320}, {x + 45, 360}));
+            x += 55;
+        }
+        drag({10, 310}, {x + 10, 420});
+        ASSERT_EQ(globals().selectionOutlines[0].size(), members.size());
+        const std::vector<QPoint> from = [&] {
+            std::vector<QPoint> p;
+            for (const QWidget* w : members) p.push_back(w->pos());
+            return p;
+        }();
+        dragComponent(members[3], {5, 5}, {from[3] + QPoint(25, 105)});  // +20, +100
+        for (size_t i = 0; i < members.size(); ++i) {
+            EXPECT_EQ(members[i]->pos(), from[i] + QPoint(20, 100)) << i;
+            EXPECT_EQ(countOf(code(), positionText(chinese, members[i]->x(), members[i]->y())), 1u)
+                << gbToUtf8(kindWord(listOrder()[i])) << "\n" << gbToUtf8(code());
+        }
+        clearGroupSelectionOutlines();
+        for (QWidget* w : members) delete w;
+    }
 }
 
 TEST_F(GroupMoveTest, AComponentOutsideTheGroupMovesAlone) {

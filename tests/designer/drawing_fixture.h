@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
+#include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -62,6 +63,16 @@ protected:
         window().动态代码生成_选择框->setChecked(dynamic);
     }
     std::string code() const { return editor->gbText(); }
+    // From here on, previewWrites counts the preview page's writes.
+    void countPreviewWrites() {
+        LivePreviewControls c = livePreviewControls();
+        c.showPage = [this, show = c.showPage](const std::string& path) {
+            ++previewWrites;
+            if (show) show(path);
+        };
+        setLivePreviewControls(c);
+    }
+    int previewWrites = 0;
 
     DesignerWindow* designer = nullptr;
     CodeEditor* editor = nullptr;

@@ -9,8 +9,11 @@
 #include "drawing_fixture.h"
 #include "livecode/preview.h"
 #include "platform/files.h"
+#include "support/grid_typing.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QTableWidget>
 
 namespace tarvel::test {
 namespace {
@@ -114,6 +117,63 @@ TEST_F(AlignTest, TheToolsUseTheLiveGeometryAndReachTheCodeAndThePreview) {
     // The outlines went with their members.
     const std::array<QPoint, 8> places = outlinePlaces(b3->geometry());
     EXPECT_EQ(controlWidget(globals().selectionOutlines[4].at(2))->pos(), places[4]);
+}
+
+TEST_F(AlignTest, TheCurrentMemberShowsItsNewGeometrySoAGridEditKeepsIt) {
+    QTest::mousePress(b2, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseRelease(b2, Qt::LeftButton, {}, {5, 5});
+    ASSERT_EQ(b2->x(), 230);
+    countPreviewWrites();
+    const std::string before = code();
+    click(kAlignLeftButton);
+    // One step: one preview write, one undo.
+    EXPECT_EQ(previewWrites, 1);
+    const std::string aligned = code();
+    editor->undo();
+    EXPECT_EQ(code(), before);
+    editor->redo();
+    ASSERT_EQ(code(), aligned);
+    QTableWidget& grid = *window().高级表格1;
+    const QRect r = b2->geometry();
+    EXPECT_EQ(r.x(), 70);
+    for (const auto& [row, value] : {std::pair{2, r.x()}, {3, r.y()}, {4, r.width()}, {5, r.height()}})
+        EXPECT_EQ(grid.item(row, 1)->text().toInt(), value) << row;
+    typeIntoGrid(grid, 6, "新标题");
+    EXPECT_EQ(qobject_cast<QPushButton*>(b2)->text(), QString::fromUtf8("新标题"));
+    EXPECT_EQ(b2->geometry(), r);
+    expectInCode();
+}
+
+TEST_F(AlignTest, ARecaptionedRadioButtonFollowsUnderTheNameThePageGivesIt) {
+    for (const bool chinese : {true, false}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        setModes(chinese, true);
+        editor->setGbText("");
+        QWidget* radio = draw(K::RadioButton, {40, 400}, {140, 420});
+        QWidget* box = draw(K::CheckBox, {200, 380}, {300, 400});
+        for (QWidget* w : {radio, box}) {
+            QTest::mousePress(w, Qt::LeftButton, {}, {3, 3});
+            QTest::mouseRelease(w, Qt::LeftButton, {}, {3, 3});
+            typeIntoGrid(*window().高级表格1, 6, w == radio ? "甲" : "乙");
+        }
+        // Generated after the caption change: the page names them by their captions.
+        editor->setGbText("");
+        regeneratePageAndPreview();
+        ASSERT_EQ(countOf(code(), gb("#甲 ")), 1u) << gbToUtf8(code());
+        drag({20, 370}, {320, 440});
+        click(kAlignTopButton);
+        ASSERT_EQ(radio->y(), 380);
+        for (const char* caption : {"#甲 {", "#乙 {"}) {
+            const std::string c = code();
+            const size_t rule = c.find(gb(caption));
+            ASSERT_NE(rule, std::string::npos) << caption;
+            const std::string top = chinese ? gb("上边:380px;") : std::string("top:380px;");
+            EXPECT_LT(c.find(top, rule), c.find("}", rule)) << caption << "\n" << gbToUtf8(c);
+        }
+        clearGroupSelectionOutlines();
+        delete radio;
+        delete box;
+    }
 }
 
 TEST_F(AlignTest, WithoutAGroupNothingMoves) {

@@ -223,6 +223,35 @@ TEST_F(NudgeTest, AGroupMovesMemberByMemberALockedOneStaysAndSaysSo) {
     EXPECT_TRUE(dialogs->allAnswered());
 }
 
+TEST_F(NudgeTest, AGroupNudgeIsOneStepForAllMembers) {
+    countPreviewWrites();
+    for (const bool emptyEditor : {false, true}) {
+        SCOPED_TRACE(emptyEditor ? "empty editor" : "code present");
+        editor->setGbText("");
+        QWidget* label = draw(K::Label, {40, 50}, {100, 90});
+        QWidget* button = draw(K::Button, {200, 50}, {260, 90});
+        QWidget* text = draw(K::TextBlock, {40, 200}, {100, 240});
+        drag({10, 10}, {400, 300});
+        if (emptyEditor) editor->setGbText("");
+        const std::string before = code();
+        previewWrites = 0;
+        key(designer->窗口画板, Qt::Key_Right);
+        for (const QWidget* w : {label, button, text})
+            EXPECT_EQ(countOf(code(), positionText(w->x(), w->y())), 1u) << gbToUtf8(code());
+        EXPECT_EQ(label->x(), 41);
+        EXPECT_EQ(previewWrites, 1);
+        for (const QWidget* w : {label, button, text})
+            EXPECT_NE(preview().find("left:" + std::to_string(w->x()) + "px; top:" + std::to_string(w->y()) + "px;"),
+                      std::string::npos);
+        if (!emptyEditor) {
+            editor->undo();
+            EXPECT_EQ(code(), before);
+        }
+        clearGroupSelectionOutlines();
+        for (QWidget* w : {label, button, text}) delete w;
+    }
+}
+
 TEST_F(NudgeTest, AKeyArrivingDuringACommitRunsAfterItAndTheLastWriteShowsTheFinalPlace) {
     QWidget* label = placed(K::Label, {40, 50});
     LivePreviewControls c = livePreviewControls();
