@@ -1,6 +1,7 @@
 // Element ids and rule selectors read from one line of page code.
 #include "codegen/element_identity.h"
 
+#include "core/attribute_value.h"
 #include "platform/text.h"
 
 #include <array>
@@ -25,8 +26,6 @@ bool takes(ElementDialects dialects, size_t index) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool isQuote(char c) { return c == '"' || c == '\''; }
-
 // Where the value of the tag's key attribute starts, the tag read from just
 // after its name up to its ">" (quoted values skipped whole); npos when the
 // tag has no such attribute.
@@ -41,36 +40,38 @@ size_t keyValueAt(std::string_view line, size_t i, std::string_view key) {
         if (i >= n || line[i] != '=') continue;  // an attribute without a value
         if (name == key) return i + 1;
         ++i;
-        if (i < n && isQuote(line[i])) {
-            const size_t close = line.find(line[i], i + 1);
-            if (close == std::string_view::npos) return std::string_view::npos;
-            i = close + 1;
-        } else {
-            while (i < n && !isBlank(line[i]) && line[i] != '>') ++i;
+        if (const size_t quoted = quotedValueEnd(line, i); quoted != std::string_view::npos) {
+            i = quoted;
+            continue;
         }
+        if (i < n && line[i] == '"') return std::string_view::npos;  // never closed: the line is its value
+        while (i < n && !isBlank(line[i]) && line[i] != '>') ++i;
     }
     return std::string_view::npos;
 }
 
-// The id written at `at`: a quoted value's text, or the bare text up to a
-// blank or ">"; nullopt when it runs off the line.
-std::optional<std::string_view> writtenId(std::string_view line, size_t at) {
-    if (at < line.size() && isQuote(line[at])) {
-        const size_t close = line.find(line[at], at + 1);
-        if (close == std::string_view::npos) return std::nullopt;
-        return line.substr(at + 1, close - at - 1);
+bool opensQuote(std::string_view line, size_t at) { return at < line.size() && line[at] == '"'; }
+
+// The id written at `at`: a quoted value's text as the attribute reader
+// gives it, or the bare text up to a blank or ">"; nullopt when it runs off
+// the line.
+std::optional<std::string> writtenId(std::string_view line, size_t at) {
+    if (opensQuote(line, at)) {
+        const size_t end = quotedValueEnd(line, at);
+        if (end == std::string_view::npos) return std::nullopt;
+        return attributeValueText(line.substr(at, end - at));
     }
     size_t end = at;
     while (end < line.size() && !isBlank(line[end]) && line[end] != '>') ++end;
     if (end >= line.size()) return std::nullopt;
-    return line.substr(at, end - at);
+    return std::string(line.substr(at, end - at));
 }
 
 // Whether the id written at `at` is the name: a quoted one whole, a bare one
 // as the name followed by a blank or ">", so a caption holding a blank,
 // written bare (身份=选 我>), is still its radio button's id.
 bool idIsName(std::string_view line, size_t at, std::string_view name) {
-    if (at < line.size() && isQuote(line[at])) return writtenId(line, at) == name;
+    if (opensQuote(line, at)) return writtenId(line, at) == name;
     const size_t after = at + name.size();
     return line.substr(at, name.size()) == name && after < line.size() &&
            (isBlank(line[after]) || line[after] == '>');
@@ -107,8 +108,8 @@ ElementDialects readDialects(CodeMode mode) {
 std::string elementId(std::string_view line, ElementDialects dialects) {
     std::string found;
     anyElementId(line, dialects, [&](size_t at) {
-        const std::optional<std::string_view> id = writtenId(line, at);
-        if (id) found = std::string(*id);
+        const std::optional<std::string> id = writtenId(line, at);
+        if (id) found = *id;
         return id.has_value();
     });
     return found;

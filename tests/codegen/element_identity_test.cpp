@@ -50,14 +50,16 @@ TEST(ElementIdentity, OpeningLines) {
     }
 }
 
-// A radio button goes by its caption, which may hold a blank.
-TEST(ElementIdentity, ACaptionWithABlank) {
+// A radio button goes by its caption, which may hold a blank or markup.
+TEST(ElementIdentity, CaptionsWithBlanksOrMarkup) {
     const std::string name = gb("选 我");
     EXPECT_TRUE(opensElementOf(gb("<定义元素 身份=选 我>"), name, D::Chinese));
     EXPECT_TRUE(opensElementOf(gb("<DIV id=\"选 我\">"), name, D::English));
     EXPECT_FALSE(opensElementOf(gb("<定义元素 身份=选>"), name, D::Chinese));
     EXPECT_FALSE(opensElementOf(gb("<定义元素 身份=选 我们>"), name, D::Chinese));
     EXPECT_FALSE(opensElementOf(gb("<DIV id=\"选 我们\">"), name, D::English));
+    EXPECT_TRUE(opensElementOf(gb("<DIV id=\"a &amp; &quot;b&quot;\">"), gb("a & \"b\""), D::English));
+    EXPECT_FALSE(opensElementOf(gb("<DIV id=\"a &amp; b>"), gb("a & b"), D::English));
 }
 
 TEST(ElementIdentity, IdsOfOpeningLines) {
