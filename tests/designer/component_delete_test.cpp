@@ -323,6 +323,18 @@ TEST_F(DeleteTest, ARemovalThatLeavesNothingEmptiesTheEditor) {
     EXPECT_EQ(code(), "");
 }
 
+// The user's own block that names the label is no code of the label's.
+TEST_F(DeleteTest, AUsersBlockNamingTheComponentStays) {
+    setModes(true, true);
+    QWidget* label = draw(K::Label, {40, 50}, {100, 70});
+    const std::string mine = gb("<DIV title=标签1>\r\n我的说明\r\n</DIV>\r\n");
+    const std::string rule = gb("<样式表>\r\n#标签1 {\r\n定位:绝对定位;\r\n}\r\n</样式表>\r\n");
+    const std::string element = gb("<定义元素 身份=标签1>\r\n标签1\r\n</定义元素>\r\n");
+    editor->setGbText(rule + mine + element);
+    deleteByMenu(label);
+    EXPECT_EQ(code(), mine);
+}
+
 TEST_F(DeleteTest, AfterAPressOnThePageTheCommandsDoNothing) {
     setModes(true, false);
     QWidget* label = draw(K::Label, {40, 50}, {100, 70});
