@@ -9,9 +9,11 @@
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
+#include "platform/file_password.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTabWidget>
@@ -114,6 +116,15 @@ void openCommandLineFile(MainWindow& window, const std::string& argument) {
     if (argument.empty()) return;
     const std::optional<int> page = dialectPageOfExtension(extensionOf(argument));
     if (!page) return;
+    // An encrypted file waits for the keyring's answer, read once the window
+    // is shown: the window comes up first, behind no prompt.
+    if (!filePasswordReadAnswered() && fileNeedsPassword(argument)) {
+        QPointer<MainWindow> w(&window);
+        afterFilePasswordRead([w, argument] {
+            if (w) openCommandLineFile(*w, argument);
+        });
+        return;
+    }
     if (*page == kHtmlPage) {
         if (!openHtmlFile(window, argument)) return;
     } else {

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "core/globals.h"
 #include "platform/dialogs.h"
+#include "platform/file_password.h"
 #include "reference/js_reference.h"
 
 #include <QApplication>
@@ -20,6 +21,13 @@ int runStartRoutine() {
     return 0;
 }
 
+void showMainWindow(MainWindow& window) {
+    window.show();
+    // The keyring may put up its own unlock prompt and wait for the user:
+    // the window is there first, and stays responsive.
+    startFilePasswordRead();
+}
+
 int programEntry(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -31,7 +39,7 @@ int programEntry(int argc, char** argv) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     setDialogParent(window);
     window->onMainWindowCreated();
-    window->show();
+    showMainWindow(*window);
     const int rc = app.exec();
     delete mainWindow();
     freeGlobals();

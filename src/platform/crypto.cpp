@@ -2,10 +2,6 @@
 // and a random salt, XChaCha20-Poly1305 over the data.
 #include "platform/crypto.h"
 
-#include "platform/dialogs.h"
-#include "platform/keyring.h"
-#include "platform/registry.h"
-#include "platform/text.h"
 
 #include <sodium.h>
 
@@ -13,8 +9,6 @@
 #include <optional>
 
 namespace tarvel {
-
-const char* const kDefaultFilePassword = "qarnvet";
 
 namespace {
 
@@ -26,8 +20,6 @@ constexpr size_t kKeySize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
 constexpr size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 constexpr size_t kHeaderSize = kMagic.size() + kSaltSize + kNonceSize;
 
-const char* const kSettingsKey = "Software\\Tarvel\\Settings";
-const char* const kPasswordValue = "FilePassword";
 
 using Key = std::array<unsigned char, kKeySize>;
 
@@ -99,86 +91,5 @@ std::string decryptData(const std::string& bytes, const std::string& password) {
     out.resize(written);
     return out;
 }
-
-namespace {
-
-// The password is never written to a file: the keyring holds it, and the
-// registry only the fact that one is set, so a run without a keyring knows
-// to ask. Older builds kept the password itself under kPasswordValue.
-const char* const kPasswordSetValue = "FilePasswordSet";
-const char* const kKeyringName = "filePassword";
-
-std::optional<std::string>& sessionPassword() {
-    static std::optional<std::string> password;
-    return password;
-}
-
-bool passwordIsSet() {
-    return readRegistryNumber(RegistryRoot::CurrentUser, kSettingsKey, kPasswordSetValue).value_or(0) != 0;
-}
-
-bool markPasswordSet(bool set) {
-    if (set) return writeRegistryNumber(RegistryRoot::CurrentUser, kSettingsKey, kPasswordSetValue, 1);
-    deleteRegistryValue(RegistryRoot::CurrentUser, kSettingsKey, kPasswordSetValue);
-    return !passwordIsSet();
-}
-
-// Asked once per run; a cancel keeps the default for the run.
-std::string askedPassword() {
-    const std::optional<std::string> typed =
-        askSecret(gb("没有从密钥环读到文件密码。请输入文件密码（本次运行只询问一次）："), gb("文件密码"));
-    return typed && !typed->empty() ? *typed : std::string(kDefaultFilePassword);
-}
-
-// A password an older build left in the registry file moves to the keyring,
-// or into this run's memory where no keyring runs.
-std::optional<std::string> migratedPassword() {
-    const std::optional<std::string> stored = readRegistryText(RegistryRoot::CurrentUser, kSettingsKey, kPasswordValue);
-    if (!stored) return std::nullopt;
-    if (!stored->empty() && *stored != kDefaultFilePassword) {
-        if (!markPasswordSet(true)) return *stored;  // kept where it is rather than lost
-        if (keyring().write(kKeyringName, *stored) != KeyringStatus::Ok)
-            showMessage(gb("文件密码已不再保存在设置文件中。没有运行密钥环服务，以后每次运行第一次用到时会询问文件密码。"),
-                        gb("文件密码"), MessageButtons::Ok, MessageIcon::Information);
-    }
-    deleteRegistryValue(RegistryRoot::CurrentUser, kSettingsKey, kPasswordValue);
-    if (stored->empty()) return std::nullopt;
-    return *stored;
-}
-
-std::string loadedPassword() {
-    if (std::optional<std::string> old = migratedPassword()) return *old;
-    if (!passwordIsSet()) return kDefaultFilePassword;
-    const KeyringRead read = keyring().read(kKeyringName);
-    if (read.status == KeyringStatus::Ok && !read.secret.empty()) return read.secret;
-    return askedPassword();
-}
-
-}  // namespace
-
-std::string filePassword() {
-    if (!sessionPassword()) sessionPassword() = loadedPassword();
-    return *sessionPassword();
-}
-
-bool setFilePassword(const std::string& password) {
-    if (password.empty() || password == kDefaultFilePassword) {
-        keyring().remove(kKeyringName);
-        deleteRegistryValue(RegistryRoot::CurrentUser, kSettingsKey, kPasswordValue);
-        if (!markPasswordSet(false)) return false;
-        sessionPassword() = kDefaultFilePassword;
-        return true;
-    }
-    if (!markPasswordSet(true)) return false;
-    // Where no keyring runs the password lives in this run's memory only.
-    keyring().write(kKeyringName, password);
-    deleteRegistryValue(RegistryRoot::CurrentUser, kSettingsKey, kPasswordValue);
-    sessionPassword() = password;
-    return true;
-}
-
-bool filePasswordKeptInKeyring() { return keyring().read(kKeyringName).status != KeyringStatus::Unavailable; }
-
-void forgetFilePassword() { sessionPassword().reset(); }
 
 }  // namespace tarvel

@@ -1,8 +1,12 @@
 // The desktop's keyring through QtKeychain, without its plain-file fallback.
 #include "platform/keyring.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 
 #include <qt6keychain/keychain.h>
 
@@ -10,55 +14,81 @@ namespace tarvel {
 namespace {
 
 const QString kService = QStringLiteral("Tarvel");
-// A keyring that does not answer in this time counts as not running.
-constexpr int kAnswerMilliseconds = 10000;
+// The lock probe is one property read; a service that does not answer it
+// soon is taken as not locked.
+constexpr int kProbeMilliseconds = 3000;
 
-KeyringStatus statusOf(const QKeychain::Job& job) {
-    switch (job.error()) {
+KeyringStatus statusOf(QKeychain::Error error) {
+    switch (error) {
     case QKeychain::NoError: return KeyringStatus::Ok;
     case QKeychain::EntryNotFound: return KeyringStatus::NotFound;
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser: return KeyringStatus::Locked;
     default: return KeyringStatus::Unavailable;
     }
 }
 
-// The jobs answer through the event loop; the callers need the answer now.
-// A job that does not answer in time deletes itself when it finally does.
-template <typename Job>
-KeyringRead finished(Job* job, const std::string& name) {
-    job->setAutoDelete(false);
+// A locked Secret Service answers a lookup whose unlock prompt was dismissed
+// or could not show as "not found", and refuses a write with an error of its
+// own; whether its default collection is still locked tells the two apart.
+void probeLocked(std::function<void(bool)> done) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return done(false);
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(get, kProbeMilliseconds));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [done](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<QDBusVariant> reply = *w;
+        done(!reply.isError() && reply.value().variant().toBool());
+        w->deleteLater();
+    });
+}
+
+KeyringStatus refined(KeyringStatus status, bool locked) {
+    if (status == KeyringStatus::Ok) return status;
+    return locked ? KeyringStatus::Locked : status;
+}
+
+// A job may finish inside start() (no backend at all); the callers are
+// promised their answer from the event loop.
+template <typename Finish>
+auto later(Finish finish) {
+    return [finish](KeyringRead read) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [finish, read] { finish(read); }, Qt::QueuedConnection);
+    };
+}
+
+template <typename Job, typename Finish>
+void run(Job* job, const std::string& name, Finish answer) {
+    auto finish = later(std::move(answer));
+    job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(QString::fromUtf8(name.c_str()));
-    QEventLoop loop;
-    bool done = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        done = true;
-        loop.quit();
+    QObject::connect(job, &QKeychain::Job::finished, job, [finish](QKeychain::Job* done) {
+        const KeyringStatus status = statusOf(done->error());
+        std::string secret;
+        if constexpr (std::is_same_v<Job, QKeychain::ReadPasswordJob>)
+            secret = static_cast<QKeychain::ReadPasswordJob*>(done)->binaryData().toStdString();
+        if (status == KeyringStatus::Ok) return finish(KeyringRead{status, std::move(secret)});
+        probeLocked([finish, status](bool locked) { finish(KeyringRead{refined(status, locked), {}}); });
     });
-    QTimer::singleShot(kAnswerMilliseconds, &loop, &QEventLoop::quit);
     job->start();
-    if (!done) loop.exec();
-    if (!done) {
-        QObject::connect(job, &QKeychain::Job::finished, job, &QObject::deleteLater);
-        return {};
-    }
-    KeyringRead read{statusOf(*job), {}};
-    if constexpr (std::is_same_v<Job, QKeychain::ReadPasswordJob>) read.secret = job->binaryData().toStdString();
-    delete job;
-    return read;
 }
 
 class DesktopKeyring : public Keyring {
 public:
-    KeyringRead read(const std::string& name) override {
-        return finished(new QKeychain::ReadPasswordJob(kService), name);
+    void read(const std::string& name, ReadDone done) override {
+        run(new QKeychain::ReadPasswordJob(kService), name, std::move(done));
     }
-    KeyringStatus write(const std::string& name, const std::string& secret) override {
+    void write(const std::string& name, const std::string& secret, Done done) override {
         auto* job = new QKeychain::WritePasswordJob(kService);
         job->setBinaryData(QByteArray::fromStdString(secret));
-        return finished(job, name).status;
+        run(job, name, [done](const KeyringRead& r) { done(r.status); });
     }
-    KeyringStatus remove(const std::string& name) override {
-        return finished(new QKeychain::DeletePasswordJob(kService), name).status;
+    void remove(const std::string& name, Done done) override {
+        run(new QKeychain::DeletePasswordJob(kService), name, [done](const KeyringRead& r) { done(r.status); });
     }
 };
 

@@ -2,16 +2,17 @@
 // only through this seam; tests put a stand-in behind it.
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace tarvel {
 
 enum class KeyringStatus {
     Ok,
-    NotFound,     // the keyring runs but holds nothing under the name
-    Unavailable,  // no keyring service, or it refused
+    NotFound,     // the keyring runs, is open and holds nothing under the name
+    Locked,       // the keyring runs but stays locked: its unlock prompt was refused or could not show
+    Unavailable,  // no keyring service
 };
 
 struct KeyringRead {
@@ -19,12 +20,16 @@ struct KeyringRead {
     std::string secret;  // bytes as they were written
 };
 
+// Every answer comes later, from the event loop, never from inside the call:
+// the keyring may first show its own unlock prompt and wait for the user.
 class Keyring {
 public:
+    using ReadDone = std::function<void(const KeyringRead&)>;
+    using Done = std::function<void(KeyringStatus)>;
     virtual ~Keyring() = default;
-    virtual KeyringRead read(const std::string& name) = 0;
-    virtual KeyringStatus write(const std::string& name, const std::string& secret) = 0;
-    virtual KeyringStatus remove(const std::string& name) = 0;
+    virtual void read(const std::string& name, ReadDone done) = 0;
+    virtual void write(const std::string& name, const std::string& secret, Done done) = 0;
+    virtual void remove(const std::string& name, Done done) = 0;
 };
 
 // The keyring in use: the desktop's unless a stand-in was set.

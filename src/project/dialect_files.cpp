@@ -12,6 +12,7 @@
 #include "platform/code_editor.h"
 #include "platform/crypto.h"
 #include "platform/dialogs.h"
+#include "platform/file_password.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "project/dialect_styling.h"
@@ -100,7 +101,7 @@ std::optional<std::string> readFileToOpen(const std::string& path) {
 }
 
 DialectFileContent readDialectFileContent(const std::string& fileBytes) {
-    std::string text = decryptData(fileBytes, filePassword());
+    std::string text = decryptWithFilePassword(fileBytes);
     if (!text.empty()) return {std::move(text), true};
     return {fileBytes, false};
 }

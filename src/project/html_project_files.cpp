@@ -18,6 +18,7 @@
 #include "platform/code_editor.h"
 #include "platform/crypto.h"
 #include "platform/dialogs.h"
+#include "platform/file_password.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
 #include "platform/text.h"
@@ -254,7 +255,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     const std::optional<std::string> read = readFileToOpen(path);
     if (!read) return;
     const std::string& fileBytes = *read;
-    const std::string text = decryptData(fileBytes, filePassword());
+    const std::string text = decryptWithFilePassword(fileBytes);
     if (refuseUndecryptableFile(fileBytes, text)) return;
     // The page is selected with its signals blocked: the loader itself makes
     // HTML the dialect that close, compile and the edit commands act on.
@@ -296,7 +297,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
 bool refuseUnopenableProjectFile(const std::string& path) {
     const std::optional<std::string> bytes = readFileToOpen(path);
     if (!bytes) return true;
-    return isEncryptedBlock(*bytes) && refuseUndecryptableFile(*bytes, decryptData(*bytes, filePassword()));
+    return isEncryptedBlock(*bytes) && refuseUndecryptableFile(*bytes, decryptWithFilePassword(*bytes));
 }
 
 void loadHtmlProjectFile(const std::string& path) {

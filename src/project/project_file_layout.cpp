@@ -2,6 +2,7 @@
 #include "project/project_file_layout.h"
 
 #include "platform/crypto.h"
+#include "platform/file_password.h"
 #include "platform/text.h"
 
 #include <array>

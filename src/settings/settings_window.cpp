@@ -6,8 +6,8 @@
 #include "app/startup_files.h"
 #include "app/widget_colours.h"
 #include "core/globals.h"
-#include "platform/crypto.h"
 #include "platform/dialogs.h"
+#include "platform/file_password.h"
 #include "platform/text.h"
 #include "properties/swatch_picker.h"
 #include "settings/area_targets.h"
@@ -181,11 +181,17 @@ void SettingsWindow::buildPasswordPage(QWidget* page) {
     确认密码_编辑框 = make<QLineEdit>(page, "确认密码_编辑框", {90, 98, 260, 26});
     for (QLineEdit* box : {文件密码_编辑框, 确认密码_编辑框}) box->setEchoMode(QLineEdit::Password);
     设置密码_按钮 = make<QPushButton>(page, "设置密码_按钮", {90, 136, 100, 30}, u("设置密码"));
-    密码保存处_标签 = make<QLabel>(page, "密码保存处_标签", {16, 180, 600, 40},
-                                   filePasswordKeptInKeyring()
-                                       ? u("设置的密码保存在桌面的密钥环中，不写进任何文件。")
-                                       : u("没有运行密钥环服务：设置的密码只保存在本次运行的内存中，\n"
-                                           "以后每次运行第一次用到时会询问。"));
+    密码保存处_标签 = make<QLabel>(page, "密码保存处_标签", {16, 180, 600, 40}, QString());
+    // What the run already knows: building the page never asks the keyring.
+    showPasswordKeeping();
+    QPointer<SettingsWindow> self(this);
+    afterFilePasswordRead([self] {
+        if (self) self->showPasswordKeeping();
+    });
+}
+
+void SettingsWindow::showPasswordKeeping() {
+    密码保存处_标签->setText(fromGb(filePasswordKeepingText(filePasswordKeeping())));
 }
 
 void SettingsWindow::connectHandlers() {
@@ -328,7 +334,19 @@ void SettingsWindow::onApplyPasswordButtonClicked() {
         showMessage(gb("两次输入的密码不一致！"));
         return;
     }
-    showMessage(gb(setFilePassword(password) ? "密码已设置！" : "密码设置失败！"));
+    QPointer<SettingsWindow> self(this);
+    setFilePassword(password, [self](std::optional<PasswordKeeping> kept) {
+        if (self) self->showPasswordKeeping();
+        showMessage(passwordSetMessage(kept));
+    });
+    showPasswordKeeping();
+}
+
+std::string passwordSetMessage(std::optional<PasswordKeeping> kept) {
+    if (!kept) return gb("密码设置失败！");
+    if (*kept == PasswordKeeping::Default || *kept == PasswordKeeping::Keyring) return gb("密码已设置！");
+    return gb("密钥环没有保存新密码！\r\n") + filePasswordKeepingText(*kept) +
+           gb("\r\n本次运行保存的文件，以后的运行要再输入这个密码才能打开。");
 }
 
 SettingsWindow* settingsWindow() { return openWindow().data(); }

@@ -2,11 +2,14 @@
 // first page, the syntax-hint options on its second, applied live.
 #pragma once
 
+#include "platform/file_password.h"
 #include "settings/settings_file.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -39,6 +42,7 @@ public:
     void onApplyHintSettingsButtonClicked();
     void onCancelHintSettingsButtonClicked();
     void onApplyPasswordButtonClicked();
+    void showPasswordKeeping();
 
     // Area N's controls at index N - 1.
     QLabel* sample(int area) const { return samples_[area - 1]; }
@@ -84,6 +88,10 @@ private:
     std::array<QCheckBox*, kHintRowCount> hintBoxes_{};
     std::array<SwatchPicker*, kHintRowCount> hintPickers_{};
 };
+
+// The message after the password button, from the keyring's answer
+// (nothing: the choice could not be stored), GB2312.
+std::string passwordSetMessage(std::optional<PasswordKeeping> kept);
 
 // Opens the settings window on the main window, or raises the open one.
 SettingsWindow* loadSettingsWindow();

@@ -1,8 +1,10 @@
 // File encryption: the round trip and everything else decrypting to empty.
 #include "platform/crypto.h"
 
+#include "platform/file_password.h"
 #include "platform/registry.h"
 #include "platform/text.h"
+#include "support/memory_keyring.h"
 
 #include <QTemporaryDir>
 
@@ -55,11 +57,11 @@ TEST(Crypto, FilePasswordSetting) {
     QTemporaryDir dir;
     setRegistryFilePath(toGb(dir.path()) + "/registry.ini");
     EXPECT_EQ(filePassword(), "qarnvet");
-    ASSERT_TRUE(setFilePassword(gb("新密码")));
+    ASSERT_EQ(test::setFilePasswordAndWait(gb("新密码")), PasswordKeeping::Keyring);
     EXPECT_EQ(filePassword(), gb("新密码"));
     const std::string block = encryptData("x", filePassword());
     EXPECT_EQ(decryptData(block, gb("新密码")), "x");
-    ASSERT_TRUE(setFilePassword(""));
+    ASSERT_EQ(test::setFilePasswordAndWait(""), PasswordKeeping::Default);
     EXPECT_EQ(filePassword(), "qarnvet");
     setRegistryFilePath({});
 }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/crypto.h"
+#include "platform/file_password.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/main_window_fixture.h"

@@ -15,6 +15,7 @@
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/crypto.h"
+#include "platform/file_password.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "project/canvas_reset.h"

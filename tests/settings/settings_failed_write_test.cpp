@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/numbered_toolbar.h"
 #include "platform/crypto.h"
+#include "platform/file_password.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/registry.h"

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "platform/crypto.h"
+#include "platform/file_password.h"
 #include "platform/ini.h"
 #include "platform/text.h"
 #include "properties/swatch_picker.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace tarvel {
 namespace {
@@ -335,24 +337,95 @@ TEST_F(SettingsWindowTest, PasswordIsNeverShownAndEmptyRestoresTheDefault) {
     s.文件密码_编辑框->setText("secret1");
     s.确认密码_编辑框->setText("secret1");
     s.设置密码_按钮->click();
-    EXPECT_EQ(filePassword(), "secret1");
+    EXPECT_EQ(filePassword(), "secret1");  // in use at once, before the keyring answers
     EXPECT_TRUE(s.文件密码_编辑框->text().isEmpty());
     EXPECT_TRUE(s.确认密码_编辑框->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->messages.size() == 2; }, 5000));
+    EXPECT_EQ(gbToUtf8(dialogs->messages[1].text), "密码已设置！");
     s.设置密码_按钮->click();
     EXPECT_EQ(filePassword(), kDefaultFilePassword);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->messages.size() == 3; }, 5000));
 }
 
-TEST_F(SettingsWindowTest, PasswordPageSaysWhereASetPasswordIsKept) {
+using KeyringState = test::MemoryKeyring::State;
+
+// What the page says in each state of the keyring, from the run's read: the
+// page itself never reads.
+TEST_F(SettingsWindowTest, PasswordPageSaysWhereThePasswordIsKeptWithoutReadingTheKeyring) {
+    const struct {
+        const char* name;
+        bool passwordSet;
+        KeyringState state;
+        bool unlock;  // the answer to a prompt that waits
+        const char* said;
+    } cases[] = {
+        {"no password", false, KeyringState::NoService, false, "没有设置密码，使用默认密码。"},
+        {"unlocked", true, KeyringState::Unlocked, false, "密码保存在桌面的密钥环中，不写进任何文件。"},
+        {"prompt answered", true, KeyringState::LockedWithPrompt, true, "密码保存在桌面的密钥环中，不写进任何文件。"},
+        {"prompt dismissed", true, KeyringState::LockedWithPrompt, false, "密码只保存在本次运行的内存中：密钥环已锁定。"},
+        {"locked, no prompt", true, KeyringState::LockedWithoutPrompt, false, "密码只保存在本次运行的内存中：密钥环已锁定。"},
+        {"no service", true, KeyringState::NoService, false, "密码只保存在本次运行的内存中：没有运行密钥环服务。"},
+    };
     start();
-    for (const bool running : {true, false}) {
-        SCOPED_TRACE(running ? "keyring" : "no keyring");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         auto keys = std::make_shared<test::MemoryKeyring>();
-        keys->running = running;
         setKeyring(keys);
+        if (c.passwordSet) ASSERT_EQ(test::setFilePasswordAndWait("p1"), PasswordKeeping::Keyring);
+        else ASSERT_EQ(test::setFilePasswordAndWait(""), PasswordKeeping::Default);
+        forgetFilePassword();  // a new run
+        keys->state = c.state;
+        startFilePasswordRead();
+        if (c.state == KeyringState::LockedWithPrompt) {
+            // Open while the prompt waits: the page says so, and follows the answer.
+            QTest::qWait(10);
+            window().工具条2->buttonClicked(14);
+            ASSERT_NE(settingsWindow(), nullptr);
+            EXPECT_EQ(gbToUtf8(toGb(settingsWindow()->密码保存处_标签->text())), "正在等待密钥环的回答。");
+            keys->answerPrompt(c.unlock);
+        }
+        ASSERT_TRUE(test::waitForFilePasswordRead());
+        const int reads = keys->reads;
         window().工具条2->buttonClicked(14);
         ASSERT_NE(settingsWindow(), nullptr);
-        const std::string said = settingsWindow()->密码保存处_标签->text().toStdString();
-        EXPECT_NE(said.find(running ? "密钥环中" : "只保存在本次运行的内存中"), std::string::npos) << said;
+        EXPECT_EQ(keys->reads, reads);
+        EXPECT_EQ(gbToUtf8(toGb(settingsWindow()->密码保存处_标签->text())), c.said);
+        delete settingsWindow();
+    }
+}
+
+// A new password the keyring refuses is not said to be set: the page tells
+// why, and the run goes on with the new password.
+TEST_F(SettingsWindowTest, APasswordTheKeyringRefusesIsSaidSoAndKeptForTheRun) {
+    const struct {
+        const char* name;
+        KeyringState state;
+        const char* why;
+    } cases[] = {
+        {"write refused", KeyringState::RefusesWrites, "密码只保存在本次运行的内存中：密钥环已锁定。"},
+        {"locked", KeyringState::LockedWithoutPrompt, "密码只保存在本次运行的内存中：密钥环已锁定。"},
+        {"no service", KeyringState::NoService, "密码只保存在本次运行的内存中：没有运行密钥环服务。"},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto keys = std::make_shared<test::MemoryKeyring>();
+        keys->state = c.state;
+        setKeyring(keys);
+        test::DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::Ok);
+        window().工具条2->buttonClicked(14);
+        SettingsWindow& s = *settingsWindow();
+        s.文件密码_编辑框->setText("secret9");
+        s.确认密码_编辑框->setText("secret9");
+        s.设置密码_按钮->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->messages.size() == 1; }, 5000));
+        const std::string said = gbToUtf8(dialogs->messages[0].text);
+        EXPECT_EQ(said.find("密码已设置！"), std::string::npos) << said;
+        EXPECT_EQ(said.rfind("密钥环没有保存新密码！", 0), 0u) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        EXPECT_EQ(gbToUtf8(toGb(s.密码保存处_标签->text())), c.why);
+        EXPECT_EQ(filePassword(), "secret9");
         delete settingsWindow();
     }
 }

@@ -4,7 +4,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "core/globals.h"
-#include "platform/crypto.h"
+#include "platform/file_password.h"
 #include "platform/files.h"
 #include "platform/keyring.h"
 #include "platform/registry.h"
@@ -74,6 +74,8 @@ void MainWindowTest::TearDown() {
 MainWindow& MainWindowTest::start(const std::string& commandLineArgument) {
     setCommandLineArgumentOverride(commandLineArgument);
     window_->onMainWindowCreated();
+    // The program reads the keyring once the window is shown; a test's window stays hidden.
+    startFilePasswordRead();
     return *window_;
 }
 

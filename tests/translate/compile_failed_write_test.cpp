@@ -1,6 +1,7 @@
 // Compiles whose files cannot be written as asked: a full disk, a link
 // planted in the test folder, and a link the user chose.
 #include "platform/crypto.h"
+#include "platform/file_password.h"
 #include "support/full_folder.h"
 #include "support/scripted_dialogs.h"
 #include "window_compile.h"
