@@ -68,6 +68,11 @@ void CodeEditor::loadGbText(const std::string& gb) {
     handEdited_ = byteLength() > 0;  // a file's code may hold anything the user wrote
 }
 
+void CodeEditor::countTextAsGenerated() {
+    programText_ = utf8Text();
+    handEdited_ = false;
+}
+
 bool CodeEditor::holdsHandWrittenText() const {
     return byteLength() > 0 && (handEdited_ || utf8Text() != programText_);
 }

@@ -38,6 +38,10 @@ public:
     // Whether the text holds anything the user wrote (typed, pasted or loaded
     // from a file) that no generated page has replaced since. Empty: false.
     bool holdsHandWrittenText() const;
+    // The text as it stands is a page the program generated (a file's code
+    // found equal to one): it holds nothing of the user's own until the
+    // user writes into it.
+    void countTextAsGenerated();
     // Changes since the last load or markSaved.
     bool hasUnsavedChanges() const;
     void markSaved();

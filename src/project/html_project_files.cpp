@@ -9,11 +9,15 @@
 #include "app/shell_services.h"
 #include "app/toolbar1.h"
 #include "app/widget_colours.h"
+#include "codegen/page_chinese.h"
+#include "codegen/page_english.h"
 #include "core/design_limits.h"
 #include "core/field_escape.h"
 #include "core/globals.h"
 #include "core/page_design.h"
 #include "designer/designer_window.h"
+#include "designer/mode_switch.h"
+#include "livecode/live_page.h"
 #include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/crypto.h"
@@ -134,6 +138,14 @@ std::string scanDesignText(MainWindow& w, const std::string& text, const SideTex
     }
     setCountersFromLoad(numbers);
     return codePart;
+}
+
+// Code the generator gives for the design in the mode the project was saved
+// in holds nothing a whole regeneration could take from the user.
+bool isPageOfTheDesign(const std::string& code) {
+    if (code.empty()) return false;
+    const PageDesign design = currentPageDesign();
+    return code == (currentCodeMode() == CodeMode::Chinese ? buildPageTextChinese(design) : buildPageEnglish(design));
 }
 
 void layOutDesignerAfterLoad(MainWindow& w) {
@@ -287,6 +299,8 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     } else {
         html->loadGbText(codePart);
         setPageFileForm(w, kHtmlPage, FileForm::Project);
+        // The mode switch still shows the project's own mode line here.
+        if (isPageOfTheDesign(html->gbText())) html->countTextAsGenerated();
     }
     setMode(w, !text.empty());
     finishLoad(w);

@@ -260,6 +260,12 @@ TEST_F(CodeEditorTest, HandWrittenTextIsKnownUntilAGeneratedPageReplacesIt) {
     EXPECT_FALSE(editor.holdsHandWrittenText());
     editor.loadGbText("<p>from a file");
     EXPECT_TRUE(editor.holdsHandWrittenText());
+    editor.countTextAsGenerated();  // the file's code was found to be a generated page
+    EXPECT_FALSE(editor.holdsHandWrittenText());
+    editor.setGbText("<p>from a file, rewritten");
+    EXPECT_FALSE(editor.holdsHandWrittenText());
+    editor.insertGbAt(0, "typed");
+    EXPECT_TRUE(editor.holdsHandWrittenText());
     editor.clear();
     EXPECT_FALSE(editor.holdsHandWrittenText());
 }

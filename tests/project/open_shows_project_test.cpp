@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -255,6 +256,54 @@ TEST_F(OpenShowsProject, ThePreviewFollowsTheOpen) {
             EXPECT_EQ(page.find(gb("表格1")), std::string::npos);
         } else {
             EXPECT_EQ(preview, std::vector<std::string>{"clear"});
+        }
+    }
+}
+
+struct ReopenCase {
+    const char* name;
+    bool english;         // the project was drawn and saved in English mode
+    const char* added;    // a line the user wrote into the code before the save; nullptr for none
+    bool typedAfterOpen;  // the user types into the code after the open
+    bool asks;            // the first whole regeneration asks "覆盖吗"
+};
+
+const ReopenCase kReopenCases[] = {
+    {"the generated Chinese page", false, nullptr, false, false},
+    {"the generated English page", true, nullptr, false, false},
+    {"a line of the user's own in the saved code", false, "<!-- 我的注释 -->", false, true},
+    {"typed into after the open", false, nullptr, true, true},
+};
+
+// A reopened page that is the generator's own is regenerated without a
+// question; text of the user's own still asks, and No keeps it.
+TEST_F(OpenShowsProject, AReopenedGeneratedPageIsRegeneratedWithoutAQuestion) {
+    for (const ReopenCase& c : kReopenCases) {
+        SCOPED_TRACE(c.name);
+        restart({});
+        MainWindow& w = window();
+        w.项目_高级选择夹->setTabText(kHtmlPage, QString::fromUtf8("page.ZivHTML"));
+        w.英文模式_选择框->setChecked(c.english);
+        w.中文模式_选择框->setChecked(!c.english);
+        w.动态代码生成_选择框->setChecked(true);
+        draw(K::Button, 20, 20);
+        draw(K::Label, 20, 80);
+        if (c.added) w.HTML_代码编辑框->insertGbAt(0, gb(c.added) + "\r\n");
+        w.menuItem(QString::fromUtf8("保存.ZivHTML"))->trigger();
+        restart(htmlDir() + "page.ZivHTML");
+        ASSERT_EQ(globals().kind(K::Button).controls.size(), 1u);
+        if (c.typedAfterOpen) QTest::keyClicks(window().HTML_代码编辑框, "x");
+        const std::string before = window().HTML_代码编辑框->gbText();
+        window().动态代码生成_选择框->setChecked(true);
+        DialogScope dialogs;
+        if (c.asks) dialogs->expectMessage(DialogAnswer::No);
+        regeneratePageAndPreview();
+        ASSERT_EQ(dialogs->messages.size(), c.asks ? 1u : 0u);
+        if (c.asks) {
+            EXPECT_EQ(dialogs->messages[0].text, gb("当前编辑区 ：已有内容！，要将其覆盖吗？"));
+            EXPECT_EQ(window().HTML_代码编辑框->gbText(), before);
+        } else {
+            EXPECT_NE(window().HTML_代码编辑框->gbText().find(gb("<定义元素 身份=按钮1>")), std::string::npos);
         }
     }
 }
