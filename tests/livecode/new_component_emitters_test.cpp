@@ -126,6 +126,24 @@ const KindCase kKinds[] = {
      "left:592px; top:216px; width:45px; height:48px;",
      "<FONT  color=#000000  face=默认 size=默认 >\n甲<BR> \n乙<BR> \n</FONT>\n",
      [](QWidget* w) { setControlText(w, gb("甲\r\n乙")); }},
+    // A caption with blanks and quotes, a cell that reads like the table's end.
+    {K::Button, "按钮1", {10, 80, 75, 23}, emitNewButtonCodeChinese, emitNewButtonCodeEnglish, nullptr, nullptr,
+     "左边:10px; 上边:80px;", "<输入域 类型=普通按钮 值=\"Log &quot;in&quot;\" 样式=宽度:75px;高度:23px; >\n",
+     "left:10px; top:80px;", "<INPUT type=Button  value=\"Log &quot;in&quot;\" style=width:75px;height:23px; >\n",
+     [](QWidget* w) { setControlText(w, "Log \"in\""); }},
+    {K::Table, "表格1", {560, 80, 128, 96}, emitNewTableCodeChinese, emitNewTableCodeEnglish, nullptr, nullptr,
+     "左边:560px; 上边:80px;",
+     "<表格  宽度=128  高度=96  边框=1   间距=1  距离=1  边框颜色=#000000  左上颜色=#000000  右下颜色=#000000  "
+     "背景颜色=#FFFFFF >\n<表格行><表格列>&lt;/表格&gt;</表格列></表格行>\n</表格>\n",
+     "left:560px; top:80px;",
+     "<TABLE  width=128  height=96  border=1   cellspacing=1  framespacing=1  bordercolor=#000000  "
+     "bordercolorlight=#000000  bordercolordark=#000000  bgcolor=#FFFFFF >\n<TR><TD>&lt;/表格&gt;</TD></TR>\n</TABLE>\n",
+     [](QWidget* w) {
+         auto* grid = static_cast<QTableWidget*>(w);
+         grid->setRowCount(1);
+         grid->setColumnCount(1);
+         grid->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8("</表格>")));
+     }},
     {K::RectBar, "矩形条1", {568, 24, 40, 40}, emitNewRectBarCodeChinese, emitNewRectBarCodeEnglish, nullptr, nullptr,
      "左边:568px; 上边:24px; 宽度:40px; 高度:40px; 背景颜色:#FFFFFF;", "",
      "left:568px; top:24px; width:40px; height:40px; background-color:#FFFFFF;", ""},

@@ -46,9 +46,7 @@ class CellEdit : public test::LiveCodeTest {
 protected:
     void SetUp() override {
         LiveCodeTest::SetUp();
-        window().show();
-        window().功能高级选择夹->setCurrentIndex(2);
-        grid->setEnabled(true);
+        showGrid();
         window().信息提示高级选择夹->setCurrentIndex(0);
     }
     void type(int row, const char* utf8) { test::typeIntoGrid(*grid, row, utf8); }

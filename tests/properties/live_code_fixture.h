@@ -16,6 +16,7 @@
 #include "support/main_window_fixture.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <string>
@@ -50,6 +51,12 @@ protected:
         load();
         globals().currentComponentName = liveComponentName(kind, w);
         return w;
+    }
+    // The window shown on the grid's tab, the grid taking edits.
+    void showGrid() {
+        window().show();
+        window().功能高级选择夹->setCurrentIndex(2);
+        grid->setEnabled(true);
     }
     void dynamic(bool on) { window().动态代码生成_选择框->setChecked(on); }
     std::string code() const { return gbToUtf8(editor->gbText()); }

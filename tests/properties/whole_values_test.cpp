@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -50,9 +49,7 @@ class WholeValues : public test::LiveCodeTest {
 protected:
     void SetUp() override {
         LiveCodeTest::SetUp();
-        window().show();
-        window().功能高级选择夹->setCurrentIndex(2);
-        grid->setEnabled(true);
+        showGrid();
     }
     void enter(const WholeValueCase& c, const char* utf8) {
         if (c.row >= 0) {

@@ -112,5 +112,15 @@ TEST(Translator, ReadsTheEditorAndLeavesItAlone) {
     EXPECT_EQ(translateHtmlEditorText(editor), "");
 }
 
+// A quoted value keeps its quotes and entities through the translation.
+TEST(Translator, QuotedValuesStayWhole) {
+    const std::string out = translateHtmlText(
+        gb("<输入域 类型=普通按钮 值=\"a &quot;b&quot; &lt;c&gt; &amp; d\" 样式=宽度:80px;高度:30px; >\r\n"
+           "<设置文字  颜色=#000000  字体=\"Times New Roman\" 大小=默认 >\r\n"));
+    EXPECT_NE(out.find("value=\"a &quot;b&quot; &lt;c&gt; &amp; d\" style=width:80px;height:30px; >"), std::string::npos)
+        << gbToUtf8(out);
+    EXPECT_NE(out.find("face=\"Times New Roman\""), std::string::npos) << gbToUtf8(out);
+}
+
 }  // namespace
 }  // namespace tarvel
