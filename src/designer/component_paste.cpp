@@ -14,6 +14,7 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -61,10 +62,12 @@ struct Source {
     ComponentState state;  // size, caption or text, a table's shape and cells
     std::string record;
     std::optional<std::string> items;  // a combo box's, after the list's name
-    QFont font;
+    // The look as values that outlive the application (a single copy is kept
+    // till the program ends): the font as its description, the picture as an image.
+    QString font;
     QPalette palette;
     QString styleSheet;
-    QPixmap picture;
+    QImage picture;
 };
 
 Source sourceOf(ComponentKind kind, const QWidget* w) {
@@ -75,10 +78,10 @@ Source sourceOf(ComponentKind kind, const QWidget* w) {
     const int i = findComponentRecordIndex(m.records, s.name, handleOf(w));
     if (i >= 0) s.record = m.records[size_t(i)];
     if (kind == K::ComboBox) s.items = findComboItems(globals().comboBoxItemLists, s.name);
-    s.font = w->font();
+    s.font = w->font().toString();
     s.palette = w->palette();
     s.styleSheet = w->styleSheet();
-    if (const auto* label = qobject_cast<const QLabel*>(w)) s.picture = label->pixmap();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) s.picture = label->pixmap().toImage();
     return s;
 }
 
@@ -98,7 +101,7 @@ void makeMultiLine(QWidget* w) {
 }
 
 void showLook(QWidget* w, const Source& s) {
-    if (w->font() != s.font) w->setFont(s.font);
+    if (QFont font; w->font().toString() != s.font && font.fromString(s.font)) w->setFont(font);
     if (w->palette() != s.palette) w->setPalette(s.palette);
     if (w->styleSheet() != s.styleSheet) w->setStyleSheet(s.styleSheet);
 }
@@ -114,7 +117,8 @@ void showSourceValues(ComponentKind kind, QWidget* w, const Source& s, const std
     if (captionIsName(kind)) setControlText(w, ownCaption ? name : s.state.caption);
     else if (kind == K::EditBox || kind == K::TextBlock) setControlText(w, s.state.caption);
     else if (auto* grid = qobject_cast<QTableWidget*>(w); grid && kind == K::Table) showTableState(*grid, s.state);
-    else if (auto* label = qobject_cast<QLabel*>(w); label && !s.picture.isNull()) label->setPixmap(s.picture);
+    else if (auto* label = qobject_cast<QLabel*>(w); label && !s.picture.isNull())
+        label->setPixmap(QPixmap::fromImage(s.picture));
 }
 
 // A copy lands inside the page: past its right or bottom edge it moves in,
@@ -139,10 +143,10 @@ ControlRef pasteOne(ComponentKind kind, const QRect& place, const Source& source
     const std::string number = numbers.take();
     m.controls.push_back(ref);
     w->setGeometry(place);
-    w->show();
     setTag(w, number);
     const std::string name = kindWord(kind) + number;
     if (kind == K::EditBox) makeMultiLine(w);
+    // Filled while hidden: the widget lays itself out once, when shown.
     showSourceValues(kind, w, source, name);
     if (kind == K::ComboBox) {
         const std::string items = source.items.value_or(gb("项目"));
@@ -150,6 +154,7 @@ ControlRef pasteOne(ComponentKind kind, const QRect& place, const Source& source
         globals().comboBoxItemLists.push_back(name + "|" + items);
         if (DesignerWindow* d = DesignerWindow::instance()) d->窗口画板->update();
     }
+    w->show();
     const std::string fresh = defaultRecord(kind, readComponentState(kind, w));
     m.records.push_back(source.record.empty() ? fresh : pastedRecord(kind, fresh, source.record));
     return ref;

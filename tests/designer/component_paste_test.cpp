@@ -5,11 +5,15 @@
 #include "designer/live_component.h"
 #include "livecode/preview.h"
 #include "menu_fixture.h"
+#include "properties/add_label.h"
 #include "properties/swatch_picker.h"
 #include "support/grid_typing.h"
+#include "support/scripted_dialogs.h"
 
 #include <QComboBox>
 #include <QCursor>
+#include <QImage>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace tarvel::test {
@@ -180,7 +184,18 @@ protected:
             type(9, "20");
             setControlText(c, gb("第一行\r\n第二行"));
             break;
-        case K::PictureBox: type(7, "图说明"); type(9, "http://p.example"); break;
+        case K::PictureBox: {
+            type(7, "图说明");
+            type(9, "http://p.example");
+            const std::string path = world->root() + "/pic.png";
+            QImage image(4, 3, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            ASSERT_TRUE(image.save(fromGb(path), "PNG"));
+            DialogScope dialogs;
+            dialogs->expectFile(path);
+            emit w.添加图片标签->leftPressed();
+            break;
+        }
         case K::Table: {
             type(6, "25");
             type(7, "70");
@@ -254,6 +269,10 @@ protected:
         EXPECT_EQ(copy->styleSheet(), source->styleSheet());
         EXPECT_EQ(copy->font(), source->font());
         EXPECT_EQ(comboItems(copy), comboItems(source));
+        if (kind == K::PictureBox) {
+            const auto* picture = static_cast<const QLabel*>(copy);
+            EXPECT_EQ(picture->pixmap().size(), QSize(4, 3));
+        }
         if (kind == K::ComboBox) EXPECT_EQ(findComboItems(globals().comboBoxItemLists, to), gb("红|绿|蓝|"));
         if (kind == K::Table) {
             const auto* s = static_cast<const QTableWidget*>(source);
@@ -349,6 +368,25 @@ TEST_F(PasteTest, AGroupPastedAtThePageEdgeMovesInWhole) {
     pasteAt({870, 680});  // the button's copy there, the label's 60 right and 150 up
     EXPECT_EQ(last(K::Button)->geometry(), QRect(780, 660, 60, 40));
     EXPECT_EQ(last(K::Label)->geometry(), QRect(840, 510, 60, 20));
+}
+
+// One regeneration and one preview write for the whole group.
+TEST_F(PasteTest, AGroupPasteWritesThePageAndThePreviewOnce) {
+    setModes(true, true);
+    for (int i = 0; i < 4; ++i) draw(K::Label, {40 + 70 * i, 50}, {100 + 70 * i, 70});
+    QWidget* button = draw(K::Button, {40, 100}, {100, 140});
+    drag({10, 10}, {400, 200});
+    copyOf(button);
+    int shown = 0, translated = 0;
+    LivePreviewControls c = livePreviewControls();
+    c.showPage = [&](const std::string&) { ++shown; };
+    c.translate = [&](const CodeEditor& e) { ++translated; return e.gbText(); };
+    setLivePreviewControls(c);
+    pasteAt({300, 300});
+    EXPECT_EQ(globals().kind(K::Label).controls.size(), 8u);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(translated, 1);
+    EXPECT_EQ(countOf(code(), gb("<定义元素 身份=标签8>")), 1u);
 }
 
 TEST_F(PasteTest, StaticGenerationMakesTheComponentsAndLeavesTheCode) {
