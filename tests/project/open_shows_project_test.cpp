@@ -260,6 +260,30 @@ TEST_F(OpenShowsProject, ThePreviewFollowsTheOpen) {
     }
 }
 
+// A text file opened at start leaves no start page behind in the hidden
+// designer: the next resize would take it for shown and hide the project tabs.
+TEST_F(OpenShowsProject, ATextFileOpenedAtStartStaysShownAfterAResize) {
+    for (const bool fromMenu : {true, false}) {
+        SCOPED_TRACE(fromMenu ? "open command" : "file panel");
+        restart({});
+        MainWindow& w = window();
+        w.show();
+        ASSERT_TRUE(writeFileBytes(world->root() + "/s.css", "p { color: red; }"));
+        if (fromMenu) {
+            DialogScope dialogs;
+            dialogs->expectFile(world->root() + "/s.css");
+            w.menuItem(QString::fromUtf8("打开.ZivCSS"))->trigger();
+        } else {
+            openFileByExtension(w, world->root(), "s.css");
+        }
+        w.resize(1200, 880);
+        EXPECT_TRUE(w.designerWindow()->新建窗口_画板->isHidden());
+        EXPECT_TRUE(w.项目_高级选择夹->isVisible());
+        EXPECT_TRUE(w.CSS_代码编辑框->isVisible());
+        EXPECT_EQ(w.项目_高级选择夹->currentIndex(), kCssPage);
+    }
+}
+
 struct ReopenCase {
     const char* name;
     bool english;         // the project was drawn and saved in English mode
