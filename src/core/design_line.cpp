@@ -217,6 +217,12 @@ const std::string& contentEndMarker() {
 
 int designFieldCount(ComponentKind kind) { return static_cast<int>(fields(kind).size()) + 1; }
 
+int chosenPathRecordField(ComponentKind kind) {
+    for (const Field& f : fields(kind))
+        if (f.src == Src::Record && f.keyEn == "$qarnvet& src=") return f.recordField;
+    return 0;
+}
+
 int designGeometryField(ComponentKind kind) {
     const std::vector<Field>& f = fields(kind);
     for (size_t i = 0; i < f.size(); ++i)

@@ -52,6 +52,9 @@ const std::string& contentEndMarker();      // "qarnvet结束#￥%*"
 // geometry fields start at designGeometryField (left, top, width, height).
 int designFieldCount(ComponentKind kind);
 int designGeometryField(ComponentKind kind);
+// The record field (counted from 1) holding the file the user chose for the
+// component (a picture box's picture, a player's media), or 0 for kinds without one.
+int chosenPathRecordField(ComponentKind kind);
 
 // A name or value as the line holds it (core/field_escape.h): escaped when it
 // holds "$qarnvet&" or "|qarnvet名称|", or, in a one-line field, CRLF.

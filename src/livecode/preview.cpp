@@ -2,6 +2,9 @@
 #include "livecode/preview.h"
 
 #include "app/main_window.h"
+#include "core/component_record.h"
+#include "core/design_line.h"
+#include "core/globals.h"
 #include "designer/mode_switch.h"
 #include "livecode/code_step.h"
 #include "livecode/live_generators.h"
@@ -66,6 +69,19 @@ bool writePreviewPageFile(const std::string& gbPage) {
     // The page is the program's own and rewritten at every change: replaced
     // atomically, never through a planted link, without the syncs.
     return replaceThrowawayFile(path, gbPage).written;
+}
+
+std::vector<std::string> designChosenFiles() {
+    const Globals& g = globals();
+    std::vector<std::string> files;
+    if (!g.pageBackgroundImagePath.empty()) files.push_back(g.pageBackgroundImagePath);
+    for (const ComponentKind kind : {ComponentKind::PictureBox, ComponentKind::Player}) {
+        const auto field = static_cast<size_t>(chosenPathRecordField(kind));
+        for (const std::string& record : g.kind(kind).records)
+            if (const std::vector<std::string> f = recordFields(record); field <= f.size() && !f[field - 1].empty())
+                files.push_back(f[field - 1]);
+    }
+    return files;
 }
 
 void setLivePreviewControls(LivePreviewControls c) { controls() = std::move(c); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QTabWidget;
@@ -21,6 +22,10 @@ std::string previewPagePath();
 // Replaces the preview page with a GB2312 page. The folder is not created:
 // while it is missing the write fails and nothing changes.
 bool writePreviewPageFile(const std::string& gbPage);
+// The files the design names by a path the user chose: every picture box's
+// picture, every player's media and the page's background picture. The
+// embedded browsers may show these beside the page's own folder.
+std::vector<std::string> designChosenFiles();
 
 // The main-window controls the preview reads and writes; the mode comes from
 // the one mode switch (currentCodeMode). Unset controls are skipped.

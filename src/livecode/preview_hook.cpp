@@ -21,7 +21,7 @@ void connectLivePreview(MainWindow& window) {
     c.htmlEditor = window.HTML_代码编辑框;
     c.informationTabs = window.信息提示高级选择夹;
     c.showPage = [w = QPointer<MainWindow>(&window)](const std::string& gbPath) {
-        if (w) showLocalPage(*w->实时运行网页_超文本浏览框(), gbPath);
+        if (w) showLocalPage(*w->实时运行网页_超文本浏览框(), gbPath, designChosenFiles());
     };
     // A browser never made shows nothing already.
     c.clearPage = [w = QPointer<MainWindow>(&window)] {

@@ -65,10 +65,13 @@ QByteArray mimeTypeOf(const QString& path) {
 class FolderHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-    void setFolder(std::string gbFolder) { folder_ = std::move(gbFolder); }
+    void setFolder(std::string gbFolder, std::vector<std::string> namedFiles) {
+        folder_ = std::move(gbFolder);
+        namedFiles_ = std::move(namedFiles);
+    }
 
     void requestStarted(QWebEngineUrlRequestJob* job) override {
-        const std::optional<std::string> path = servedFile(folder_, job->requestUrl());
+        const std::optional<std::string> path = servedFile(folder_, job->requestUrl(), namedFiles_);
         if (!path) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
@@ -83,6 +86,7 @@ public:
 
 private:
     std::string folder_;
+    std::vector<std::string> namedFiles_;
 };
 
 // Anything but the page's own scheme would reach files or the network.
@@ -132,7 +136,9 @@ public:
         connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
                 [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
     }
-    void setFolder(const std::string& gbFolder) { handler_->setFolder(gbFolder); }
+    void setFolder(const std::string& gbFolder, const std::vector<std::string>& namedFiles) {
+        handler_->setFolder(gbFolder, namedFiles);
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
@@ -204,13 +210,20 @@ QWebEngineView* makePageBrowser(QWidget* parent) {
     return view;
 }
 
-std::optional<std::string> servedFile(const std::string& gbFolder, const QUrl& url) {
+std::optional<std::string> servedFile(const std::string& gbFolder, const QUrl& url,
+                                      const std::vector<std::string>& namedFiles) {
     if (!isPageAddress(url)) return std::nullopt;
     const QString root = QFileInfo(fromGb(gbFolder)).canonicalFilePath();
     if (root.isEmpty()) return std::nullopt;
-    const QString real = QFileInfo(root + QDir::cleanPath(QLatin1Char('/') + url.path())).canonicalFilePath();
-    if (!real.startsWith(root + QLatin1Char('/')) || !isRegularFile(toGb(real))) return std::nullopt;
-    return toGb(real);
+    const QString asked = QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
+    const QString real = QFileInfo(root + asked).canonicalFilePath();
+    if (real.startsWith(root + QLatin1Char('/')) && isRegularFile(toGb(real))) return toGb(real);
+    // A file the design names by its full path, wherever it is.
+    const QString named = QFileInfo(asked).canonicalFilePath();
+    if (named.isEmpty() || !isRegularFile(toGb(named))) return std::nullopt;
+    for (const std::string& file : namedFiles)
+        if (QFileInfo(fromGb(file)).canonicalFilePath() == named) return toGb(named);
+    return std::nullopt;
 }
 
 QUrl pageAddress(const std::string& gbRelativePath) {
@@ -221,8 +234,8 @@ QUrl pageAddress(const std::string& gbRelativePath) {
     return url;
 }
 
-void showLocalPage(QWebEngineView& view, const std::string& gbPath) {
-    pageOf(view)->setFolder(folderOf(gbPath));
+void showLocalPage(QWebEngineView& view, const std::string& gbPath, const std::vector<std::string>& namedFiles) {
+    pageOf(view)->setFolder(folderOf(gbPath), namedFiles);
     // Loading the address again reads the file anew.
     view.load(pageAddress(fileNameOf(gbPath)));
 }

@@ -5,6 +5,7 @@
 #include "designer/designer_window.h"
 #include "designer/group_selection.h"
 #include "platform/controls.h"
+#include "platform/picture_file.h"
 #include "platform/retired_widgets.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ void clearDesignCanvas() {
     retireComponents({kDestroyOrder.begin(), kDestroyOrder.end()});
     if (d) d->setCaption(QString::fromUtf8("无标题"));
     clearGroupSelectionOutlines();
+    forgetDesignPictures();
 }
 
 bool canvasHasComponents() {

@@ -283,6 +283,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     Globals& g = globals();
     g.comboBoxItemLists.clear();
     for (KindModel& m : g.kinds) m.records.clear();
+    forgetDesignPictures();
     const std::string codePart = scanDesignText(w, text, SideText(sideText));
     layOutDesignerAfterLoad(w);
     CodeEditor* html = w.HTML_代码编辑框;

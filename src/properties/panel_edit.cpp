@@ -127,7 +127,7 @@ DesignerWindow* designerWindow() {
 void showPictureBoxPicture(QWidget* box, const std::string& path) {
     auto* label = qobject_cast<QLabel*>(box);
     if (!label) return;
-    label->setPixmap(readPictureFile(path));
+    label->setPixmap(designPicture(path, label->size()));
 }
 
 void paintRectBar(QWidget* bar, uint32_t colour) {

@@ -10,6 +10,7 @@
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "livecode/preview.h"
 #include "platform/web_view.h"
 #include "translate/compile_commands.h"
 #include "translate/conversion_view.h"
@@ -74,7 +75,7 @@ void runCompiledPage() {
 void previewCompiledPage(MainWindow& w) {
     const std::string page = compiledPageToShow();
     if (page.empty()) return;
-    showLocalPage(*w.浏览测试网页_超文本浏览框(), page);
+    showLocalPage(*w.浏览测试网页_超文本浏览框(), page, designChosenFiles());
     w.信息提示高级选择夹->setCurrentIndex(1);
 }
 

@@ -262,5 +262,34 @@ TEST_F(LivePreview, APageInTheEditorReadsNothingBesideThePreviewFolderAndReaches
     EXPECT_EQ(connections, 0);
 }
 
+TEST_F(LivePreview, APictureChosenOutsideThePreviewFolderShowsAndAnotherTypedBesideItDoesNot) {
+    connectLivePreview(window());
+    setTranslation([](const CodeEditor& e) { return e.gbText(); });
+    ASSERT_TRUE(createDirectory(runPath(gb("图片"))));
+    for (const char* name : {"图片/选的.png", "图片/别的.png"}) {
+        QImage picture(6, 4, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        ASSERT_TRUE(picture.save(fromGb(runPath(gb(name)))));
+    }
+    const std::string chosen = runPath(gb("图片/选的.png")), other = runPath(gb("图片/别的.png"));
+    globals().kind(ComponentKind::PictureBox).records = {gb("图片框1|11|0|0|32|24|真|风景|") + chosen + "|XXX"};
+    EXPECT_EQ(designChosenFiles(), std::vector<std::string>{chosen});
+    editor->setGbText("<html><body><img id=chosen src=\"" + pathAttributeValue(chosen) + "\"><img id=typed src=\"" +
+                      pathAttributeValue(other) + "\"></body></html>");
+    QWebEngineView* view = window().实时运行网页_超文本浏览框();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    writePreviewPage();
+    ASSERT_TRUE(loaded.wait(30000));
+    QString json;
+    const auto ask = [&] {
+        view->page()->runJavaScript(
+            "JSON.stringify(chosen.complete && typed.complete ? [chosen.naturalWidth, typed.naturalWidth] : '')",
+            [&](const QVariant& v) { json = v.toString(); });
+        return QTest::qWaitFor([&] { return !json.isEmpty(); }, 5000) && json != "\"\"";
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ask, 15000));
+    EXPECT_EQ(json, "[6,0]");
+}
+
 }  // namespace
 }  // namespace tarvel

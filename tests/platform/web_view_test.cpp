@@ -174,6 +174,35 @@ TEST(ServedFile, OnlyRegularFilesInsideTheFolder) {
     }
 }
 
+TEST(ServedFile, NamedFilesOutsideTheFolderAndNothingElse) {
+    PageFolder folder;
+    writePicture(folder.root() + "/chosen.png");
+    QFile::link(folder.root() + "/secret.txt", folder.root() + "/chosen-link.png");
+    const std::vector<std::string> named = {toGb(folder.root() + "/chosen.png"), toGb(folder.root() + "/missing.png")};
+    const std::string root = toGb(folder.root());
+    const struct {
+        std::string address;
+        bool served;
+    } cases[] = {
+        {"/chosen.png", true},
+        {"/sub/../chosen.png", true},
+        {"/outside.png", false},  // beside the chosen one, but not named
+        {"/secret.txt", false},
+        {"/chosen-link.png", false},
+        {"/missing.png", false},
+        {"/own.txt", true},  // the folder's own files as before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const std::string path = c.address == "/own.txt" ? c.address : root + c.address;
+        const std::optional<std::string> served = servedFile(folder.gbSite(), pageAddress(path), named);
+        EXPECT_EQ(served.has_value(), c.served);
+    }
+    EXPECT_EQ(servedFile(folder.gbSite(), pageAddress(root + "/chosen.png"), named),
+              toGb(QFileInfo(folder.root() + "/chosen.png").canonicalFilePath()));
+    EXPECT_FALSE(servedFile(folder.gbSite(), pageAddress(root + "/chosen.png")));
+}
+
 // Counts the connections anyone makes to a local port.
 class Listener {
 public:
@@ -235,6 +264,29 @@ TEST(UntrustedPage, ReadsNothingOutsideItsFolderAndReachesNoNetwork) {
     EXPECT_EQ(result["colour"].toString(), "rgb(1, 2, 3)");
     EXPECT_EQ(result["script"].toInt(), 1);
     EXPECT_EQ(listener.connections, 0);
+}
+
+TEST(UntrustedPage, ShowsTheChosenPictureButNoOtherFileOutsideItsFolder) {
+    PageFolder folder;
+    writePicture(folder.root() + "/chosen.png");
+    const QString page = QStringLiteral(
+        "<html><body><img id=chosen src='%1/chosen.png'><img id=typed src='%1/outside.png'>"
+        "<script>window.r = {}; fetch('%1/secret.txt').then(x => x.text())"
+        ".then(t => { r.fetch = 'read:' + t; }, () => { r.fetch = 'refused'; });</script></body></html>")
+                             .arg(folder.root());
+    writeFile(folder.site() + "/page.html", page.toUtf8());
+    std::unique_ptr<QWebEngineView> view(makePageBrowser(nullptr));
+    QSignalSpy loaded(view.get(), &QWebEngineView::loadFinished);
+    showLocalPage(*view, folder.gbSite() + "/page.html", {toGb(folder.root() + "/chosen.png")});
+    ASSERT_TRUE(loaded.wait(30000));
+    const QString wanted = QStringLiteral(
+        "JSON.stringify('fetch' in r && chosen.complete && typed.complete ?"
+        " {fetch: r.fetch, chosen: chosen.naturalWidth, typed: typed.naturalWidth} : '')");
+    QJsonObject result;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(result = evaluated(*view, wanted)).isEmpty(); }, 15000));
+    EXPECT_EQ(result["chosen"].toInt(), 7);
+    EXPECT_EQ(result["typed"].toInt(), 0);
+    EXPECT_EQ(result["fetch"].toString(), "refused");
 }
 
 class OpenedWebAddresses : public QObject {
