@@ -241,7 +241,7 @@ void showLocalPage(QWebEngineView& view, const std::string& gbPath, const std::v
 }
 
 void showEmptyPage(QWebEngineView& view) {
-    pageOf(view)->setFolder({});
+    pageOf(view)->setFolder({}, {});
     view.load(QUrl(QStringLiteral("about:blank")));
 }
 
