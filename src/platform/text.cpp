@@ -178,6 +178,28 @@ std::string withCrlfLineEnds(std::string_view text) {
     return out;
 }
 
+std::string crlfAs(std::string_view text, std::string_view lineEnd) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out += lineEnd;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+bool holdsControlByte(std::string_view text, std::string_view allowed) {
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 || b == 0x7F) && allowed.find(c) == std::string_view::npos) return true;
+    }
+    return false;
+}
+
 std::string foldAsciiCase(std::string_view gb) {
     std::string out(gb);
     for (size_t i = 0; i < out.size();) {

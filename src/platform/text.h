@@ -78,6 +78,11 @@ std::string lfToCrlf(std::string_view text);
 std::string crlfToLf(std::string_view text);
 // Every line end as CRLF: a lone LF and a lone CR each become CRLF.
 std::string withCrlfLineEnds(std::string_view text);
+// Every CRLF pair as lineEnd ("\n" or "\r"); lone CR and LF stay as they are.
+std::string crlfAs(std::string_view text, std::string_view lineEnd);
+// A byte below 0x20 or 0x7F (a GB2312 trail byte is neither) that allowed
+// does not hold.
+bool holdsControlByte(std::string_view text, std::string_view allowed = {});
 
 // Name matches. A delimited name stands between name delimiters (blank, tab,
 // "{", ">", quotes, ";", "/", "<" after it; blank, tab, "=", quotes, "#", ">"

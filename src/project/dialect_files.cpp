@@ -83,21 +83,35 @@ bool confirmReplacingEditorText() {
                        MessageButtons::YesNo, MessageIcon::Warning) == DialogAnswer::Yes;
 }
 
-bool refuseUndecryptableFile(const std::string& fileBytes, const std::string& decrypted) {
-    if (!decrypted.empty() || !isEncryptedBlock(fileBytes)) return false;
-    showMessage(gb("文件无法解密：文件密码不对，或者文件已损坏！"), gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
-    return true;
+namespace {
+void showUnreadableFile(const std::string& path, const std::string& reason) {
+    showMessage(gb("无法读取文件：\r\n") + path + "\r\n" + reason, gb("警告"), MessageButtons::Ok,
+                MessageIcon::Warning);
 }
+}  // namespace
 
-std::optional<std::string> readFileToOpen(const std::string& path) {
+std::optional<FileToOpen> readFileToOpen(const std::string& path) {
     // A save killed in this folder is finished or undone before anything is read.
     tidyInterruptedSaves(folderOf(path));
     std::string reason;
-    std::optional<std::string> bytes = readFileBytes(path, &reason);
-    if (!bytes)
-        showMessage(gb("无法读取文件：\r\n") + path + "\r\n" + reason, gb("警告"), MessageButtons::Ok,
+    const std::optional<std::string> bytes = readFileBytes(path, &reason);
+    if (!bytes) {
+        showUnreadableFile(path, reason);
+        return std::nullopt;
+    }
+    DialectFileContent content = readDialectFileContent(*bytes);
+    if (content.chinese) return FileToOpen{std::move(content.textGb), std::nullopt};
+    if (isEncryptedBlock(*bytes)) {
+        showMessage(gb("文件无法解密：文件密码不对，或者文件已损坏！"), gb("警告"), MessageButtons::Ok,
                     MessageIcon::Warning);
-    return bytes;
+        return std::nullopt;
+    }
+    std::optional<PlainText> plain = readPlainText(*bytes);
+    if (!plain) {
+        showUnreadableFile(path, gb("既不是项目文件，也不是文本文件"));
+        return std::nullopt;
+    }
+    return FileToOpen{{}, std::move(plain)};
 }
 
 DialectFileContent readDialectFileContent(const std::string& fileBytes) {
@@ -109,26 +123,22 @@ DialectFileContent readDialectFileContent(const std::string& fileBytes) {
 void loadDialectFile(MainWindow& w, int page, const std::string& path) {
     CodeEditor* editor = projectEditor(w, page);
     if (!isTextPage(page) || !editor) return;
-    const std::optional<std::string> read = readFileToOpen(path);
-    if (!read) return;
-    const std::string& fileBytes = *read;
-    const DialectFileContent content = readDialectFileContent(fileBytes);
-    if (!content.chinese && refuseUndecryptableFile(fileBytes, {})) return;
+    const std::optional<FileToOpen> file = readFileToOpen(path);
+    if (!file) return;
     if (editor->byteLength() > 0) {
         if (!confirmReplacingEditorText()) return;
         editor->clear();
     }
-    if (content.chinese) {
-        editor->loadGbText(content.textGb);
+    const bool chinese = !file->plain;
+    if (chinese) {
+        editor->loadGbText(file->projectText);
         setPageFileForm(w, page, FileForm::Project);
     } else {
         // A plain file is shown in its own encoding and written back in it.
-        const PlainText plain = readPlainText(fileBytes);
-        editor->loadGbText(utf8ToGb(plain.utf8));
-        setPageFileForm(w, page, plain.form);
-        if (!plain.lossless) showMessage(lossyPlainFileMessage(), gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
+        editor->loadGbText(utf8ToGb(file->plain->utf8));
+        setPageFileForm(w, page, file->plain->form, file->plain->lineEnds);
     }
-    setMode(w, content.chinese);
+    setMode(w, chinese);
     QTabWidget* tabs = w.项目_高级选择夹;
     tabs->setTabText(page, fromGb(fileNameOf(path)));
     const std::string dialect = dialectOfPage(page);
@@ -184,7 +194,7 @@ std::optional<std::string> dialectPageFileBytes(MainWindow& w, int page, const s
                          (name.size() >= extension.size() &&
                           name.compare(name.size() - extension.size(), extension.size(), extension) == 0);
     if (project) return dialectFileBytes(editor->gbText());
-    return plainBytes(editor->utf8Text(), form);
+    return plainPageBytes(w, page);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // save-as commands, one family driven by a table of the dialects.
 #pragma once
 
+#include "project/page_file_form.h"
+
 #include <optional>
 #include <string>
 
@@ -42,15 +44,18 @@ void onSaveAsDialectMenuSelected(MainWindow& w, int page);
 // Connects the fifteen menu items and fills the shell's five loader slots.
 void connectDialectFiles(MainWindow& w);
 
-// Tells the user that a file is encrypted but does not decrypt with the
-// file password, when it is so; true then (the file is not opened, so a
-// later save cannot overwrite it with what a plain read would show).
-bool refuseUndecryptableFile(const std::string& fileBytes, const std::string& decrypted);
-
-// The bytes of a file to open; nothing, after a message naming the file and
-// the reason, when it cannot be read (so nothing is changed and a later save
-// cannot overwrite the unread file with an empty page).
-std::optional<std::string> readFileToOpen(const std::string& path);
+// What an open shows of a file: a project's decrypted text (Chinese mode) or
+// a plain file's text (English mode).
+struct FileToOpen {
+    std::string projectText;          // GB2312; empty for a plain file
+    std::optional<PlainText> plain;   // set for a plain file
+};
+// The one check of every open: the file's content, or nothing, after a
+// message naming the file and why, when it cannot be read, is encrypted but
+// does not decrypt with the file password, or is neither a project nor text.
+// Then nothing is changed, and a later save cannot overwrite the file with
+// what a plain read would show.
+std::optional<FileToOpen> readFileToOpen(const std::string& path);
 
 // The question every open asks before it clears an editor; true on Yes.
 bool confirmReplacingEditorText();

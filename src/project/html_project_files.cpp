@@ -20,9 +20,7 @@
 #include "livecode/live_page.h"
 #include "livecode/preview.h"
 #include "platform/code_editor.h"
-#include "platform/crypto.h"
 #include "platform/dialogs.h"
-#include "platform/file_password.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
 #include "platform/text.h"
@@ -264,11 +262,9 @@ int largestNumber(const std::vector<int>& numbers) {
 }
 
 void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
-    const std::optional<std::string> read = readFileToOpen(path);
-    if (!read) return;
-    const std::string& fileBytes = *read;
-    const std::string text = decryptWithFilePassword(fileBytes);
-    if (refuseUndecryptableFile(fileBytes, text)) return;
+    const std::optional<FileToOpen> file = readFileToOpen(path);
+    if (!file) return;
+    const std::string& text = file->projectText;
     // The page is selected with its signals blocked: the loader itself makes
     // HTML the dialect that close, compile and the edit commands act on.
     globals().activeDialect = dialectOfPage(kHtmlPage);
@@ -291,29 +287,25 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     html->show();
     w.组件箱_分组框->hide();
     html->resize(w.width() - w.功能高级选择夹->width() - 19, html->height());
-    if (text.empty()) {
-        const PlainText plain = readPlainText(fileBytes);
-        html->loadGbText(utf8ToGb(plain.utf8));
+    if (const std::optional<PlainText>& plain = file->plain) {
+        html->loadGbText(utf8ToGb(plain->utf8));
         // A plain page under a project's name is saved as that project;
         // under any other name it must not be overwritten by one.
-        setPageFileForm(w, kHtmlPage, isProjectFileName(fileNameOf(path)) ? FileForm::Project : plain.form);
+        if (isProjectFileName(fileNameOf(path))) setPageFileForm(w, kHtmlPage, FileForm::Project);
+        else setPageFileForm(w, kHtmlPage, plain->form, plain->lineEnds);
     } else {
         html->loadGbText(codePart);
         setPageFileForm(w, kHtmlPage, FileForm::Project);
         // The mode switch still shows the project's own mode line here.
         if (isPageOfTheDesign(html->gbText())) html->countTextAsGenerated();
     }
-    setMode(w, !text.empty());
+    setMode(w, !file->plain);
     finishLoad(w);
     markProjectSaved(w, kHtmlPage);
     previewOpenedPage();
 }
 
-bool refuseUnopenableProjectFile(const std::string& path) {
-    const std::optional<std::string> bytes = readFileToOpen(path);
-    if (!bytes) return true;
-    return isEncryptedBlock(*bytes) && refuseUndecryptableFile(*bytes, decryptWithFilePassword(*bytes));
-}
+bool refuseUnopenableProjectFile(const std::string& path) { return !readFileToOpen(path); }
 
 void loadHtmlProjectFile(const std::string& path) {
     if (MainWindow* w = mainWindow()) loadHtmlProjectFile(*w, path);

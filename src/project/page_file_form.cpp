@@ -12,6 +12,15 @@ namespace tarvel {
 namespace {
 
 constexpr const char* kFormProperty = "tarvelFileForm";
+constexpr const char* kLineEndsProperty = "tarvelLineEnds";
+
+LineEnds lineEndsOf(const std::string& bytes) {
+    const bool cr = bytes.find('\r') != std::string::npos;
+    const bool lf = bytes.find('\n') != std::string::npos;
+    if (lf && !cr) return LineEnds::Lf;
+    if (cr && !lf) return LineEnds::Cr;
+    return LineEnds::Crlf;
+}
 
 size_t utf8SequenceLength(unsigned char lead) {
     if (lead >= 0xC2 && lead <= 0xDF) return 2;
@@ -45,15 +54,20 @@ bool isUtf8WithNonAscii(const std::string& bytes) {
 
 }  // namespace
 
-PlainText readPlainText(const std::string& bytes) {
-    if (isUtf8WithNonAscii(bytes)) return {bytes, FileForm::PlainUtf8, true};
-    PlainText text{gbToUtf8(bytes), FileForm::PlainGb, true};
-    text.lossless = utf8ToGb(text.utf8) == bytes;
+std::optional<PlainText> readPlainText(const std::string& bytes) {
+    if (holdsControlByte(bytes, "\t\r\n")) return std::nullopt;
+    const LineEnds ends = lineEndsOf(bytes);
+    if (isUtf8WithNonAscii(bytes)) return PlainText{bytes, FileForm::PlainUtf8, ends};
+    PlainText text{gbToUtf8(bytes), FileForm::PlainGb, ends};
+    if (utf8ToGb(text.utf8) != bytes) return std::nullopt;
     return text;
 }
 
-std::string plainBytes(const std::string& utf8, FileForm form) {
-    return form == FileForm::PlainUtf8 ? utf8 : utf8ToGb(utf8);
+std::string plainBytes(const std::string& utf8, FileForm form, LineEnds lineEnds) {
+    const std::string text = lineEnds == LineEnds::Lf   ? crlfAs(utf8, "\n")
+                             : lineEnds == LineEnds::Cr ? crlfAs(utf8, "\r")
+                                                        : utf8;
+    return form == FileForm::PlainUtf8 ? text : utf8ToGb(text);
 }
 
 FileForm pageFileForm(MainWindow& w, int page) {
@@ -63,13 +77,19 @@ FileForm pageFileForm(MainWindow& w, int page) {
     return v.isValid() ? static_cast<FileForm>(v.toInt()) : FileForm::Project;
 }
 
-void setPageFileForm(MainWindow& w, int page, FileForm form) {
-    if (CodeEditor* editor = projectEditor(w, page)) editor->setProperty(kFormProperty, static_cast<int>(form));
+void setPageFileForm(MainWindow& w, int page, FileForm form, LineEnds lineEnds) {
+    if (CodeEditor* editor = projectEditor(w, page)) {
+        editor->setProperty(kFormProperty, static_cast<int>(form));
+        editor->setProperty(kLineEndsProperty, static_cast<int>(lineEnds));
+    }
 }
 
-const std::string& lossyPlainFileMessage() {
-    static const std::string text = gb("此文件含有无法识别的字节，保存时这些字节会被替换。");
-    return text;
+std::string plainPageBytes(MainWindow& w, int page) {
+    CodeEditor* editor = projectEditor(w, page);
+    if (!editor) return {};
+    const QVariant ends = editor->property(kLineEndsProperty);
+    return plainBytes(editor->utf8Text(), pageFileForm(w, page),
+                      ends.isValid() ? static_cast<LineEnds>(ends.toInt()) : LineEnds::Crlf);
 }
 
 }  // namespace tarvel

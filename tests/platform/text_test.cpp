@@ -92,5 +92,41 @@ TEST(Text, EveryLineEndBecomesCrlf) {
     EXPECT_EQ(withCrlfLineEnds(chinese), gb("<按钮1>\r\n行"));
 }
 
+TEST(Text, CrlfPairsAsAnotherLineEnd) {
+    struct Case { const char* text; const char* lf; const char* cr; };
+    const Case cases[] = {
+        {"", "", ""},
+        {"a\r\nb\r\n", "a\nb\n", "a\rb\r"},
+        {"\r\n\r\n", "\n\n", "\r\r"},
+        {"lone\rcr\nlf", "lone\rcr\nlf", "lone\rcr\nlf"},  // only pairs change
+        {"\r\r\n\n", "\r\n\n", "\r\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(crlfAs(c.text, "\n"), c.lf);
+        EXPECT_EQ(crlfAs(c.text, "\r"), c.cr);
+    }
+    EXPECT_EQ(crlfAs(gb("行一\r\n行二"), "\n"), gb("行一\n行二"));
+}
+
+TEST(Text, ControlBytes) {
+    struct Case { std::string text; const char* allowed; bool holds; };
+    const Case cases[] = {
+        {"plain text", "", false},
+        {"a\tb", "", true},
+        {"a\tb\r\n", "\t\r\n", false},
+        {std::string("a\0b", 3), "\t\r\n", true},
+        {"\x1a", "\t\r\n", true},
+        {"\x7f", "\t\r\n", true},
+        {"\x0c", "\t\r\n", true},
+        {gb("中文路径/文件.ZivHTML"), "", false},  // GB2312 bytes are never control bytes
+        {"\x80\xff", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(gbToUtf8(c.text));
+        EXPECT_EQ(holdsControlByte(c.text, c.allowed), c.holds);
+    }
+}
+
 }  // namespace
 }  // namespace tarvel

@@ -378,6 +378,10 @@ TEST_F(RoundTrip, PlainDialectFilesAreWrittenBackInTheirOwnEncoding) {
         {"utf8.CSS", "a { content: \"中文 ☃\"; }\r\n", "a { content: \"中文 ☃\"; }\r\n"},
         {"gb.CSS", gb("左边: 1px; /* 中文 */\r\n"), "左边: 1px; /* 中文 */\r\n"},
         {"ascii.CSS", "a { color: red; }\r\n", "a { color: red; }\r\n"},
+        // The editor holds CRLF; the file keeps the line ends it was read with.
+        {"lf.CSS", gb("左边: 1px;\n/* 中文 */\n\n"), "左边: 1px;\r\n/* 中文 */\r\n\r\n"},
+        {"utf8lf.CSS", "a { content: \"☃\"; }\nb {}", "a { content: \"☃\"; }\r\nb {}"},
+        {"cr.CSS", "a {}\rb {}\r", "a {}\r\nb {}\r\n"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
