@@ -67,14 +67,12 @@ std::string pageWithTableRows(std::string_view page, CodeMode mode, std::string_
         const LineRange element = findElementRange(lines, name, readDialects(mode), m.elementClose).range;
         if (element.end != 0) table = findSpan(lines, element.start - 1, element.end, m.tableOpen, m.tableClose);
     }
-    const bool replace = table.found() && table.last > table.first + 1;
+    const bool replace = table.found() && table.last > table.first;
     std::string out;
     for (size_t k = 0; k < lines.size(); ++k) {
-        if (replace && k > table.first && k < table.last) {
-            if (k == table.first + 1) out += rows;
-            continue;
-        }
+        if (replace && k > table.first && k < table.last) continue;
         out += lines[k] + "\r\n";
+        if (replace && k == table.first) out += rows;
     }
     return out;
 }

@@ -16,9 +16,9 @@ std::string tableRowsText(const std::vector<std::vector<std::string>>& cells, Co
 
 // The page with the lines strictly between the named table's opening and
 // closing table lines replaced by the rows; the table is the one inside the
-// element of that whole name, whose style rule the page holds. A page
-// without such a table, or a table with no line between its two lines,
-// comes back as its lines each followed by CRLF.
+// element of that whole name, whose style rule the page holds; a table
+// with no line between its two lines gets the rows between them. A page
+// without such a table comes back as its lines each followed by CRLF.
 std::string pageWithTableRows(std::string_view page, CodeMode mode, std::string_view name, std::string_view rows);
 
 }  // namespace tarvel

@@ -25,7 +25,9 @@ bool isTableComponent(const QTableWidget& table) {
     return std::find(tables.begin(), tables.end(), controlRefOf(&table)) != tables.end();
 }
 
-void rewriteRows(const QTableWidget& table, CodeMode mode) {
+}  // namespace
+
+void rewriteTableRows(const QTableWidget& table, CodeMode mode) {
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
     const ComponentState state = readComponentState(ComponentKind::Table, &table);
@@ -34,11 +36,9 @@ void rewriteRows(const QTableWidget& table, CodeMode mode) {
                                                     componentCodeName(ComponentKind::Table, &table), rows));
 }
 
-}  // namespace
-
 void onTableComponentCellEdited(QTableWidget& table) {
     if (!isTableComponent(table)) return;
-    runCodeStep({.rewrite = [&table](CodeMode mode) { rewriteRows(table, mode); },
+    runCodeStep({.rewrite = [&table](CodeMode mode) { rewriteTableRows(table, mode); },
                  .regenerateEmptyEditor = true,
                  .alwaysRegenerate = false});
 }

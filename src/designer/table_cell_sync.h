@@ -2,6 +2,8 @@
 // follow its cells.
 #pragma once
 
+#include "core/code_mode.h"
+
 #include <QObject>
 
 class QTableWidget;
@@ -13,6 +15,9 @@ namespace tarvel {
 // empty editor), then the preview; nothing while dynamic generation is off
 // or for a table that is no component.
 void onTableComponentCellEdited(QTableWidget& table);
+// The table's row lines in the page code made of its cells as they stand,
+// the editor written once keeping its view.
+void rewriteTableRows(const QTableWidget& table, CodeMode mode);
 
 // Hears the cell editors of the tables it is attached to.
 class TableCellSync : public QObject {

@@ -8,6 +8,7 @@
 #include "core/page_design.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "designer/table_cell_sync.h"
 #include "livecode/code_step.h"
 #include "livecode/preview.h"
 #include "livecode/property_rewriters.h"
@@ -115,6 +116,10 @@ void applyPageBackground(QTableWidget& grid, QWidget& canvas) {
     if (path != globals().pageBackgroundImagePath) showPageBackgroundPicture(canvas, path);
 }
 
+// A table's 行数 and 列数 rows have no property key: its row lines are
+// rewritten from its cells instead.
+bool shapesTableRows(ComponentKind kind, int row) { return kind == ComponentKind::Table && (row == 8 || row == 9); }
+
 void applyToControl(ComponentKind kind, QWidget& control, QTableWidget& grid) {
     control.setGeometry(number(grid, 2), number(grid, 3), number(grid, 4), number(grid, 5));
     if (hasCaption(kind)) setControlText(&control, cellText(grid, 6, 1));
@@ -185,6 +190,10 @@ void applyComponentEdit(ComponentKind kind, QTableWidget& grid, int editedRow) {
     if (!takeNumberRow(grid, editedRow, shownNumber(kind, readComponentState(kind, control), editedRow))) return;
     applyToControl(kind, *control, grid);
     updateComponentRecord(kind);
+    if (auto* table = qobject_cast<QTableWidget*>(control); table && shapesTableRows(kind, editedRow)) {
+        runCodeStep({.rewrite = [table](CodeMode mode) { rewriteTableRows(*table, mode); }});
+        return;
+    }
     const std::string name = cellText(grid, editedRow, 0);
     runCodeStep({.rewrite = propertyRewrite(kind, [&](CodeMode mode) {
         std::vector<std::string> values;

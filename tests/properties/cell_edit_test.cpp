@@ -283,6 +283,62 @@ TEST_F(CellEdit, TableEditReappliesItsShape) {
     EXPECT_NE(r.find("|2|1|1|#000000"), std::string::npos) << r;
 }
 
+size_t occurrences(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
+// 行数 and 列数 have no property key: the table's row lines follow its
+// cells, so the code says what a regeneration would, in both modes, also
+// after the table went down to no rows and came back.
+TEST_F(CellEdit, TableShapeRowsRewriteItsRowLines) {
+    struct Step {
+        int row;
+        const char* typed;
+        int rowLines;
+    };
+    const Step steps[] = {{8, "3", 3}, {9, "3", 3}, {8, "0", 0}, {8, "2", 2}, {9, "1", 2}};
+    for (const bool chinese : {true, false}) {
+        SCOPED_TRACE(chinese ? "chinese" : "english");
+        for (const KindInfo& info : kindTable()) globals().kind(info.kind) = {};
+        auto* table = qobject_cast<QTableWidget*>(make(K::Table, loadTableProperties));
+        ASSERT_NE(table, nullptr);
+        table->setItem(0, 0, new QTableWidgetItem("kept"));
+        window().中文模式_选择框->setChecked(chinese);
+        editor->setGbText("");
+        dynamic(true);
+        regeneratePageAndPreview();
+        const std::string rowOpen = chinese ? "<表格行>" : "<TR>";
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.typed);
+            removeFile(previewPagePath());
+            type(s.row, s.typed);
+            const std::string rewritten = code();
+            EXPECT_EQ(occurrences(rewritten, rowOpen), static_cast<size_t>(s.rowLines)) << rewritten;
+            EXPECT_TRUE(previewWritten());
+            editor->setGbText("");
+            regeneratePageAndPreview();
+            EXPECT_EQ(code(), rewritten) << "the rows are written as the generator writes them";
+        }
+        EXPECT_EQ(code().find("kept"), std::string::npos) << "the cell went with its row";
+        delete table;
+    }
+}
+
+TEST_F(CellEdit, TableShapeRowKeepsTheCellsText) {
+    auto* table = qobject_cast<QTableWidget*>(make(K::Table, loadTableProperties));
+    ASSERT_NE(table, nullptr);
+    table->setItem(1, 1, new QTableWidgetItem("kept"));
+    editor->setGbText("");
+    dynamic(true);
+    regeneratePageAndPreview();
+    type(8, "6");
+    const std::string page = code();
+    EXPECT_NE(page.find("<表格行><表格列></表格列><表格列>kept</表格列></表格行>"), std::string::npos) << page;
+    EXPECT_EQ(occurrences(page, "<表格行>"), 6u) << page;
+}
+
 TEST_F(CellEdit, PageEditAppliesTheCanvasAndTheBackgroundAttributes) {
     DesignerWindow* designer = window().designerWindow();
     loadPageProperties();
