@@ -4,6 +4,7 @@
 #include "core/field_escape.h"
 #include "platform/text.h"
 
+#include <optional>
 #include <string>
 
 namespace tarvel {
@@ -104,11 +105,23 @@ std::string defaultRecord(ComponentKind kind, const ComponentState& state) {
     return buildNewRecord(kind, state, kindWord(kind), singleLine);
 }
 
+namespace {
+
+std::string_view nameField(std::string_view record) { return record.substr(0, record.find('|')); }
+
+// The second field; none when the record has a single field.
+std::optional<std::string_view> handleField(std::string_view record) {
+    const size_t bar = record.find('|');
+    if (bar == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = record.substr(bar + 1);
+    return rest.substr(0, rest.find('|'));
+}
+
+}  // namespace
+
 int findRecordIndex(const std::vector<std::string>& records, std::string_view name) {
-    for (size_t i = 0; i < records.size(); ++i) {
-        const std::string_view r = records[i];
-        if (r.substr(0, r.find('|')) == name) return static_cast<int>(i);
-    }
+    for (size_t i = 0; i < records.size(); ++i)
+        if (nameField(records[i]) == name) return static_cast<int>(i);
     return -1;
 }
 
@@ -126,19 +139,36 @@ std::string pastedRecord(ComponentKind kind, std::string_view fresh, std::string
 
 int findComponentRecordIndex(const std::vector<std::string>& records, std::string_view name, int32_t handle) {
     const std::string handleText = std::to_string(handle);
-    for (size_t i = 0; i < records.size(); ++i) {
-        const std::string_view r = records[i];
-        const size_t bar = r.find('|');
-        if (bar == std::string_view::npos) continue;
-        const std::string_view rest = r.substr(bar + 1);
-        if (rest.substr(0, rest.find('|')) == handleText) return static_cast<int>(i);
-    }
+    for (size_t i = 0; i < records.size(); ++i)
+        if (handleField(records[i]) == handleText) return static_cast<int>(i);
     return findRecordIndex(records, name);
+}
+
+ComponentRecordIndex::ComponentRecordIndex(const std::vector<std::string>& records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        // The first record of a handle or name is the one the searches find.
+        if (const auto handle = handleField(records[i])) byHandle_.try_emplace(std::string(*handle), int(i));
+        byName_.try_emplace(std::string(nameField(records[i])), int(i));
+    }
+}
+
+int ComponentRecordIndex::find(std::string_view name, int32_t handle) const {
+    if (const auto it = byHandle_.find(std::to_string(handle)); it != byHandle_.end()) return it->second;
+    const auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? -1 : it->second;
 }
 
 const std::string* findRecord(const std::vector<std::string>& records, std::string_view name) {
     const int i = findRecordIndex(records, name);
     return i < 0 ? nullptr : &records[i];
+}
+
+std::unordered_map<std::string, std::string> comboItemsByName(const std::vector<std::string>& itemLists) {
+    std::unordered_map<std::string, std::string> out;
+    for (const std::string& list : itemLists)
+        if (const size_t bar = list.find('|'); bar != std::string::npos)
+            out.try_emplace(list.substr(0, bar), list.substr(bar + 1));
+    return out;
 }
 
 std::optional<std::string> findComboItems(const std::vector<std::string>& itemLists, std::string_view name) {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvel {
@@ -58,7 +59,21 @@ std::string pastedRecord(ComponentKind kind, std::string_view fresh, std::string
 // first named by its name; -1 when there is none.
 int findComponentRecordIndex(const std::vector<std::string>& records, std::string_view name, int32_t handle);
 
+// One kind's records indexed once, for a walk over many components: find
+// gives what findComponentRecordIndex gives, while the records stay as they were.
+class ComponentRecordIndex {
+public:
+    explicit ComponentRecordIndex(const std::vector<std::string>& records);
+    int find(std::string_view name, int32_t handle) const;
+
+private:
+    std::unordered_map<std::string, int> byHandle_;
+    std::unordered_map<std::string, int> byName_;
+};
+
 // The items of the combo box's item list ("组合框N|items"), found by exact key.
 std::optional<std::string> findComboItems(const std::vector<std::string>& itemLists, std::string_view name);
+// Every item list's items by its key, the first list of a key as findComboItems finds it.
+std::unordered_map<std::string, std::string> comboItemsByName(const std::vector<std::string>& itemLists);
 
 }  // namespace tarvel

@@ -23,6 +23,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 namespace tarvel {
 namespace {
@@ -70,14 +72,33 @@ struct Source {
     QImage picture;
 };
 
-Source sourceOf(ComponentKind kind, const QWidget* w) {
-    const KindModel& m = globals().kind(kind);
+// The records and item lists a walk over sources looks in, each indexed
+// once, when first needed.
+class SourceLookups {
+public:
+    const ComponentRecordIndex& records(ComponentKind kind) {
+        std::optional<ComponentRecordIndex>& index = records_[size_t(kindIndex(kind))];
+        if (!index) index.emplace(globals().kind(kind).records);
+        return *index;
+    }
+    std::optional<std::string> items(const std::string& name) {
+        if (!items_) items_ = comboItemsByName(globals().comboBoxItemLists);
+        const auto it = items_->find(name);
+        return it == items_->end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+
+private:
+    std::array<std::optional<ComponentRecordIndex>, kKindCount> records_;
+    std::optional<std::unordered_map<std::string, std::string>> items_;
+};
+
+Source sourceOf(ComponentKind kind, const QWidget* w, SourceLookups& lookups) {
     Source s;
     s.name = componentCodeName(kind, w);
     s.state = readComponentState(kind, w);
-    const int i = findComponentRecordIndex(m.records, s.name, handleOf(w));
-    if (i >= 0) s.record = m.records[size_t(i)];
-    if (kind == K::ComboBox) s.items = findComboItems(globals().comboBoxItemLists, s.name);
+    if (const int i = lookups.records(kind).find(s.name, handleOf(w)); i >= 0)
+        s.record = globals().kind(kind).records[size_t(i)];
+    if (kind == K::ComboBox) s.items = lookups.items(s.name);
     s.font = w->font().toString();
     s.palette = w->palette();
     s.styleSheet = w->styleSheet();
@@ -195,6 +216,7 @@ void moveInsidePage(std::vector<PlannedCopy>& plan) {
 void pasteGroup(QPoint at) {
     QPoint anchor = leftmostCorner(selectionGeometries(false)).value_or(QPoint(0, 0));
     std::vector<PlannedCopy> plan;
+    SourceLookups lookups;
     for (const ComponentKind kind : boxOrder()) {
         KindModel& m = globals().kind(kind);
         if (!m.previousSelected.empty()) {
@@ -204,7 +226,7 @@ void pasteGroup(QPoint at) {
         const std::vector<ControlRef>& members = m.previousSelected.empty() ? m.selected : m.previousSelected;
         for (const ControlRef member : members)
             if (const QWidget* w = controlWidget(member))
-                plan.push_back({kind, w->geometry().translated(-offset), sourceOf(kind, w)});
+                plan.push_back({kind, w->geometry().translated(-offset), sourceOf(kind, w, lookups)});
     }
     if (plan.empty()) return;
     moveInsidePage(plan);
@@ -259,7 +281,8 @@ void onCopyComponentMenuSelected() {
     const QWidget* w = currentComponentWidget();
     g.copiedIsGroup = copiesTheGroup(kind, w);
     if (g.copiedIsGroup || !kind || !w) return;
-    copiedSource() = sourceOf(*kind, w);
+    SourceLookups lookups;
+    copiedSource() = sourceOf(*kind, w, lookups);
     g.copiedWidth = w->width();
     g.copiedHeight = w->height();
     g.copiedComponentName = copiedSource()->name;

@@ -80,6 +80,28 @@ TEST(ComponentRecords, FieldsSplitAtEveryBar) {
     EXPECT_EQ(recordFields(""), (std::vector<std::string>{""}));
 }
 
+// The index answers as the searches do: by handle first, then by whole name,
+// the first record of either.
+TEST(ComponentRecords, TheIndexFindsWhatTheSearchFinds) {
+    const std::vector<std::string> records{gb("标签12|7|a"), gb("标签1|8|b"), gb("标签1|9|c"), gb("单字段"),
+                                           gb("标签3|8|d"), gb("标签5|")};
+    const ComponentRecordIndex index(records);
+    const std::pair<const char*, int32_t> queries[] = {{"标签1", 8},  {"标签1", 99}, {"标签12", 99}, {"标签3", 9},
+                                                       {"单字段", 0}, {"标签5", 1},  {"标签4", 4},   {"标签", 7}};
+    for (const auto& [name, handle] : queries)
+        EXPECT_EQ(index.find(gb(name), handle), findComponentRecordIndex(records, gb(name), handle)) << name << handle;
+    EXPECT_EQ(index.find(gb("标签1"), 99), 1);
+    EXPECT_EQ(index.find(gb("标签3"), 9), 2);
+
+    const std::vector<std::string> lists{gb("组合框12|甲|"), gb("组合框1|项目"), gb("组合框3"), gb("组合框1|乙")};
+    const auto items = comboItemsByName(lists);
+    for (const char* name : {"组合框1", "组合框12", "组合框3", "组合框2"}) {
+        const auto it = items.find(gb(name));
+        EXPECT_EQ(it == items.end() ? std::nullopt : std::optional<std::string>(it->second),
+                  findComboItems(lists, gb(name))) << name;
+    }
+}
+
 // A pasted record: the copy's own identity, place and size, the source's
 // values; a source the property updaters ended with "|" keeps its values.
 TEST(ComponentRecords, PastedRecordTakesTheSourcesValues) {
