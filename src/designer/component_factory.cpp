@@ -15,7 +15,9 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -29,33 +31,37 @@ std::unordered_map<const QWidget*, Handlers>& sharedHandlers() {
     return map;
 }
 
-QWidget* newOfSameClass(const QWidget* source) {
+// Made as a child of the parent at once: a widget made top-level and then
+// reparented costs a second round of set-up.
+QWidget* newOfSameClass(const QWidget* source, QWidget* parent) {
     // Most derived first: QRadioButton and QCheckBox are QAbstractButtons, QLabel a QFrame.
-    static const std::vector<std::pair<const QMetaObject*, std::function<QWidget*()>>> makers{
-        {&QRadioButton::staticMetaObject, [] { return new QRadioButton; }},
-        {&QCheckBox::staticMetaObject, [] { return new QCheckBox; }},
-        {&QPushButton::staticMetaObject, [] { return new QPushButton; }},
-        {&QLabel::staticMetaObject, [] { return new QLabel; }},
-        {&QPlainTextEdit::staticMetaObject, [] { return new QPlainTextEdit; }},
-        {&QTableWidget::staticMetaObject, [] { return new QTableWidget; }},
-        {&QComboBox::staticMetaObject, [] { return new QComboBox; }},
-        {&QFrame::staticMetaObject, [] { return new QFrame; }},
-        {&QWidget::staticMetaObject, [] { return new QWidget; }},
+    static const std::vector<std::pair<const QMetaObject*, std::function<QWidget*(QWidget*)>>> makers{
+        {&QRadioButton::staticMetaObject, [](QWidget* p) { return new QRadioButton(p); }},
+        {&QCheckBox::staticMetaObject, [](QWidget* p) { return new QCheckBox(p); }},
+        {&QPushButton::staticMetaObject, [](QWidget* p) { return new QPushButton(p); }},
+        {&QLabel::staticMetaObject, [](QWidget* p) { return new QLabel(p); }},
+        {&QPlainTextEdit::staticMetaObject, [](QWidget* p) { return new QPlainTextEdit(p); }},
+        {&QTableWidget::staticMetaObject, [](QWidget* p) { return new QTableWidget(p); }},
+        {&QComboBox::staticMetaObject, [](QWidget* p) { return new QComboBox(p); }},
+        {&QFrame::staticMetaObject, [](QWidget* p) { return new QFrame(p); }},
+        {&QWidget::staticMetaObject, [](QWidget* p) { return new QWidget(p); }},
     };
     for (const auto& [meta, make] : makers)
-        if (source->metaObject() == meta) return make();
+        if (source->metaObject() == meta) return make(parent);
     return nullptr;
 }
 
-bool skipped(const char* name) {
-    static const std::vector<QByteArray> names{"objectName", "visible", "pos", "size", "x", "y", "width", "height",
-                                               "rect", "frameGeometry", "normalGeometry", "cursor", "windowTitle",
-                                               "windowIcon", "windowIconText", "windowFilePath", "windowOpacity",
-                                               "windowModified", "currentIndex", "currentText", "currentRow",
-                                               "currentColumn", "pixmap"};
-    for (const QByteArray& n : names)
-        if (n == name) return true;
+bool named(const char* name, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (std::strcmp(n, name) == 0) return true;
     return false;
+}
+
+bool skipped(const char* name) {
+    return named(name, {"objectName", "visible", "pos", "size", "x", "y", "width", "height", "rect", "frameGeometry",
+                        "normalGeometry", "cursor", "windowTitle", "windowIcon", "windowIconText", "windowFilePath",
+                        "windowOpacity", "windowModified", "currentIndex", "currentText", "currentRow",
+                        "currentColumn", "pixmap"});
 }
 
 // The properties a copy takes, per class, looked up once.
@@ -70,12 +76,41 @@ const std::vector<QMetaProperty>& copiedProperties(const QMetaObject* meta) {
     return it->second;
 }
 
-void copyMetaProperties(const QWidget* source, QWidget* copy) {
+struct PropertyWrite {
+    QMetaProperty property;
+    QVariant value;
+};
+using PropertyWrites = std::vector<PropertyWrite>;
+
+// The writes found for each source while a CopyBatch lives; null otherwise.
+std::unordered_map<const QWidget*, PropertyWrites>*& batchWrites() {
+    static std::unordered_map<const QWidget*, PropertyWrites>* writes = nullptr;
+    return writes;
+}
+
+// Writes the source's properties the copy lacks and gives them. A write of
+// the value the new widget holds already only costs: a table relays itself
+// out at each, a combo box builds its popup view.
+PropertyWrites writeDifferingProperties(const QWidget* source, QWidget* copy) {
+    PropertyWrites written;
     for (const QMetaProperty& p : copiedProperties(source->metaObject())) {
-        // A write of the value the new widget holds already only costs: a
-        // table relays itself out at each.
-        const QVariant value = p.read(source);
-        if (p.read(copy) != value) p.write(copy, value);
+        QVariant value = p.read(source);
+        if (p.read(copy) == value) continue;
+        p.write(copy, value);
+        written.push_back({p, std::move(value)});
+    }
+    return written;
+}
+
+void copyMetaProperties(const QWidget* source, QWidget* copy) {
+    auto* batch = batchWrites();
+    if (!batch) {
+        writeDifferingProperties(source, copy);
+    } else if (const auto known = batch->find(source); known != batch->end()) {
+        // Every new widget of the class starts alike, so it lacks what the first did.
+        for (const PropertyWrite& w : known->second) w.property.write(copy, w.value);
+    } else {
+        batch->emplace(source, writeDifferingProperties(source, copy));
     }
     for (const QByteArray& name : source->dynamicPropertyNames())
         if (name != "windowHandle" && name != "tarvelControlRef") copy->setProperty(name, source->property(name));
@@ -116,6 +151,16 @@ void copyClassParts(const QWidget* source, QWidget* copy) {
 
 }  // namespace
 
+CopyBatch::CopyBatch() : owner_(!batchWrites()) {
+    if (owner_) batchWrites() = new std::unordered_map<const QWidget*, PropertyWrites>;
+}
+
+CopyBatch::~CopyBatch() {
+    if (!owner_) return;
+    delete batchWrites();
+    batchWrites() = nullptr;
+}
+
 void addSharedHandler(QWidget* control, QObject* handler) {
     control->installEventFilter(handler);
     auto& map = sharedHandlers();
@@ -126,9 +171,8 @@ void addSharedHandler(QWidget* control, QObject* handler) {
 
 QWidget* copyControl(const QWidget* source) {
     if (!source) return nullptr;
-    QWidget* copy = newOfSameClass(source);
+    QWidget* copy = newOfSameClass(source, source->parentWidget());
     if (!copy) return nullptr;
-    copy->setParent(source->parentWidget());
     // Before "checked" is copied, so no sibling is unchecked by it.
     if (auto* radio = qobject_cast<const QRadioButton*>(source))
         static_cast<QRadioButton*>(copy)->setAutoExclusive(radio->autoExclusive());

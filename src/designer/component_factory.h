@@ -25,6 +25,20 @@ ControlRef copyComponentTemplate(ComponentKind kind);
 // Any live control copied the same way (paste).
 ControlRef copyLiveControl(ControlRef source);
 
+// While one lives, the copies of a source reuse what the first copy found:
+// which of the source's properties a new widget of its class lacks, and
+// their values. For many copies of unchanged sources in one go (an open).
+class CopyBatch {
+public:
+    CopyBatch();
+    ~CopyBatch();
+    CopyBatch(const CopyBatch&) = delete;
+    CopyBatch& operator=(const CopyBatch&) = delete;
+
+private:
+    bool owner_;  // the outermost batch: an inner one shares its findings
+};
+
 // Gives a control an event handler that every copy made from it shares.
 void addSharedHandler(QWidget* control, QObject* handler);
 

@@ -6,9 +6,10 @@
 #include "designer/group_selection.h"
 #include "platform/controls.h"
 #include "platform/picture_file.h"
+#include "platform/polish_requests.h"
 #include "platform/retired_widgets.h"
 
-#include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -30,17 +31,13 @@ bool insideAny(const QWidget* w, const std::unordered_set<const QWidget*>& contr
     return false;
 }
 
-// Qt scans its whole queue of posted events for every destroyed widget that
-// still has one queued, and every new widget queues a polish request: controls
-// made in the same turn as the clear made it quadratic. The requests go in one
-// pass and come back for every widget that stays and is not polished yet.
+// The destroyed controls' polish requests leave the queue in one pass (see
+// requeuePolishRequests); the widgets that stay get theirs back.
 void dropPolishRequestsOf(const std::vector<QWidget*>& controls) {
     const auto unpolished = [](const QWidget* w) { return !w->testAttribute(Qt::WA_WState_Polished); };
     if (std::none_of(controls.begin(), controls.end(), unpolished)) return;
     const std::unordered_set<const QWidget*> gone(controls.begin(), controls.end());
-    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
-    for (QWidget* w : QApplication::allWidgets())
-        if (unpolished(w) && !insideAny(w, gone)) QCoreApplication::postEvent(w, new QEvent(QEvent::PolishRequest));
+    requeuePolishRequests([&gone](const QWidget* w) { return !insideAny(w, gone); });
 }
 
 // Every kind is tested for life first: a control the user already deleted

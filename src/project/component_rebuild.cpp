@@ -198,6 +198,9 @@ void rebuildComponentFromDesignLine(const std::string& line, const std::vector<s
                    std::max(0, valueNumber(values, g + 3)));
     setTag(w, tag);
     writeContent(*kind, w, values, side, tag);
+    // Polished now, even on a hidden canvas, so the polish requests its
+    // widgets queued can be swept off (see requeuePolishRequests).
+    w->ensurePolished();
     w->show();
     if (*kind == K::ComboBox) {
         const std::string items = side.comboItems(tag);

@@ -15,6 +15,7 @@
 #include "core/field_escape.h"
 #include "core/globals.h"
 #include "core/page_design.h"
+#include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "designer/mode_switch.h"
 #include "livecode/live_page.h"
@@ -23,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
+#include "platform/polish_requests.h"
 #include "platform/text.h"
 #include "project/canvas_reset.h"
 #include "project/dialect_files.h"
@@ -97,16 +99,23 @@ void setCountersFromLoad(const LoadedComponentNumbers& numbers) {
         globals().kind(kind).counter = largestNumber(numbers[static_cast<size_t>(kindIndex(kind))]);
 }
 
+// The rebuilt components are polished as they are shown; the polish requests
+// their widgets queue are swept off now and then, as Qt's queue would
+// otherwise grow with every component and make each new one slower.
+constexpr int kRebuildsPerPolishSweep = 512;
+
 // Lines up to the first marker line; a line of a kind rebuilds its component
 // and the lines that hold the rest of an edit box's content are passed over.
 // The code part starts after the marker line the scan stopped at.
 std::string scanDesignText(MainWindow& w, const std::string& text, const SideText& side) {
     LoadedComponentNumbers numbers;
+    const CopyBatch copies;
     const std::string pageWord = gb("窗口1");
     const std::string chineseLine = gb("qarnvet|中文模式");
     const std::string englishLine = gb("qarnvet|英文模式");
     std::string codePart;
     int skip = 0;
+    int rebuilt = 0;
     for (size_t from = 0; from <= text.size();) {
         const size_t crlf = text.find("\r\n", from);
         const size_t next = crlf == std::string::npos ? text.size() + 1 : crlf + 2;
@@ -119,6 +128,7 @@ std::string scanDesignText(MainWindow& w, const std::string& text, const SideTex
         const std::vector<std::string> fields = designFields(line);
         const std::optional<ComponentKind> kind = designLineKind(line);
         rebuildComponentFromDesignLine(line, fields, side, numbers);
+        if (kind && ++rebuilt % kRebuildsPerPolishSweep == 0) requeuePolishRequests();
         if (kind == ComponentKind::EditBox)
             skip = editBoxContinuationLines(fields, side, designLineNumberText(*kind, line, fields[0]));
         if (kind) continue;

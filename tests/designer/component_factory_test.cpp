@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <memory>
+
 namespace tarvel::test {
 namespace {
 
@@ -118,6 +120,41 @@ TEST_F(DesignerFixture, TableAndComboCopiesKeepShapeAndItems) {
     ASSERT_NE(cc, nullptr);
     EXPECT_EQ(cc->count(), 2);
     EXPECT_EQ(cc->currentText(), QString::fromUtf8("乙"));
+}
+
+// A batch reuses the first copy's findings for the next copies of the same
+// template: they must come out as a copy made alone does.
+TEST_F(DesignerFixture, CopiesInABatchEqualACopyMadeAlone) {
+    designer->onDesignerWindowCreated();
+    for (const KindInfo& k : kindTable()) {
+        SCOPED_TRACE(k.templateName);
+        QWidget* tmpl = designer->templateOf(k.kind);
+        tmpl->setToolTip(QString::fromUtf8("提示"));
+        tmpl->setEnabled(false);
+        QFont bold = tmpl->font();
+        bold.setBold(true);
+        tmpl->setFont(bold);
+        std::unique_ptr<QWidget> alone(copyControl(tmpl));
+        std::unique_ptr<QWidget> first, second;
+        {
+            const CopyBatch batch;
+            first.reset(copyControl(tmpl));
+            second.reset(copyControl(tmpl));
+        }
+        ASSERT_TRUE(alone && first && second);
+        const QMetaObject* meta = tmpl->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            const QVariant expected = p.read(alone.get());
+            if (!p.isStored() || expected != p.read(alone.get())) continue;  // no equality for the type
+            EXPECT_EQ(p.read(first.get()), expected) << p.name();
+            EXPECT_EQ(p.read(second.get()), expected) << p.name();
+        }
+        EXPECT_FALSE(second->isEnabled());
+        EXPECT_TRUE(second->font().bold());
+        EXPECT_TRUE(second->testAttribute(Qt::WA_SetFont));
+        EXPECT_EQ(second->toolTip(), QString::fromUtf8("提示"));
+    }
 }
 
 ControlRef addLabel(const std::string& number, const QRect& r, const QString& caption) {
