@@ -179,4 +179,19 @@ std::optional<std::string> findComboItems(const std::vector<std::string>& itemLi
     return std::nullopt;
 }
 
+RecordsByName::RecordsByName(const std::vector<std::string>& entries, Entries kind) {
+    byName_.reserve(entries.size());
+    for (const std::string& e : entries) {
+        const size_t bar = e.find('|');
+        // An item list without its "|" names no combo box.
+        if (bar == std::string::npos && kind == Entries::ItemLists) continue;
+        byName_.emplace(std::string_view(e).substr(0, bar), &e);
+    }
+}
+
+const std::string* RecordsByName::find(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
 }  // namespace tarvel

@@ -76,4 +76,17 @@ std::optional<std::string> findComboItems(const std::vector<std::string>& itemLi
 // Every item list's items by its key, the first list of a key as findComboItems finds it.
 std::unordered_map<std::string, std::string> comboItemsByName(const std::vector<std::string>& itemLists);
 
+// Records or item lists indexed once by their name field, for many look-ups
+// in one pass: find gives what findRecord (or, for item lists, the entry
+// findComboItems reads) gives. The entries must outlive the index.
+class RecordsByName {
+public:
+    enum class Entries { Records, ItemLists };
+    RecordsByName(const std::vector<std::string>& entries, Entries kind);
+    const std::string* find(std::string_view name) const;
+
+private:
+    std::unordered_map<std::string_view, const std::string*> byName_;
+};
+
 }  // namespace tarvel

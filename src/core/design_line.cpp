@@ -121,16 +121,18 @@ bool readsRecord(ComponentKind kind) {
     return kind != ComponentKind::RadioButton && kind != ComponentKind::CheckBox;
 }
 
-std::vector<std::string> recordOf(ComponentKind kind, const ComponentState& s,
-                                  const std::vector<std::string>& records) {
+std::vector<std::string> recordOf(ComponentKind kind, const ComponentState& s, const RecordsByName& records) {
     if (!readsRecord(kind)) return {};
-    const std::string* r = findRecord(records, numberedName(kind, s));
+    const std::string* r = records.find(numberedName(kind, s));
     return recordFields(r ? *r : defaultRecord(kind, s));
 }
 
-std::string blockContent(ComponentKind kind, const ComponentState& s, const std::vector<std::string>& itemLists) {
+std::string blockContent(ComponentKind kind, const ComponentState& s, const RecordsByName& itemLists) {
     if (kind == ComponentKind::Table) return tableContent(s);
-    if (kind == ComponentKind::ComboBox) return findComboItems(itemLists, numberedName(kind, s)).value_or("");
+    if (kind == ComponentKind::ComboBox) {
+        const std::string* list = itemLists.find(numberedName(kind, s));
+        return list ? list->substr(list->find('|') + 1) : std::string();
+    }
     return s.caption;
 }
 
@@ -277,10 +279,12 @@ DesignLines buildDesignLines(ComponentKind kind, const std::vector<ComponentStat
                              const std::vector<std::string>& records, const std::vector<std::string>& comboItemLists,
                              CodeMode mode) {
     DesignLines out;
+    const RecordsByName byName(records, RecordsByName::Entries::Records);
+    const RecordsByName itemLists(comboItemLists, RecordsByName::Entries::ItemLists);
     for (const ComponentState& s : components) {
-        out.lines.push_back(buildDesignLine(kind, s, recordOf(kind, s, records), mode));
+        out.lines.push_back(buildDesignLine(kind, s, recordOf(kind, s, byName), mode));
         if (hasContentBlock(kind))
-            out.blocks.push_back(buildContentBlock(kind, componentName(kind, s), blockContent(kind, s, comboItemLists)));
+            out.blocks.push_back(buildContentBlock(kind, componentName(kind, s), blockContent(kind, s, itemLists)));
     }
     return out;
 }

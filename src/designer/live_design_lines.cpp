@@ -13,15 +13,12 @@ DesignLines buildDesignLines(ComponentKind kind) {
     Globals& g = globals();
     KindModel& model = g.kind(kind);
     model.designLines.clear();
-    DesignLines out;
-    for (const ControlRef ref : model.controls) {
-        const QWidget* w = controlWidget(ref);
-        if (!w) continue;
-        const std::vector<ComponentState> one{readComponentState(kind, w)};
-        DesignLines part = buildDesignLines(kind, one, model.records, g.comboBoxItemLists, currentCodeMode());
-        out.lines.push_back(std::move(part.lines.front()));
-        if (!part.blocks.empty()) out.blocks.push_back(std::move(part.blocks.front()));
-    }
+    std::vector<ComponentState> states;
+    states.reserve(model.controls.size());
+    for (const ControlRef ref : model.controls)
+        if (const QWidget* w = controlWidget(ref)) states.push_back(readComponentState(kind, w));
+    // One call for the kind: the records and item lists are indexed once.
+    DesignLines out = buildDesignLines(kind, states, model.records, g.comboBoxItemLists, currentCodeMode());
     model.designLines = out.lines;
     return out;
 }

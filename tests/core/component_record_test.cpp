@@ -67,6 +67,25 @@ TEST(ComponentRecords, LookupByWholeName) {
     EXPECT_EQ(findRecord({gb("标签12|2")}, gb("标签1")), nullptr);
 }
 
+// The index answers every name as the linear look-ups do, duplicates and
+// entries without a "|" included.
+TEST(ComponentRecords, IndexByNameFindsWhatTheLinearLookUpsFind) {
+    const std::vector<std::string> entries{gb("标签12|2|甲"), gb("标签1|1|乙"), gb("标签1|3|丙"), gb("标签3"),
+                                           gb("组合框1"), gb("组合框1|项目"), gb("组合框12|甲|")};
+    const RecordsByName records(entries, RecordsByName::Entries::Records);
+    const RecordsByName lists(entries, RecordsByName::Entries::ItemLists);
+    for (const char* name : {"标签1", "标签12", "标签3", "标签", "标签2", "组合框1", "组合框12", "组合框2", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(records.find(gb(name)), findRecord(entries, gb(name)));
+        const std::string* list = lists.find(gb(name));
+        const std::optional<std::string> items = findComboItems(entries, gb(name));
+        ASSERT_EQ(list != nullptr, items.has_value());
+        if (list) {
+            EXPECT_EQ(list->substr(list->find('|') + 1), *items);
+        }
+    }
+}
+
 TEST(ComponentRecords, ComboItemsByExactKey) {
     const std::vector<std::string> lists{gb("组合框12|甲|"), gb("组合框1|项目"), gb("组合框3")};
     EXPECT_EQ(findComboItems(lists, gb("组合框1")), gb("项目"));
