@@ -18,10 +18,10 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
 
-# Starts the program under Xvfb and saves build/screenshot.png.
+# Draws the README's example page in the program under Xvfb: doc/first-page.png.
 screenshot: build
 	bash scripts/install-deps.sh --screenshot
-	bash scripts/screenshot.sh $(BUILD)/screenshot.png $(ARGS)
+	bash scripts/screenshot.sh doc/first-page.png $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

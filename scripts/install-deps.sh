@@ -14,7 +14,7 @@ packages=(
   xvfb xauth
 )
 # Tools for looking at the running program: scripts/screenshot.sh.
-if [ "${1:-}" = "--screenshot" ]; then packages+=(x11-utils imagemagick twm); fi
+if [ "${1:-}" = "--screenshot" ]; then packages+=(xdotool imagemagick); fi
 
 missing=()
 for p in "${packages[@]}"; do
