@@ -100,26 +100,48 @@ std::optional<std::string> askSecret(const std::string& prompt, const std::strin
     return askText({prompt, title, {}, true});
 }
 
+namespace {
+
+std::optional<std::string> realFile(const FileDialogRequest& req) {
+    if (!req.save) {
+        const QString s = QFileDialog::getOpenFileName(parentWidget(), fromGb(req.title), fromGb(req.fileName),
+                                                       qtFilter(req.filter));
+        if (s.isEmpty()) return std::nullopt;
+        return toGb(s);
+    }
+    QFileDialog dlg(parentWidget(), fromGb(req.title), fromGb(req.fileName), qtFilter(req.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(fromGb(req.defaultExtension));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return toGb(dlg.selectedFiles().first());
+}
+
+// A path holding a control character is refused and the dialog asked again:
+// a NUL would cut the path short, and the file would be written elsewhere.
+std::optional<std::string> askFile(const FileDialogRequest& req) {
+    for (;;) {
+        std::optional<std::string> path = responder() ? responder()->file(req) : realFile(req);
+        if (!path || !holdsControlByte(*path)) return path;
+        showMessage(controlCharacterPathMessage(), gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
+    }
+}
+
+}  // namespace
+
+const std::string& controlCharacterPathMessage() {
+    static const std::string text = gb("文件路径不能含有控制字符（如 NUL、换行、制表符），请重新选择！");
+    return text;
+}
+
 std::optional<std::string> askOpenFile(const std::string& title, const std::string& filter,
                                        const std::string& fileName) {
-    const FileDialogRequest req{false, title, filter, {}, fileName};
-    if (auto r = responder()) return r->file(req);
-    const QString s =
-        QFileDialog::getOpenFileName(parentWidget(), fromGb(title), fromGb(fileName), qtFilter(filter));
-    if (s.isEmpty()) return std::nullopt;
-    return toGb(s);
+    return askFile({false, title, filter, {}, fileName});
 }
 
 std::optional<std::string> askSaveFile(const std::string& title, const std::string& filter,
                                        const std::string& defaultExtension,
                                        const std::string& fileName) {
-    const FileDialogRequest req{true, title, filter, defaultExtension, fileName};
-    if (auto r = responder()) return r->file(req);
-    QFileDialog dlg(parentWidget(), fromGb(title), fromGb(fileName), qtFilter(filter));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(fromGb(defaultExtension));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return toGb(dlg.selectedFiles().first());
+    return askFile({true, title, filter, defaultExtension, fileName});
 }
 
 }  // namespace tarvel

@@ -60,6 +60,9 @@ std::optional<std::string> askInput(const std::string& prompt, const std::string
                                     const std::string& defaultText = {});
 // An input box whose typed text is not shown, for a password.
 std::optional<std::string> askSecret(const std::string& prompt, const std::string& title = {});
+// The file dialogs give back no path holding a control character: such a
+// path is refused with this message (GB2312) and the dialog opens again.
+const std::string& controlCharacterPathMessage();
 std::optional<std::string> askOpenFile(const std::string& title, const std::string& filter,
                                        const std::string& fileName = {});
 std::optional<std::string> askSaveFile(const std::string& title, const std::string& filter,

@@ -39,6 +39,35 @@ TEST(Dialogs, InputAndFileAnswersInOrder) {
     EXPECT_EQ(dialogs->inputs.at(0).defaultText, "x");
 }
 
+// A NUL would cut the path short and the file would go elsewhere: a chosen
+// path with any control character is refused and the dialog asked again.
+TEST(Dialogs, AChosenPathWithAControlCharacterIsRefusedAndAskedAgain) {
+    const std::string bad[] = {std::string("/tmp/nul\0x.ZivHTML", 18), "/tmp/a\nb.ZivCSS", "/tmp/a\tb", "/tmp/\x1b[1m",
+                               "/tmp/a\x7f", "/tmp/a\r"};
+    for (const std::string& path : bad) {
+        for (const bool save : {false, true}) {
+            SCOPED_TRACE(gbToUtf8(path) + (save ? " save" : " open"));
+            test::DialogScope dialogs;
+            dialogs->expectFile(path);
+            dialogs->expectMessage(DialogAnswer::Ok);
+            dialogs->expectFile(gb("/tmp/好的.ZivHTML"));
+            const std::optional<std::string> chosen =
+                save ? askSaveFile("t", "f", ".ZivHTML", "/tmp/") : askOpenFile("t", "f", "/tmp/");
+            EXPECT_EQ(chosen, gb("/tmp/好的.ZivHTML"));
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].text, controlCharacterPathMessage());
+            EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::Warning);
+            ASSERT_EQ(dialogs->files.size(), 2u);
+            EXPECT_EQ(dialogs->files[1].fileName, "/tmp/");
+        }
+    }
+    test::DialogScope dialogs;
+    dialogs->expectFile(std::string("/tmp/a\0", 7));
+    dialogs->expectMessage(DialogAnswer::Ok);
+    dialogs->expectFile(std::nullopt);
+    EXPECT_EQ(askOpenFile("t", "f"), std::nullopt);
+}
+
 TEST(Dialogs, UnexpectedDialogFailsInsteadOfBlocking) {
     EXPECT_NONFATAL_FAILURE(showMessage(gb("保存失败！")), "unexpected message box");
     test::DialogScope dialogs;

@@ -183,6 +183,38 @@ TEST_F(DialectFiles, SaveAsWritesTheChosenPathAndTheFolderCopy) {
     EXPECT_EQ(caption(4), "old.ZivVS");
 }
 
+// Save-as, open and compile: a path cut short at its NUL is never used, the
+// user is told and asked again; cancelling then writes and opens nothing.
+TEST_F(DialectFiles, AChosenPathWithANulIsRefusedBySaveAsOpenAndCompile) {
+    start();
+    ASSERT_TRUE(createDirectory(world->runDir() + gb("/测试程序")));
+    const std::string folder = world->root();
+    ASSERT_TRUE(writeFileBytes(folder + "/nul", "a plain file named like the cut path"));
+    window().项目_高级选择夹->setTabText(kCssPage, "c.ZivCSS");
+    editor(kCssPage).setGbText("kept");
+    globals().activeDialect = "CSS";
+    const std::pair<const char*, const char*> commands[] = {
+        {"另存为.ZivCSS", "你已经取消了保存文件！"}, {"打开.ZivCSS", "您已取消了打开此文件！"}, {"完全编译", "您已经取消了编译： c.ZivCSS"}};
+    for (const auto& [command, cancelled] : commands) {
+        SCOPED_TRACE(command);
+        DialogScope dialogs;
+        dialogs->expectFile(folder + std::string("/nul\0.ZivCSS", 12));
+        dialogs->expectMessage(DialogAnswer::Ok);
+        dialogs->expectFile(std::nullopt);
+        dialogs->expectMessage(DialogAnswer::Ok);
+        QAction* item = window().menuItem(QString::fromUtf8(command));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_EQ(readFileBytes(folder + "/nul").value_or(""), "a plain file named like the cut path");
+        EXPECT_FALSE(fileExists(folder + "/nul.CSS"));
+        EXPECT_EQ(editor(kCssPage).gbText(), "kept");
+        EXPECT_EQ(caption(kCssPage), "c.ZivCSS");
+        ASSERT_EQ(dialogs->messages.size(), 2u);
+        EXPECT_EQ(dialogs->messages[0].text, controlCharacterPathMessage());
+        EXPECT_EQ(dialogs->messages[1].text, gb(cancelled));
+    }
+}
+
 TEST_F(DialectFiles, SaveAsCancelledWritesNothing) {
     start();
     window().项目_高级选择夹->setTabText(3, "c.ZivASP");
