@@ -11,6 +11,7 @@
 #include "properties/property_grid.h"
 #include "qt_bench_main.h"
 
+#include <QCoreApplication>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
@@ -45,6 +46,8 @@ struct GroupWorld {
         }
         regeneratePageAndPreview();
         select();
+        // What building the page left for the event loop is not the step's.
+        QCoreApplication::processEvents();
     }
     ~GroupWorld() {
         clearGroupSelectionOutlines();
@@ -68,6 +71,8 @@ void BM_GroupNudge(benchmark::State& state) {
     bool right = true;
     for (auto _ : state) {
         nudgeGroupByHotKey(right ? kRightArrow : kLeftArrow);
+        // What the press leaves for the event loop (repaints) counts too.
+        QCoreApplication::processEvents();
         right = !right;
     }
     state.counters["members"] = static_cast<double>(world.selected());
@@ -115,8 +120,12 @@ void BM_RubberBandSelect(benchmark::State& state) {
     for (auto _ : state) {
         world.select();
         state.PauseTiming();
+        // The canvas's repaint with its marks, a cost of the widgets' count
+        // the selection does not choose, is left out.
+        QCoreApplication::processEvents();
         members = world.selected();
         clearGroupSelectionOutlines();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["members"] = static_cast<double>(members);
@@ -124,3 +133,4 @@ void BM_RubberBandSelect(benchmark::State& state) {
 BENCHMARK(BM_RubberBandSelect)->Arg(2500)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+

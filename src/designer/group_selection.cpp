@@ -5,6 +5,7 @@
 #include "designer/component_lock.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "platform/controls.h"
 #include "platform/text.h"
 
 #include <QFrame>
@@ -17,16 +18,31 @@ void hideGrips(DesignerWindow* designer) {
         for (QWidget* grip : designer->画板) grip->hide();
 }
 
+// The outline shapes are plain framed squares: a copy takes their frame,
+// name, size and colours, without the whole property walk of a component's.
+QWidget* copyOfOutline(const QFrame* shape) {
+    if (!shape) return nullptr;
+    auto* copy = new QFrame(shape->parentWidget());
+    copy->setObjectName(shape->objectName());
+    copy->setFrameStyle(shape->frameStyle());
+    copy->resize(shape->size());
+    if (shape->testAttribute(Qt::WA_SetPalette)) copy->setPalette(shape->palette());
+    if (!shape->styleSheet().isEmpty()) copy->setStyleSheet(shape->styleSheet());
+    return copy;
+}
+
 // A copy of outline template N at its place, shown and recorded.
 void addOutline(DesignerWindow* designer, int n, QPoint place) {
     Globals& g = globals();
-    QWidget* copy = copyControl(designer->外形框[n]);
+    QWidget* copy = copyOfOutline(designer->外形框[n]);
     if (!copy) return;
     const ControlRef ref = registerControl(copy, kDesignerWindowNumber);
     g.outlineShapeCopies[n] = ref;
     copy->move(place);
     copy->show();
-    copy->raise();
+    // A new copy is its parent's last child and so on top already; raise()
+    // would look for it among all the canvas's children.
+    if (const QWidget* canvas = copy->parentWidget(); canvas && canvas->children().constLast() != copy) copy->raise();
     g.selectionOutlines[n].push_back(ref);
 }
 

@@ -53,7 +53,14 @@ void CodeEditor::setUtf8Text(const std::string& utf8) {
     replaceAll(utf8);
 }
 
-std::string CodeEditor::gbText() const { return utf8ToGb(utf8Text()); }
+std::string CodeEditor::gbText() const {
+    std::string utf8 = utf8Text();
+    if (utf8 != convertedUtf8_) {
+        convertedGb_ = utf8ToGb(utf8);
+        convertedUtf8_ = std::move(utf8);
+    }
+    return convertedGb_;
+}
 void CodeEditor::setGbText(const std::string& gb) { setUtf8Text(gbToUtf8(gb)); }
 
 void CodeEditor::setGeneratedGbText(const std::string& gb) {

@@ -120,6 +120,9 @@ private:
     void noteHandEdits();
 
     std::string programText_;  // UTF-8, as the program's last write left it
+    // The last text read as GB2312 and the UTF-8 it came from: a group step
+    // reads the page several times, and the conversion is most of a read.
+    mutable std::string convertedUtf8_, convertedGb_;
     bool handEdited_ = false;
 };
 
