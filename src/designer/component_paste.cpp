@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -113,13 +112,6 @@ std::optional<Source>& copiedSource() {
     return source;
 }
 
-// Every left press leaves an edit box multi-line; a pasted one starts so.
-void makeMultiLine(QWidget* w) {
-    auto* edit = qobject_cast<QPlainTextEdit*>(w);
-    if (!edit) return;
-    edit->setProperty("multiLine", true);
-    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-}
 
 void showLook(QWidget* w, const Source& s) {
     if (QFont font; w->font().toString() != s.font && font.fromString(s.font)) w->setFont(font);
@@ -166,7 +158,7 @@ ControlRef pasteOne(ComponentKind kind, const QRect& place, const Source& source
     w->setGeometry(place);
     setTag(w, number);
     const std::string name = kindWord(kind) + number;
-    if (kind == K::EditBox) makeMultiLine(w);
+    if (kind == K::EditBox) makeEditBoxMultiLine(w);
     // Filled while hidden: the widget lays itself out once, when shown.
     showSourceValues(kind, w, source, name);
     if (kind == K::ComboBox) {

@@ -24,6 +24,15 @@ const char* kTag = "tag";
 const char* kHandle = "windowHandle";
 }  // namespace
 
+void makeEditBoxMultiLine(QWidget* editBox) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(editBox);
+    if (!edit) return;
+    const QString content = edit->toPlainText();
+    edit->setProperty("multiLine", true);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setPlainText(content);
+}
+
 void showComboItems(QWidget* comboBox, const std::string& itemsText) {
     auto* combo = qobject_cast<QComboBox*>(comboBox);
     if (!combo) return;

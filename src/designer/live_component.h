@@ -47,6 +47,10 @@ void setHandle(QWidget* widget, int32_t handle);
 std::string controlText(const QWidget* widget);
 void setControlText(QWidget* widget, const std::string& gbText);
 
+// An edit box becomes multi-line (every left press and every paste leaves it
+// so), its text kept; any other widget is left alone.
+void makeEditBoxMultiLine(QWidget* editBox);
+
 // A combo box on the canvas lists the items of its item list's items text
 // ("红|绿|"), the first one shown.
 void showComboItems(QWidget* comboBox, const std::string& itemsText);

@@ -23,7 +23,6 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTableWidget>
 
 namespace tarvel {
@@ -31,16 +30,6 @@ namespace tarvel {
 namespace {
 
 using K = ComponentKind;
-
-// Every left press leaves an edit box multi-line, its content kept.
-void makeMultiLine(QWidget* component) {
-    auto* edit = qobject_cast<QPlainTextEdit*>(component);
-    if (!edit) return;
-    const QString content = edit->toPlainText();
-    edit->setProperty("multiLine", true);
-    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit->setPlainText(content);
-}
 
 }  // namespace
 
@@ -51,7 +40,7 @@ void onComponentLeftPressed(ComponentKind kind, QWidget* component, QPoint pos) 
     g.componentPressY = pos.y();
     component->grabMouse();
     if (g.kind(kind).selected.empty()) placeGripsAround(controlRefOf(component));
-    if (kind == K::EditBox) makeMultiLine(component);
+    if (kind == K::EditBox) makeEditBoxMultiLine(component);
     makeComponentCurrent(kind, controlRefOf(component));
     g.componentPressPosition = {component->x(), component->y()};
     if (DesignerWindow* d = DesignerWindow::instance())
