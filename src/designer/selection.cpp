@@ -6,6 +6,7 @@
 #include "app/toolbar1.h"
 #include "core/component_record.h"
 #include "core/globals.h"
+#include "designer/canvas_text_sync.h"
 #include "designer/component_commands.h"
 #include "designer/component_delete.h"
 #include "designer/component_factory.h"
@@ -103,6 +104,13 @@ bool ComponentPressHandler::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     // The component menu is the only one a component shows.
     if (type == QEvent::ContextMenu) return true;
+    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && takesTypedText(kind_)) {
+        QWidget* component = componentOf(watched);
+        if (!component || !isLive(controlRefOf(component))) return false;
+        if (type == QEvent::FocusIn) onCanvasTextFocusEntered(*component);
+        else onCanvasTextFocusLeft(kind_, *component);
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return false;
     QWidget* component = componentOf(watched);

@@ -23,8 +23,11 @@
 #include "properties/record_updaters.h"
 #include "properties/swatch_picker.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -110,6 +113,12 @@ void storeColour(const PanelEdit& edit, QTableWidget& grid, uint32_t colour) {
     paintRectBar(controlWidget(globals().kind(K::RectBar).current), colour);
 }
 
+// The text block's row 7 colour and the size combo's text on the canvas.
+void showCurrentTextBlockLook(QTableWidget& grid, PropertyPanel& panel) {
+    showTextBlockLook(controlWidget(globals().kind(K::TextBlock).current), cellText(grid, 7, 1),
+                      panel.text(E::FontSizeCombo));
+}
+
 void setCanvasBackground(QWidget& canvas, const QColor& colour, const QPixmap* picture) {
     QPalette pal = canvas.palette();
     const QBrush old = pal.brush(QPalette::Window);
@@ -132,6 +141,25 @@ void showPictureBoxPicture(QWidget* box, const std::string& path) {
 
 void paintRectBar(QWidget* bar, uint32_t colour) {
     if (bar) bar->setStyleSheet(QStringLiteral("background:%1; border:1px solid #c0c0c0;").arg(swatchColour(colour).name()));
+}
+
+std::optional<int> htmlFontPixelSize(const std::string& size) {
+    static constexpr int kPixels[] = {10, 13, 16, 18, 24, 32, 48};
+    if (size.size() != 1 || size[0] < '1' || size[0] > '7') return std::nullopt;
+    return kPixels[size[0] - '1'];
+}
+
+void showTextBlockLook(QWidget* block, const std::string& colour, const std::string& size) {
+    if (!block) return;
+    if (const QColor c(fromGb(colour).trimmed()); c.isValid()) {
+        QPalette pal = block->palette();
+        pal.setColor(QPalette::Text, c);
+        block->setPalette(pal);
+    }
+    QFont font = block->parentWidget() ? block->parentWidget()->font() : block->font();
+    if (const std::optional<int> pixels = htmlFontPixelSize(size)) font.setPixelSize(*pixels);
+    font.setFamily(block->font().family());
+    block->setFont(font);
 }
 
 void showPageBackgroundColour(QWidget& canvas, uint32_t colour) {
@@ -179,6 +207,7 @@ void onPanelEditorChanged(PanelEditor which) {
         if (edit->value == V::ColourRow) storeColour(*edit, grid, w.panel->colour(which));
         if (edit->value == V::PathRow) update = choosePath(*edit, grid);
         if (update) updateComponentRecord(edit->kind);
+        if (edit->kind == K::TextBlock) showCurrentTextBlockLook(grid, *w.panel);
     }
     const std::string value = edit->value == V::ComboText ? w.panel->text(which) : cellText(grid, edit->row, 1);
     runCodeStep({.rewrite = propertyRewrite(edit->kind, [&](CodeMode mode) { return panelPropertyText(*edit, mode, value); })});

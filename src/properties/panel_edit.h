@@ -40,6 +40,14 @@ void showPictureBoxPicture(QWidget* box, const std::string& path);
 // A rectangle bar on the canvas in its colour (0x00BBGGRR), as the panel paints it.
 void paintRectBar(QWidget* bar, uint32_t colour);
 
+// The pixel size a browser gives a font of the HTML size "1" to "7";
+// nothing for any other text ("默认").
+std::optional<int> htmlFontPixelSize(const std::string& size);
+// A text block on the canvas in the colour (a colour text; another text
+// leaves the colour) and the HTML font size (another text gives it the
+// canvas's font size back), as its element shows it.
+void showTextBlockLook(QWidget* block, const std::string& colour, const std::string& size);
+
 // The page's background on the canvas and in what the project file keeps
 // of it (pageBackgroundColourText, pageBackgroundImagePath): a colour
 // (0x00BBGGRR), or a picture path (none when empty or unreadable).

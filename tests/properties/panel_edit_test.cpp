@@ -21,7 +21,10 @@
 #include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
+#include <QPalette>
 #include <QImage>
 #include <QLabel>
 #include <QTableWidget>
@@ -100,6 +103,32 @@ TEST_F(PanelEdits, PlayerCombosInBothModes) {
     window().中文模式_选择框->setChecked(true);
     pick(window().循环组合框, "真");
     EXPECT_NE(code().find("循环播放=真 >"), std::string::npos) << "the Chinese text on the html line: " << code();
+}
+
+// The panel's colour and size reach the canvas text block as well as the code.
+TEST_F(PanelEdits, TextBlockColourAndSizeShowOnTheCanvas) {
+    QWidget* block = make(K::TextBlock, loadTextBlockProperties);
+    const QFont canvasFont = block->parentWidget()->font();
+    dynamic(true);
+    editor->setGbText("");
+    pickColour(window().文本颜色选择器, 0x0000FF);  // red, as 0x00BBGGRR
+    EXPECT_EQ(block->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_NE(code().find("颜色=#FF0000"), std::string::npos) << code();
+    pick(window().文字型号组合框, "6");
+    EXPECT_EQ(block->font().pixelSize(), 32);
+    EXPECT_EQ(block->palette().color(QPalette::Text), QColor(255, 0, 0)) << "a size keeps the colour";
+    EXPECT_NE(code().find("大小=6"), std::string::npos) << code();
+    pick(window().文字型号组合框, "默认");
+    EXPECT_EQ(block->font().pixelSize(), canvasFont.pixelSize());
+    EXPECT_EQ(block->font().pointSize(), canvasFont.pointSize());
+    pickColour(window().文本颜色选择器, 0x00FF00);
+    EXPECT_EQ(block->palette().color(QPalette::Text), QColor(0, 255, 0));
+}
+
+TEST(TextBlockLook, HtmlFontSizes) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"1", 10}, {"3", 16}, {"7", 48}, {"0", std::nullopt}, {"8", std::nullopt}, {"默认", std::nullopt}, {"", std::nullopt}, {"33", std::nullopt}};
+    for (const auto& [size, pixels] : cases) EXPECT_EQ(htmlFontPixelSize(gb(size)), pixels) << size;
 }
 
 TEST_F(PanelEdits, InputModeTurnsTheEditBoxIntoATextArea) {
