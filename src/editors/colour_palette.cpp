@@ -49,13 +49,21 @@ std::string hexPart(int v) {
 
 }  // namespace
 
-ColourChart::ColourChart(QWidget* parent) : QLabel(parent), image_(colourChartImage(kChartSize)) {
-    setPixmap(QPixmap::fromImage(image_));
+ColourChart::ColourChart(QWidget* parent) : QLabel(parent) {}
+
+const QImage& ColourChart::image() const {
+    static const QImage image = colourChartImage(kChartSize);
+    return image;
+}
+
+void ColourChart::showEvent(QShowEvent* event) {
+    if (pixmap().isNull()) setPixmap(QPixmap::fromImage(image()));
+    QLabel::showEvent(event);
 }
 
 ScreenColour ColourChart::colourAt(QPoint local) const {
-    if (!image_.rect().contains(local)) return {};
-    const QColor c = image_.pixelColor(local);
+    if (!image().rect().contains(local)) return {};
+    const QColor c = image().pixelColor(local);
     return {c.red(), c.green(), c.blue()};
 }
 

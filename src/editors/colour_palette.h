@@ -23,7 +23,8 @@ class ColourChart : public QLabel {
     Q_OBJECT
 public:
     explicit ColourChart(QWidget* parent = nullptr);
-    const QImage& image() const { return image_; }
+    // The chart's picture, made at its first use and shared by every chart.
+    const QImage& image() const;
     // The chart's colour at a point of the chart; black outside it.
     ScreenColour colourAt(QPoint local) const;
 
@@ -32,9 +33,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    QImage image_;
+    // The picture goes on at the first show: the charts start hidden.
+    void showEvent(QShowEvent* event) override;
 };
 
 // Hues across, light to dark down, and a strip of plain colours below.

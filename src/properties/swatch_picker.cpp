@@ -51,6 +51,13 @@ void SwatchPicker::pick(uint32_t colour) {
 
 void SwatchPicker::buildPalette() {
     auto* menu = new QMenu(this);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        if (menu->isEmpty()) fillPalette(menu);
+    });
+    setMenu(menu);
+}
+
+void SwatchPicker::fillPalette(QMenu* menu) {
     auto* grid = new QWidget(menu);
     auto* layout = new QGridLayout(grid);
     layout->setSpacing(2);
@@ -77,7 +84,6 @@ void SwatchPicker::buildPalette() {
                 [this](const QColor& c) { pick(swatchBgr(c)); });
         dialog->open();
     });
-    setMenu(menu);
 }
 
 void SwatchPicker::updateSwatch() {

@@ -4,6 +4,8 @@
 
 #include <QToolButton>
 
+class QMenu;
+
 #include <cstdint>
 
 namespace tarvel {
@@ -23,7 +25,9 @@ signals:
     void colourChanged();
 
 private:
+    // The pop-up's swatches are made when it first opens.
     void buildPalette();
+    void fillPalette(QMenu* menu);
     void updateSwatch();
 
     uint32_t colour_ = 0;

@@ -84,7 +84,15 @@ void refreshMimeDatabase(const std::string& mimeDir) {
     if (!tool.isEmpty()) QProcess::startDetached(tool, {QString::fromStdString(mimeDir)});
 }
 
-void registerWithDesktop(const std::string& exePath, const std::string& extension,
+// Every start registers the types again; a file that already holds the
+// text is left as it is, and no database is refreshed for it.
+bool writeUnlessHeld(const std::string& path, const std::string& text) {
+    if (readFileBytes(path) == text) return false;
+    return writeFileBytes(path, text).written;
+}
+
+// Whether the desktop entry changed.
+bool registerWithDesktop(const std::string& exePath, const std::string& extension,
                          const std::string& iconPath) {
     const std::string mimeDir = dataHome() + "/mime";
     const std::string name = "tarvel-" + lower(extension);
@@ -92,10 +100,11 @@ void registerWithDesktop(const std::string& exePath, const std::string& extensio
     const std::string apps = dataHome() + "/applications";
     QDir().mkpath(QString::fromStdString(packages));
     QDir().mkpath(QString::fromStdString(apps));
-    const bool mime = writeFileBytes(utf8ToGb(packages + "/" + name + ".xml"), mimePackageText(extension)).written;
-    writeFileBytes(utf8ToGb(apps + "/" + name + ".desktop"),
-                   desktopEntryText(exePath, extension, iconPath));
+    const bool mime = writeUnlessHeld(utf8ToGb(packages + "/" + name + ".xml"), mimePackageText(extension));
+    const bool entry =
+        writeUnlessHeld(utf8ToGb(apps + "/" + name + ".desktop"), desktopEntryText(exePath, extension, iconPath));
     if (mime && refreshEnabled()) refreshMimeDatabase(mimeDir);
+    return entry;
 }
 
 }  // namespace
@@ -142,8 +151,7 @@ bool registerFileAssociation(const std::string& exePath, const std::string& exte
                              const std::string& iconPath, bool clearUserChoice) {
     if (clearUserChoice) clearUserChoices(extension);
     if (!writeTypeKeys(exePath, extension, iconPath)) return false;
-    registerWithDesktop(exePath, extension, iconPath);
-    if (refreshEnabled()) notifyAssociationsChanged();
+    if (registerWithDesktop(exePath, extension, iconPath) && refreshEnabled()) notifyAssociationsChanged();
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <sys/stat.h>
+
 namespace tarvel {
 namespace {
 
@@ -113,6 +115,30 @@ TEST(FileAssociation, WithoutClearingTheUsersChoicesStay) {
     EXPECT_EQ(classesDefault("ZivHTMLfile\\DefaultIcon"), "/icons/x.ico,0");
     EXPECT_TRUE(registerFileAssociation("/opt/my tools/tarvel", "ZivHTML", "/icons/x.ico", true));
     EXPECT_FALSE(registryKeyExists(R::CurrentUser, kUserExts + "ZivHTML"));
+}
+
+// Every start registers again: a file that holds its text already is kept
+// (the same file, not rewritten), one that differs is written anew.
+TEST(FileAssociation, ASecondRegistrationKeepsFilesThatHoldTheirText) {
+    test::TemporaryWorld world;
+    const std::string entry = world.dataHome() + "/applications/tarvel-zivhtml.desktop";
+    const std::string mime = world.dataHome() + "/mime/packages/tarvel-zivhtml.xml";
+    const auto inode = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    ASSERT_TRUE(registerFileAssociation("/opt/tarvel", "ZivHTML", "/icons/x.ico", true));
+    const ino_t entryFile = inode(entry), mimeFile = inode(mime);
+    ASSERT_NE(entryFile, ino_t(0));
+    ASSERT_NE(mimeFile, ino_t(0));
+    ASSERT_TRUE(registerFileAssociation("/opt/tarvel", "ZivHTML", "/icons/x.ico", true));
+    EXPECT_EQ(inode(entry), entryFile);
+    EXPECT_EQ(inode(mime), mimeFile);
+    ASSERT_TRUE(writeFileBytes(entry, "changed"));
+    ASSERT_TRUE(registerFileAssociation("/opt/tarvel", "ZivHTML", "/icons/x.ico", true));
+    EXPECT_EQ(readFileBytes(entry), desktopEntryText("/opt/tarvel", "ZivHTML", "/icons/x.ico"));
+    ASSERT_TRUE(registerFileAssociation("/opt/other", "ZivHTML", "/icons/x.ico", true));
+    EXPECT_EQ(readFileBytes(entry), desktopEntryText("/opt/other", "ZivHTML", "/icons/x.ico"));
 }
 
 TEST(FileAssociation, DesktopEntryQuotesTheProgram) {

@@ -8,6 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,44 @@ TEST(PaletteTexts, TwoUpperCaseHexDigitsPerPart) {
         EXPECT_EQ(t.blue, gb(c.blue));
         EXPECT_EQ(t.value, c.value);
     }
+}
+
+// The chart's picture is made on first use: a chart never shown still
+// answers for its points, and a shown one shows that picture.
+TEST(ColourChartPicture, ReadBeforeAnyShowAndShownWhenShown) {
+    ColourChart chart;
+    const QImage& image = chart.image();
+    ASSERT_EQ(image.size(), colourChartImage(image.size()).size());
+    EXPECT_EQ(image, colourChartImage(image.size()));
+    const QPoint middle(image.width() / 2, image.height() / 2);
+    const QColor c = image.pixelColor(middle);
+    const ScreenColour at = chart.colourAt(middle);
+    EXPECT_EQ(QColor(at.red, at.green, at.blue), c);
+    chart.show();
+    EXPECT_EQ(chart.pixmap().toImage().convertToFormat(image.format()), image);
+    EXPECT_EQ(&ColourChart().image(), &image);  // one picture for every chart
+}
+
+// The pop-up's swatches are made when it first opens, once.
+TEST(SwatchPickerPopUp, OffersTheSwatchesWhenOpenedAndPicksOne) {
+    SwatchPicker picker;
+    QMenu* menu = picker.menu();
+    ASSERT_NE(menu, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        menu->popup(QPoint(0, 0));
+        const QList<QToolButton*> swatches = menu->findChildren<QToolButton*>();
+        EXPECT_EQ(swatches.size(), 48);
+        menu->close();
+    }
+    QSignalSpy picked(&picker, &SwatchPicker::colourChanged);
+    menu->popup(QPoint(0, 0));
+    const QList<QToolButton*> swatches = menu->findChildren<QToolButton*>();
+    ASSERT_FALSE(swatches.isEmpty());
+    swatches.at(1)->click();  // the palette's second colour, 0xFF8080
+    EXPECT_EQ(picked.count(), 1);
+    EXPECT_EQ(picker.colour(), swatchBgr(QColor(0xFF, 0x80, 0x80)));
+    EXPECT_FALSE(menu->isVisible());
 }
 
 class PalettePicks : public test::EditorWindowTest {
