@@ -268,6 +268,11 @@ protected:
         EXPECT_EQ(controlText(copy), byCaption ? to : controlText(source));
         EXPECT_EQ(copy->styleSheet(), source->styleSheet());
         EXPECT_EQ(copy->font(), source->font());
+        EXPECT_EQ(copy->palette().color(QPalette::Text), source->palette().color(QPalette::Text));
+        if (kind == K::TextBlock) {
+            EXPECT_EQ(copy->palette().color(QPalette::Text), QColor(0x11, 0x22, 0x33));
+            EXPECT_EQ(copy->font().pixelSize(), 24);
+        }
         EXPECT_EQ(comboItems(copy), comboItems(source));
         if (kind == K::PictureBox) {
             const auto* picture = static_cast<const QLabel*>(copy);
