@@ -5,6 +5,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -47,6 +48,33 @@ std::optional<Key> deriveKey(const std::string& password, const unsigned char* s
     return key;
 }
 
+// The key of the last password and salt: an open reads its file twice (the
+// check that it decrypts, then the load), and a reopen or an open after a
+// save meets a salt met before. Any other password or salt derives afresh.
+struct RememberedKey {
+    bool valid = false;
+    std::string password;
+    std::array<unsigned char, kSaltSize> salt{};
+    Key key{};
+};
+
+RememberedKey& rememberedKey() {
+    static RememberedKey remembered;
+    return remembered;
+}
+
+std::optional<Key> keyFor(const std::string& password, const unsigned char* salt) {
+    RememberedKey& r = rememberedKey();
+    if (r.valid && r.password == password && std::equal(r.salt.begin(), r.salt.end(), salt)) return r.key;
+    auto key = deriveKey(password, salt);
+    if (!key) return std::nullopt;
+    r.valid = true;
+    r.password = password;
+    std::copy(salt, salt + kSaltSize, r.salt.begin());
+    r.key = *key;
+    return key;
+}
+
 }  // namespace
 
 std::string encryptData(const std::string& bytes, const std::string& password) {
@@ -58,7 +86,7 @@ std::string encryptData(const std::string& bytes, const std::string& password) {
     unsigned char* nonce = salt + kSaltSize;
     randombytes_buf(salt, kSaltSize);
     randombytes_buf(nonce, kNonceSize);
-    auto key = deriveKey(password, salt);
+    auto key = keyFor(password, salt);
     if (!key) return {};
     unsigned long long written = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(head + kHeaderSize, &written, bytesOf(bytes),
@@ -79,7 +107,7 @@ std::string decryptData(const std::string& bytes, const std::string& password) {
     if (bytes.size() <= kHeaderSize + kTagSize || !sodiumReady()) return {};
     if (std::string_view(bytes).substr(0, kMagic.size()) != kMagic) return {};
     const unsigned char* salt = bytesOf(bytes, kMagic.size());
-    auto key = deriveKey(password, salt);
+    auto key = keyFor(password, salt);
     if (!key) return {};
     std::string out(bytes.size() - kHeaderSize - kTagSize, '\0');
     unsigned long long written = 0;

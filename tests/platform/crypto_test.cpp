@@ -48,6 +48,26 @@ TEST(Crypto, EverythingElseDecryptsToEmpty) {
     }
 }
 
+// The last key is kept for its password and salt only: reading files in
+// turn, with the right and wrong passwords, gives each its own answer.
+TEST(Crypto, AKeptKeyServesOnlyItsPasswordAndSalt) {
+    const std::string first = encryptData("one", "p");
+    const std::string second = encryptData("two", "p");
+    std::string otherSalt = first;
+    otherSalt[4] ^= 1;  // the first salt byte, after the four of the magic
+    struct Step { const char* name; const std::string& block; const char* password; std::string expected; };
+    const Step steps[] = {
+        {"first", first, "p", "one"},         {"first, wrong password", first, "q", ""},
+        {"first again", first, "p", "one"},   {"second", second, "p", "two"},
+        {"first after second", first, "p", "one"}, {"salt changed", otherSalt, "p", ""},
+        {"second, wrong password", second, "P", ""}, {"second again", second, "p", "two"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(decryptData(step.block, step.password), step.expected);
+    }
+}
+
 TEST(Crypto, EmptyEncryptsToEmptyAndSaltsDiffer) {
     EXPECT_EQ(encryptData("", "qarnvet"), "");
     EXPECT_NE(encryptData("same", "qarnvet"), encryptData("same", "qarnvet"));
