@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "designer/arrow_hot_keys.h"
 #include "designer/component_lock.h"
+#include "designer/designer_window.h"
 #include "designer/move_commit.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -28,6 +29,18 @@ void forEachLiveMember(Visit visit) {
 
 }  // namespace
 
+CanvasRepaintHeld::CanvasRepaintHeld() {
+    DesignerWindow* d = DesignerWindow::instance();
+    if (d && d->窗口画板 && d->窗口画板->updatesEnabled()) {
+        canvas_ = d->窗口画板;
+        canvas_->setUpdatesEnabled(false);
+    }
+}
+
+CanvasRepaintHeld::~CanvasRepaintHeld() {
+    if (canvas_) canvas_->setUpdatesEnabled(true);
+}
+
 size_t groupMemberPlace(ComponentKind kind, size_t index) {
     size_t place = 0;
     for (const ComponentKind k : listOrder()) {
@@ -49,6 +62,7 @@ std::vector<MovedMember> moveGroupSelection(QWidget* dropped) {
     const QPoint delta = dropped->pos() - QPoint(press[0], press[1]);
     if (delta.isNull()) return {};
     std::vector<MovedMember> moved;
+    const CanvasRepaintHeld held;
     forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
         if (w == dropped) moved.insert(moved.begin(), {kind, w});
         else if (isLockedComponent(w)) return;
@@ -65,15 +79,18 @@ void nudgeGroupByHotKey(int32_t id) {
     const QPoint step = nudgeStep(virtualKeyOfArrowHotKey(id));
     if (step.isNull()) return;
     std::vector<MovedMember> moved;
-    forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
-        if (isLockedComponent(w)) {
-            showMessage(lockedComponentText(), {}, MessageButtons::Ok, MessageIcon::Warning);
-            return;
-        }
-        shift(w, step);
-        moveMemberOutlines(groupMemberPlace(kind, i), step);
-        moved.push_back({kind, w});
-    });
+    {
+        const CanvasRepaintHeld held;
+        forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
+            if (isLockedComponent(w)) {
+                showMessage(lockedComponentText(), {}, MessageButtons::Ok, MessageIcon::Warning);
+                return;
+            }
+            shift(w, step);
+            moveMemberOutlines(groupMemberPlace(kind, i), step);
+            moved.push_back({kind, w});
+        });
+    }
     if (moved.empty()) return;
     showPositionInGrid(moved.back().component);
     commitGroupGeometry(moved);
