@@ -3,7 +3,12 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvel {
 namespace {
@@ -13,16 +18,18 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
+// One open converter per encoding name: a conversion uses two, and one
+// cached converter was opened anew for each side of every conversion.
 UConverter* converter(const char* name) {
-    thread_local Converter conv;
-    thread_local std::string convName;
-    if (!conv || convName != name) {
+    thread_local std::vector<std::pair<std::string, Converter>> open;
+    auto it = std::find_if(open.begin(), open.end(), [name](const auto& c) { return c.first == name; });
+    if (it == open.end()) {
         UErrorCode err = U_ZERO_ERROR;
-        conv.reset(ucnv_open(name, &err));
-        convName = name;
+        open.emplace_back(name, Converter(ucnv_open(name, &err)));
+        it = std::prev(open.end());
     }
-    ucnv_reset(conv.get());
-    return conv.get();
+    ucnv_reset(it->second.get());
+    return it->second.get();
 }
 
 bool isAscii(std::string_view s) {
