@@ -222,6 +222,7 @@ void pasteGroup(QPoint at) {
     }
     if (plan.empty()) return;
     moveInsidePage(plan);
+    const CopyBatch copies;  // every copy is made from an unchanged template
     std::vector<std::optional<ComponentNumbers>> numbers(kKindCount);
     for (const PlannedCopy& p : plan) {
         std::optional<ComponentNumbers>& kindNumbers = numbers[size_t(kindIndex(p.kind))];
