@@ -66,6 +66,8 @@ public:
     // Places the designer over the HTML page, sizes its canvas and loads the
     // page's properties (page switch and the HTML start page).
     void dockDesignerOverHtmlPage(DockOffsets offsets = kDockedDesigner);
+    // Shows the component box at its place beside the project tabs.
+    void placeComponentBox();
 
     // Toolbars
     NumberedToolBar* 工具条2 = nullptr;  // 17 buttons
@@ -185,6 +187,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildToolbars();

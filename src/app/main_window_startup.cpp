@@ -64,6 +64,7 @@ void MainWindow::onMainWindowCreated() {
     for (const auto& hook : designerLoadedHooks_) hook(*designerWindow_);
     designerWindow_->hide();
     designerWindow_->raise();
+    designerWindow_->installEventFilter(this);
     // 8, 9.
     styleHtmlEditors();
     组件箱_分组框->hide();

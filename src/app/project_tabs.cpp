@@ -11,6 +11,7 @@
 #include "platform/text.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QScrollBar>
@@ -85,10 +86,20 @@ void MainWindow::selectTextProjectPage(int page) {
     }
 }
 
-void MainWindow::selectProjectPage0() {
-    HTML_代码编辑框->show();
+void MainWindow::placeComponentBox() {
     组件箱_分组框->show();
     组件箱_分组框->move(boxLeft(*this), 组件箱_分组框->y());
+}
+
+// The component box goes with the designer, whichever command shows it.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == designerWindow_ && event->type() == QEvent::Show && !event->spontaneous()) placeComponentBox();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::selectProjectPage0() {
+    HTML_代码编辑框->show();
+    placeComponentBox();
     const int tabWidth = 项目_高级选择夹->width();
     if (!HTML_转换_代码编辑框->isHidden()) {
         setWidth(HTML_代码编辑框, tabWidth / 2 - 8);

@@ -44,17 +44,18 @@ bool refusedInConversion(const MainWindow& w) {
 
 void showComponentBox(MainWindow& w) {
     if (refusedInConversion(w)) return;
-    const int mainWidth = w.frameGeometry().width();
-    QGroupBox* box = w.组件箱_分组框;
-    box->show();
-    box->move(mainWidth - box->width() - w.项目_高级选择夹->x() - 17, box->y());
+    w.placeComponentBox();
     CodeEditor* html = w.HTML_代码编辑框;
-    html->resize(mainWidth - w.功能高级选择夹->width() - box->width() - 16, html->height());
+    html->resize(w.frameGeometry().width() - w.功能高级选择夹->width() - w.组件箱_分组框->width() - 16, html->height());
 }
 
+// The box comes with the designer, also when the designer was left shown.
 void showDesigner(MainWindow& w) {
     w.HTML_代码编辑框->show();
-    if (DesignerWindow* d = w.designerWindow()) d->show();
+    DesignerWindow* d = w.designerWindow();
+    if (!d) return;
+    d->show();
+    w.placeComponentBox();
 }
 
 void showCodeOnly(MainWindow& w) {

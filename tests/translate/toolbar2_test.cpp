@@ -6,6 +6,7 @@
 #include "app/numbered_toolbar.h"
 #include "app/shell_services.h"
 #include "designer/designer_window.h"
+#include "livecode/preview.h"
 #include "opened_urls.h"
 #include "support/scripted_dialogs.h"
 #include "translate/info_windows.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QSignalSpy>
@@ -101,6 +103,32 @@ TEST_F(Toolbar2, ComponentBoxDesignerAndCodeViews) {
     EXPECT_TRUE(box->isHidden());
     EXPECT_TRUE(w.designerWindow()->isHidden());
     EXPECT_EQ(globals().activeDialect, "HTML");
+}
+
+// After the code view the designer comes back with its component box,
+// through 窗口 and through any other command that shows the designer.
+TEST_F(Toolbar2, TheComponentBoxComesBackWithTheDesigner) {
+    MainWindow& w = window();
+    w.show();
+    w.项目_高级选择夹->setCurrentIndex(0);
+    w.onProjectTabChanged();
+    QGroupBox* box = w.组件箱_分组框;
+    DesignerWindow* designer = w.designerWindow();
+    ASSERT_TRUE(designer->isVisible());
+    ASSERT_TRUE(box->isVisible());
+    const QPoint place = box->pos();
+    w.动态代码生成_选择框->setChecked(true);
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "窗口" : "a regeneration");
+        w.工具条2->button(7)->trigger();  // 代码区
+        ASSERT_FALSE(designer->isVisible());
+        ASSERT_FALSE(box->isVisible());
+        if (byButton) w.工具条2->button(6)->trigger();  // 窗口
+        else regeneratePageAndPreview();
+        EXPECT_TRUE(designer->isVisible());
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->pos(), place);
+    }
 }
 
 TEST_F(Toolbar2, ToolWindowsGoThroughTheirServices) {
