@@ -68,6 +68,9 @@ public:
     void dockDesignerOverHtmlPage(DockOffsets offsets = kDockedDesigner);
     // Shows the component box at its place beside the project tabs.
     void placeComponentBox();
+    // The box goes with a shown designer, except over the HTML conversion
+    // view, which takes its place until it is left.
+    void showComponentBoxWithDesigner();
 
     // Toolbars
     NumberedToolBar* 工具条2 = nullptr;  // 17 buttons

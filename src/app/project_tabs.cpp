@@ -91,9 +91,14 @@ void MainWindow::placeComponentBox() {
     组件箱_分组框->move(boxLeft(*this), 组件箱_分组框->y());
 }
 
+void MainWindow::showComponentBoxWithDesigner() {
+    if (designerWindow_ && !designerWindow_->isHidden() && HTML_转换_代码编辑框->isHidden()) placeComponentBox();
+}
+
 // The component box goes with the designer, whichever command shows it.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == designerWindow_ && event->type() == QEvent::Show && !event->spontaneous()) placeComponentBox();
+    if (watched == designerWindow_ && event->type() == QEvent::Show && !event->spontaneous())
+        showComponentBoxWithDesigner();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -130,6 +130,7 @@ void onLeaveConversionButtonClicked(MainWindow& w) {
         setWidth(views[i].first, tabWidth);
     }
     if (g.activeDialect == "JS") g.conversionModeText = gb("退出转换");
+    if (g.activeDialect == "HTML") w.showComponentBoxWithDesigner();
 }
 
 }  // namespace tarvel

@@ -52,10 +52,8 @@ void showComponentBox(MainWindow& w) {
 // The box comes with the designer, also when the designer was left shown.
 void showDesigner(MainWindow& w) {
     w.HTML_代码编辑框->show();
-    DesignerWindow* d = w.designerWindow();
-    if (!d) return;
-    d->show();
-    w.placeComponentBox();
+    if (DesignerWindow* d = w.designerWindow()) d->show();
+    w.showComponentBoxWithDesigner();
 }
 
 void showCodeOnly(MainWindow& w) {

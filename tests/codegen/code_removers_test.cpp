@@ -1,5 +1,6 @@
 // The code removers over page texts laid out as the generators write them.
 #include "codegen/code_removers.h"
+#include "page_lines.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@ namespace {
 
 using K = ComponentKind;
 using M = CodeMode;
-
-std::string page(std::initializer_list<const char*> utf8Lines) {
-    std::string out;
-    for (const char* l : utf8Lines) out += gb(l) + "\r\n";
-    return out;
-}
 
 const char* const kRule1[] = {"<样式表>", "#按钮1 {position:absolute; left:40px;}", "</样式表>"};
 

@@ -1,6 +1,7 @@
 // Typed text put into a text block's or an edit box's element.
 #include "codegen/element_text.h"
 
+#include "page_lines.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@ namespace tarvel::test {
 namespace {
 
 using M = CodeMode;
-
-std::string page(std::initializer_list<const char*> utf8Lines) {
-    std::string out;
-    for (const char* l : utf8Lines) out += gb(l) + "\r\n";
-    return out;
-}
 
 struct Case {
     const char* name;

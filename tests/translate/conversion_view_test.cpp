@@ -106,8 +106,9 @@ TEST_F(ConversionView, HtmlViewSplitsThePageAndHidesTheBox) {
     EXPECT_TRUE(window().组件箱_分组框->isHidden());
     onToolbar2ButtonClicked(6);
     EXPECT_FALSE(window().designerWindow()->isHidden());
+    EXPECT_TRUE(window().组件箱_分组框->isHidden()) << "the conversion view keeps the box's place";
     leave();
-    EXPECT_TRUE(window().组件箱_分组框->isHidden());
+    EXPECT_FALSE(window().组件箱_分组框->isHidden()) << "the box comes back with the shown designer";
 }
 
 TEST_F(ConversionView, JsViewPlacesItsEditorAndKeepsTheModeText) {
