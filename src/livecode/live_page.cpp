@@ -184,6 +184,8 @@ void writePageKeepingView(CodeEditor& editor, const std::string& gbPage) {
     while (suffix > 0 && isContinuationByte(old[old.size() - suffix])) --suffix;
     editor.replaceRangeUtf8(static_cast<int>(prefix), static_cast<int>(old.size() - suffix),
                             now.substr(prefix, now.size() - suffix - prefix));
+    // The preview that follows reads the page again: it need not convert it back.
+    editor.rememberGbText(now, gbPage);
 }
 
 void showGeneratedPage(const std::string& gbPage) {

@@ -61,6 +61,11 @@ std::string CodeEditor::gbText() const {
     }
     return convertedGb_;
 }
+
+void CodeEditor::rememberGbText(std::string utf8, std::string gb) const {
+    convertedUtf8_ = std::move(utf8);
+    convertedGb_ = std::move(gb);
+}
 void CodeEditor::setGbText(const std::string& gb) { setUtf8Text(gbToUtf8(gb)); }
 
 void CodeEditor::setGeneratedGbText(const std::string& gb) {

@@ -24,6 +24,9 @@ public:
 
     // Whole text as GB2312 (reads convert, writes convert back).
     std::string gbText() const;
+    // The caller knows gb to be utf8 in GB2312: the next gbText() gives it
+    // without a conversion while the editor holds utf8.
+    void rememberGbText(std::string utf8, std::string gb) const;
     // A write of the program's own: replaces the whole text as one undoable edit.
     void setGbText(const std::string& gb);
     std::string utf8Text() const;
