@@ -90,8 +90,7 @@ sleep 3                                   # the live preview's browser starts
 draw 编辑 40 76 240 101
 draw 按钮 256 70 356 106
 set_caption "登录"
-click $(( canvas_x + 600 )) $(( canvas_y + 300 ))   # the empty page: no grips in the picture
-sleep 3
+sleep 3                                   # the button stays current: its rows fill the grid
 import -window root "$work/design.png"
 
 click 328 19                              # toolbar: 代码区
