@@ -50,6 +50,22 @@ QSize sizeWithin(const QSize& full, const QSize& bound) {
     return full.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+// A picture file's bytes and a reader over them, when the file is small
+// enough to read and its pixels would fit in memory at full size.
+struct PictureSource {
+    QByteArray data;
+    QBuffer buffer{&data};
+    QImageReader reader;
+    bool open(const std::string& gbPath) {
+        const std::optional<std::string> bytes = readRegularFileBytes(gbPath, kFileLimit);
+        if (!bytes || bytes->empty()) return false;
+        data = QByteArray::fromStdString(*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        return fitsInMemory(reader.size());
+    }
+};
+
 bool covers(const QSize& decoded, const QSize& wanted) {
     return decoded.width() >= wanted.width() && decoded.height() >= wanted.height();
 }
@@ -57,14 +73,9 @@ bool covers(const QSize& decoded, const QSize& wanted) {
 }  // namespace
 
 QPixmap readPictureFile(const std::string& gbPath) {
-    const std::optional<std::string> bytes = readRegularFileBytes(gbPath, kFileLimit);
-    if (!bytes || bytes->empty()) return {};
-    QByteArray data = QByteArray::fromStdString(*bytes);
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!fitsInMemory(reader.size())) return {};
-    return QPixmap::fromImage(reader.read());
+    PictureSource source;
+    if (!source.open(gbPath)) return {};
+    return QPixmap::fromImage(source.reader.read());
 }
 
 QPixmap designPicture(const std::string& gbPath, QSize shownAt) {
@@ -75,14 +86,10 @@ QPixmap designPicture(const std::string& gbPath, QSize shownAt) {
     const bool held = !kept.pixmap.isNull() && kept.fileSize == info.size() && kept.modified == info.lastModified();
     const QSize wanted = shownAt.expandedTo(QSize(kKeptSide, kKeptSide));
     if (held && covers(kept.decodedAt, sizeWithin(kept.full, wanted))) return kept.pixmap;
-    const std::optional<std::string> bytes = readRegularFileBytes(gbPath, kFileLimit);
-    if (!bytes || bytes->empty()) return {};
-    QByteArray data = QByteArray::fromStdString(*bytes);
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    PictureSource source;
+    if (!source.open(gbPath)) return {};
+    QImageReader& reader = source.reader;
     const QSize full = reader.size();
-    if (!fitsInMemory(full)) return {};
     QSize target = sizeWithin(full, wanted);
     if (held) target = target.expandedTo(kept.decodedAt).boundedTo(full);
     const qint64 heldBytes = kept.pixmap.isNull() ? 0 : pixelBytes(kept.decodedAt);

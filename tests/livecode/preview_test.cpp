@@ -76,6 +76,18 @@ protected:
             gb("按钮1|") + std::to_string(handleOf(w)) + "|" + gb("按钮|10|20|80|30|") + gb(caption) + gb("|真|普通按钮"));
     }
     std::optional<std::string> page() const { return readFileBytes(previewPagePath()); }
+    // What the page's script expression gives, as JSON, once it is no longer
+    // the empty text (the page is still loading its parts); empty on a time-out.
+    static QString answerOf(QWebEngineView& view, const char* expression) {
+        QString json;
+        const auto ask = [&] {
+            json.clear();
+            view.page()->runJavaScript(QStringLiteral("JSON.stringify(%1)").arg(QString::fromUtf8(expression)),
+                                       [&](const QVariant& v) { json = v.toString(); });
+            return QTest::qWaitFor([&] { return !json.isEmpty(); }, 5000) && json != "\"\"";
+        };
+        return QTest::qWaitFor(ask, 15000) ? json : QString();
+    }
     int informationPage() { return window().信息提示高级选择夹->currentIndex(); }
 
     DesignerWindow* designer = nullptr;
@@ -251,14 +263,8 @@ TEST_F(LivePreview, APageInTheEditorReadsNothingBesideThePreviewFolderAndReaches
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     writePreviewPage();
     ASSERT_TRUE(loaded.wait(30000));
-    QString json;
-    const auto ask = [&] {
-        view->page()->runJavaScript("JSON.stringify('beside' in r && 'web' in r ? [r.beside, r.web, own.naturalWidth] : '')",
-                                    [&](const QVariant& v) { json = v.toString(); });
-        return QTest::qWaitFor([&] { return !json.isEmpty(); }, 5000) && json != "\"\"";
-    };
-    ASSERT_TRUE(QTest::qWaitFor(ask, 15000));
-    EXPECT_EQ(json, "[\"refused\",\"refused\",6]");
+    EXPECT_EQ(answerOf(*view, "'beside' in r && 'web' in r ? [r.beside, r.web, own.naturalWidth] : ''"),
+              "[\"refused\",\"refused\",6]");
     EXPECT_EQ(connections, 0);
 }
 
@@ -280,15 +286,8 @@ TEST_F(LivePreview, APictureChosenOutsideThePreviewFolderShowsAndAnotherTypedBes
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     writePreviewPage();
     ASSERT_TRUE(loaded.wait(30000));
-    QString json;
-    const auto ask = [&] {
-        view->page()->runJavaScript(
-            "JSON.stringify(chosen.complete && typed.complete ? [chosen.naturalWidth, typed.naturalWidth] : '')",
-            [&](const QVariant& v) { json = v.toString(); });
-        return QTest::qWaitFor([&] { return !json.isEmpty(); }, 5000) && json != "\"\"";
-    };
-    ASSERT_TRUE(QTest::qWaitFor(ask, 15000));
-    EXPECT_EQ(json, "[6,0]");
+    EXPECT_EQ(answerOf(*view, "chosen.complete && typed.complete ? [chosen.naturalWidth, typed.naturalWidth] : ''"),
+              "[6,0]");
 }
 
 }  // namespace
