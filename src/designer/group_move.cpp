@@ -5,6 +5,7 @@
 #include "designer/arrow_hot_keys.h"
 #include "designer/component_lock.h"
 #include "designer/designer_window.h"
+#include "designer/make_current.h"
 #include "designer/move_commit.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -92,7 +93,11 @@ void nudgeGroupByHotKey(int32_t id) {
         });
     }
     if (moved.empty()) return;
-    showPositionInGrid(moved.back().component);
+    // The grid shows the current component's rows: its new place goes there
+    // when it is a member; the page's rows, or another component's, stay.
+    if (const QWidget* current = currentComponentWidget())
+        for (const MovedMember& m : moved)
+            if (m.component == current) showPositionInGrid(current);
     commitGroupGeometry(moved);
 }
 

@@ -210,9 +210,9 @@ TEST_F(NudgeTest, AGroupMovesMemberByMemberALockedOneStaysAndSaysSo) {
         for (int n = 0; n < 8; ++n)
             EXPECT_EQ(controlWidget(globals().selectionOutlines[n].at(place))->pos(), outlinePlaces(member->geometry())[n])
                 << place << " " << n;
-    // The last member moved shows in rows 2 and 3; the current one keeps the rest.
-    EXPECT_EQ(row(2), "200");
-    EXPECT_EQ(row(3), "201");
+    // The grid shows the current member, at its new place.
+    EXPECT_EQ(row(2), "40");
+    EXPECT_EQ(row(3), "51");
     EXPECT_EQ(row(4), width);
     EXPECT_EQ(row(5), height);
     EXPECT_EQ(globals().currentComponentName, name);
@@ -221,6 +221,17 @@ TEST_F(NudgeTest, AGroupMovesMemberByMemberALockedOneStaysAndSaysSo) {
         EXPECT_NE(after.find(moved), std::string::npos) << gbToUtf8(after);
     EXPECT_NE(after.find(positionText(200, 50)), std::string::npos);
     EXPECT_TRUE(dialogs->allAnswered());
+}
+
+TEST_F(NudgeTest, AGroupNudgedWhileThePageIsCurrentLeavesThePagesRows) {
+    QWidget* label = draw(K::Label, {40, 50}, {100, 90});
+    draw(K::Button, {200, 50}, {260, 90});
+    drag({10, 10}, {400, 300});  // the band's press makes the page current
+    ASSERT_EQ(globals().currentComponentName, gb("开发窗口"));
+    const std::vector<std::string> rows = {row(1), row(2), row(3), row(4), row(5)};
+    key(designer->窗口画板, Qt::Key_Right);
+    EXPECT_EQ(label->x(), 41);
+    EXPECT_EQ((std::vector<std::string>{row(1), row(2), row(3), row(4), row(5)}), rows);
 }
 
 TEST_F(NudgeTest, AGroupNudgeIsOneStepForAllMembers) {
