@@ -28,6 +28,11 @@ class Toolbar1 : public test::MainWindowTest {
 protected:
     void click(int button) { emit window().工具条1->buttonClicked(button); }
     bool enabled(int button) { return window().工具条1->buttonEnabled(button); }
+    // Each dialect with its editor, in the tabs' order.
+    static std::vector<std::pair<const char*, CodeEditor*>> dialectEditors(MainWindow& w) {
+        return {{"HTML", w.HTML_代码编辑框}, {"CSS", w.CSS_代码编辑框}, {"JS", w.JS_代码编辑框},
+                {"ASP", w.ASP_代码编辑框},   {"VS", w.VS_代码编辑框},   {"PHP", w.PHP_代码编辑框}};
+    }
     void setUndoRedo(bool undo, bool redo) {
         window().工具条1->setButtonEnabled(kUndoButton, undo);
         window().工具条1->setButtonEnabled(kRedoButton, redo);
@@ -35,11 +40,7 @@ protected:
 };
 
 TEST_F(Toolbar1, UndoAndRedoButtonsFollowEveryEditor) {
-    MainWindow& w = start();
-    const std::pair<const char*, CodeEditor*> rows[] = {
-        {"HTML", w.HTML_代码编辑框}, {"CSS", w.CSS_代码编辑框}, {"JS", w.JS_代码编辑框},
-        {"ASP", w.ASP_代码编辑框},   {"VS", w.VS_代码编辑框},   {"PHP", w.PHP_代码编辑框}};
-    for (const auto& [dialect, e] : rows) {
+    for (const auto& [dialect, e] : dialectEditors(start())) {
         SCOPED_TRACE(dialect);
         globals().activeDialect = dialect;
         e->loadGbText("");
@@ -101,11 +102,7 @@ TEST_F(Toolbar1, WithoutAnActiveEditorTheEditButtonsDoNothing) {
 }
 
 TEST_F(Toolbar1, EditButtonsActOnEachDialectsEditor) {
-    MainWindow& w = start();
-    const std::pair<const char*, CodeEditor*> rows[] = {
-        {"HTML", w.HTML_代码编辑框}, {"CSS", w.CSS_代码编辑框}, {"JS", w.JS_代码编辑框},
-        {"ASP", w.ASP_代码编辑框},   {"VS", w.VS_代码编辑框},   {"PHP", w.PHP_代码编辑框}};
-    for (const auto& [dialect, editor] : rows) {
+    for (const auto& [dialect, editor] : dialectEditors(start())) {
         SCOPED_TRACE(dialect);
         globals().activeDialect = dialect;
         editor->setUtf8Text("中文x");
