@@ -2,8 +2,9 @@
 // window, and the memory resident at that moment, in a fresh process per
 // run: the program as it starts (an empty run folder, made at the first run
 // and kept), and for comparison a plain Qt main window in the same binary,
-// so with the same libraries loaded. Offscreen unless QT_QPA_PLATFORM says
-// otherwise.
+// so with the same libraries loaded (and the browser engine's GL context,
+// which the engine makes at start unless told otherwise, as the program
+// does). Offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "app/main_window.h"
 #include "app/program_entry.h"
 

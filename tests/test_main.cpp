@@ -1,6 +1,7 @@
 // One QApplication for every test program; widgets are real, the platform offscreen.
 #include "core/globals.h"
 #include "platform/keyring.h"
+#include "platform/web_view.h"
 #include "support/memory_keyring.h"
 #include "support/scripted_dialogs.h"
 
@@ -17,7 +18,7 @@ class StrictDialogs : public tarvel::test::ScriptedDialogs {};
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    tarvel::deferBrowserGlContext();
     QApplication app(argc, argv);
     tarvel::setDialogResponder(std::make_shared<StrictDialogs>());
     // No test reaches the desktop's keyring.

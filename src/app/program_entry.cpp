@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "platform/dialogs.h"
 #include "platform/file_password.h"
+#include "platform/web_view.h"
 #include "reference/js_reference.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ void showMainWindow(MainWindow& window) {
 }
 
 int programEntry(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    deferBrowserGlContext();
     QApplication app(argc, argv);
     initGlobals();
     std::atexit([] { freeGlobals(); });

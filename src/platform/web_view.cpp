@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeDatabase>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
 #include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -27,6 +30,10 @@
 
 #include <array>
 #include <utility>
+
+// QtGui's setter of the context later GL contexts share with; exported, but
+// declared only in its private headers.
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace tarvel {
 namespace {
@@ -204,7 +211,40 @@ void letBrowsersRunFor(bool root) {
     qWarning("tarvel: run as root, the embedded browsers go without Chromium's sandbox");
 }
 
+namespace {
+
+// Set as the shared context before the application exists, so the engine
+// finds one and makes none; made for real with the first browser.
+QOpenGLContext* deferredGlContext = nullptr;
+
+void makeBrowserGlContext() {
+    if (!deferredGlContext || deferredGlContext->isValid()) return;
+    deferredGlContext->setScreen(QGuiApplication::primaryScreen());
+    deferredGlContext->setFormat(QSurfaceFormat::defaultFormat());
+    deferredGlContext->create();
+    // Widgets that render with GL share the context only with this set.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+}  // namespace
+
+void deferBrowserGlContext() {
+    if (deferredGlContext) return;
+    deferredGlContext = new QOpenGLContext;
+    qt_gl_set_global_share_context(deferredGlContext);
+    qAddPostRoutine([] {
+        qt_gl_set_global_share_context(nullptr);
+        delete std::exchange(deferredGlContext, nullptr);
+    });
+}
+
+bool browserGlContextMade() {
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    return shared && shared->isValid();
+}
+
 QWebEngineView* makePageBrowser(QWidget* parent) {
+    makeBrowserGlContext();
     auto* view = new QWebEngineView(parent);
     makePage(*view);
     return view;

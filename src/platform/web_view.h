@@ -18,6 +18,14 @@ namespace tarvel {
 // Called at start-up with whether the process runs as root.
 void letBrowsersRunFor(bool root);
 
+// The GL context every browser shares is made with the first browser, not
+// when the application starts: making it loads the GL driver, tens of MB a
+// start that shows no page does not need. Called once, before the
+// application object exists (the browser engine would make it at start).
+void deferBrowserGlContext();
+// Whether the shared GL context has been made (by the first browser).
+bool browserGlContextMade();
+
 // A browser for local pages, the one kind the program makes: pictures,
 // style sheets and scripts load from the shown page's folder and below;
 // files elsewhere, the network, plugins and permissions are refused;

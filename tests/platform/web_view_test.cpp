@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QOpenGLContext>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -63,6 +65,51 @@ TEST(BrowserProcess, RootRunsTheBrowsersWithoutTheSandboxUnlessTheUserChose) {
     }
     if (wasSet) qputenv("QTWEBENGINE_DISABLE_SANDBOX", old);
     else qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
+// Whether a GL driver is mapped into this process.
+bool glDriverLoaded() {
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = maps.readAll();
+    return text.contains("/dri/") || text.contains("_mesa.so") || text.contains("libLLVM");
+}
+
+// Run by the next test in a process of its own, where no browser was made
+// before: a start that shows no page makes nothing of GL.
+TEST(BrowserGlContextInAFreshProcess, DISABLED_IsMadeWithTheFirstBrowser) {
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_FALSE(browserGlContextMade());
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+    EXPECT_FALSE(glDriverLoaded());
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = toGb(dir.path()) + "/first.html";
+    ASSERT_TRUE(writeFileBytes(path, pageWithTitle("第一个浏览器", 0)));
+    std::unique_ptr<QWebEngineView> view(makePageBrowser(nullptr));
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), shared);
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+    view->resize(300, 200);
+    view->show();
+    QSignalSpy loaded(view.get(), &QWebEngineView::loadFinished);
+    showLocalPage(*view, path);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == QStringLiteral("第一个浏览器"); }, 10000));
+}
+
+TEST(BrowserGlContext, IsMadeWithTheFirstBrowserNotAtStart) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=BrowserGlContextInAFreshProcess.*", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 TEST(LocalPageView, ShowsEachWriteOfTheSameFileAsGbk) {
