@@ -218,7 +218,10 @@ namespace {
 QOpenGLContext* deferredGlContext = nullptr;
 
 void makeBrowserGlContext() {
-    if (!deferredGlContext || deferredGlContext->isValid()) return;
+    // Once: where GL cannot be had, the browsers draw without it, as they
+    // would have had the engine tried at start.
+    static bool tried = false;
+    if (!deferredGlContext || std::exchange(tried, true)) return;
     deferredGlContext->setScreen(QGuiApplication::primaryScreen());
     deferredGlContext->setFormat(QSurfaceFormat::defaultFormat());
     deferredGlContext->create();

@@ -379,7 +379,9 @@ TEST(PropertyRewriter, Cases) {
             continue;
         }
         EXPECT_TRUE(got.has_value());
-        if (got) EXPECT_EQ(gbToUtf8(*got), gbToUtf8(text(c.expected)));
+        if (got) {
+            EXPECT_EQ(gbToUtf8(*got), gbToUtf8(text(c.expected)));
+        }
     }
 }
 

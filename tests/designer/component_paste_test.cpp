@@ -278,7 +278,9 @@ protected:
             const auto* picture = static_cast<const QLabel*>(copy);
             EXPECT_EQ(picture->pixmap().size(), QSize(4, 3));
         }
-        if (kind == K::ComboBox) EXPECT_EQ(findComboItems(globals().comboBoxItemLists, to), gb("红|绿|蓝|"));
+        if (kind == K::ComboBox) {
+            EXPECT_EQ(findComboItems(globals().comboBoxItemLists, to), gb("红|绿|蓝|"));
+        }
         if (kind == K::Table) {
             const auto* s = static_cast<const QTableWidget*>(source);
             const auto* t = static_cast<const QTableWidget*>(copy);

@@ -202,7 +202,9 @@ TEST_F(FilePassword, WithoutAKeyringItIsAskedOncePerRunAndACancelSaysTheDefaultI
         ASSERT_EQ(dialogs->inputs.size(), 1u);
         EXPECT_TRUE(dialogs->inputs[0].secret);
         ASSERT_EQ(dialogs->messages.size(), run.typed ? 0u : 1u);
-        if (!run.typed) EXPECT_EQ(gbToUtf8(dialogs->messages[0].text), "你已经取消了输入文件密码！本次运行使用默认密码。");
+        if (!run.typed) {
+            EXPECT_EQ(gbToUtf8(dialogs->messages[0].text), "你已经取消了输入文件密码！本次运行使用默认密码。");
+        }
     }
     EXPECT_TRUE(filesHolding(password).empty());
 }
@@ -220,7 +222,7 @@ TEST_F(FilePassword, APasswordAnOlderBuildLeftInTheRegistryFileMovesOut) {
         if (!kept) dialogs->expectMessage(DialogAnswer::Ok);
         startFilePasswordRead();
         EXPECT_EQ(filePassword(), password);
-        QTest::qWaitFor([&] { return filePasswordKeeping() != PasswordKeeping::Waiting; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return filePasswordKeeping() != PasswordKeeping::Waiting; }, 5000));
         EXPECT_TRUE(dialogs->allAnswered());
         if (!kept) {
             const std::string said = gbToUtf8(dialogs->messages.at(0).text);
@@ -242,7 +244,7 @@ TEST_F(FilePassword, TheDesktopKeyringWithoutAServiceAnswersAtOnceAndWritesNoFil
     keyring().write("probe", "geheim-9", [&](KeyringStatus s) { written = s; });
     keyring().read("probe", [&](const KeyringRead& r) { read = r.status; });
     EXPECT_FALSE(written || read);  // never inside the call
-    QTest::qWaitFor([&] { return written && read; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return written && read; }, 5000));
     EXPECT_EQ(written, KeyringStatus::Unavailable);
     EXPECT_EQ(read, KeyringStatus::Unavailable);
     EXPECT_LT(clock.elapsed(), 5000);

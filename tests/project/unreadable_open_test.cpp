@@ -48,11 +48,14 @@ protected:
         ASSERT_TRUE(createDirectory(folder()));
         for (const Page& p : kPages) {
             ASSERT_TRUE(writeFileBytes(examples() + "/" + gb(p.name), "x"));
-            if (fifos) ASSERT_EQ(::mkfifo(QFile::encodeName(fromGb(folder() + "/" + gb(p.name))).constData(), 0600), 0);
+            if (fifos) {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(fromGb(folder() + "/" + gb(p.name))).constData(), 0600), 0);
+            }
         }
         MainWindow& w = start();
-        if (fifos)
+        if (fifos) {
             for (const Page& p : kPages) ASSERT_TRUE(removeFile(examples() + "/" + gb(p.name)));
+        }
         w.resize(1280, 900);
         createComponent(ComponentKind::Button, QPoint(10, 10), QPoint(90, 50));
         component_ = globals().kind(ComponentKind::Button).current;

@@ -96,7 +96,8 @@ private:
 inline std::optional<PasswordKeeping> setFilePasswordAndWait(const std::string& password) {
     std::optional<std::optional<PasswordKeeping>> answer;
     setFilePassword(password, [&answer](std::optional<PasswordKeeping> kept) { answer = kept; });
-    QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000);
+    // No answer in time shows as nothing, as a refused one does.
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000);
     return answer.value_or(std::nullopt);
 }
 

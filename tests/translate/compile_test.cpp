@@ -162,7 +162,9 @@ TEST_F(CompileTest, APlainPageIsCompiledUnderItsStemAndTheDialectsExtension) {
                       std::string(row.dialect) == "HTML" ? r.designText + gb("@#￥代码开始%&*\r\n") + "x" : "x");
             EXPECT_EQ(readFileBytes(base + row.output).value_or("<none>"), "x");
             const std::string doubled = row.caption + std::string(compileSettingsOf(row.dialect)->outputExtension);
-            if (doubled != row.output) EXPECT_FALSE(fileExists(base + doubled));
+            if (doubled != row.output) {
+                EXPECT_FALSE(fileExists(base + doubled));
+            }
             EXPECT_TRUE(dialogs->messages.empty());
         }
         const std::string left = readFileBytes(dialectFolder + row.caption).value_or("<none>");
