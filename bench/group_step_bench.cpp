@@ -135,5 +135,16 @@ void BM_RubberBandSelect(benchmark::State& state) {
 }
 BENCHMARK(BM_RubberBandSelect)->Arg(2500)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// A whole repaint of a canvas of range(0) components, range(1) of them
+// members with their marks shown (eight widgets a member overflowed Qt's
+// recursive painter at 5,000).
+void BM_RubberBandRepaint(benchmark::State& state) {
+    GroupWorld world(true, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QWidget* canvas = world.designer->窗口画板;
+    for (auto _ : state) benchmark::DoNotOptimize(canvas->grab());
+    state.counters["members"] = static_cast<double>(world.selected());
+}
+BENCHMARK(BM_RubberBandRepaint)->Args({5000, 0})->Args({5000, 5000})->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 

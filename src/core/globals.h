@@ -36,6 +36,14 @@ struct RubberBandRect {
     int32_t bottom = 0;
 };
 
+// Where one outline mark of a group member is painted: the left and top of
+// the mark, in the canvas coordinates the components' own places use.
+struct OutlineMark {
+    int32_t left = 0;
+    int32_t top = 0;
+    bool operator==(const OutlineMark&) const = default;
+};
+
 struct SelectedComponentBox {
     std::string name;
     int32_t left = 0;
@@ -128,8 +136,10 @@ struct Globals {
     // Designer canvas, component model and creation
     std::array<KindModel, kKindCount> kinds;
     std::vector<std::string> comboBoxItemLists;
-    std::array<std::vector<ControlRef>, 8> selectionOutlines;  // selectionOutlines1 .. 8
-    std::array<ControlRef, 8> outlineShapeCopies;              // outlineShapeCopy1 .. 8
+    // selectionOutlines1 .. 8: list N holds mark N (clockwise from the
+    // top-left corner) of every group member, place p belonging to the p-th
+    // member; the canvas's mark layer paints them.
+    std::array<std::vector<OutlineMark>, 8> selectionOutlines;
     std::vector<SelectedComponentBox> selectedComponentBoxes;
     bool toolArmed = false;
     bool canvasPressPending = false;

@@ -13,6 +13,7 @@
 #include "designer/host_controls.h"
 #include "designer/live_component.h"
 #include "designer/rubber_band.h"
+#include "designer/selection_marks.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -110,14 +111,15 @@ void DesignerWindow::buildCanvas() {
     画组件_画板->setGeometry(600, 88, 48, 48);
     画组件_画板->hide();
     for (int i = 0; i < 8; ++i) {
-        auto* outline = new QFrame;
+        auto* outline = new OutlineShape;
         outline->setFrameStyle(QFrame::Box | QFrame::Plain);
-        外形框[i] = static_cast<QFrame*>(small(outline, 窗口画板, QString::fromUtf8("外形框%1").arg(i + 1)));
+        外形框[i] = static_cast<OutlineShape*>(small(outline, 窗口画板, QString::fromUtf8("外形框%1").arg(i + 1)));
         auto* grip = small(new QWidget, 窗口画板, QString::fromUtf8("画板%1").arg(i + 1));
         grip->setAutoFillBackground(true);
         grip->setStyleSheet("background:#000000;");
         画板[i] = grip;
     }
+    selectionMarks_ = new SelectionMarkLayer(窗口画板, 外形框);
 }
 
 void DesignerWindow::buildScrollBars() {
@@ -165,7 +167,7 @@ void DesignerWindow::onDesignerWindowCreated() {
     纵向滚动条1->setValue(0);
     纵向滚动条1->setMaximum(窗口画板->height());
     横向滚动条1->setMaximum(窗口画板->width());
-    for (QFrame* f : 外形框) f->hide();
+    for (OutlineShape* f : 外形框) f->hide();
     画组件_画板->hide();
 }
 

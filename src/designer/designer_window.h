@@ -1,6 +1,6 @@
 // The designer window: a framed child window inside the main window (no
 // program may place its own top-level windows everywhere), holding the page
-// canvas 窗口画板 with the hidden templates, overlay, outlines and grips, the
+// canvas 窗口画板 with the hidden templates, overlay, outline marks and grips, the
 // two scroll bars, the hot-key label and the start page 新建窗口_画板.
 #pragma once
 
@@ -19,6 +19,8 @@ class QScrollBar;
 namespace tarvel {
 
 class ArrowHotKeys;
+class OutlineShape;
+class SelectionMarkLayer;
 
 class DesignerWindow : public QFrame {
     Q_OBJECT
@@ -34,7 +36,7 @@ public:
     QScrollBar* 横向滚动条1 = nullptr;
     QLabel* 返回事件_标签 = nullptr;
     QWidget* 画组件_画板 = nullptr;
-    std::array<QFrame*, 8> 外形框{};  // 外形框1 .. 外形框8
+    std::array<OutlineShape*, 8> 外形框{};  // 外形框1 .. 外形框8
     std::array<QWidget*, 8> 画板{};   // the resize grips 画板1 .. 画板8
     QMenu* 组件操作 = nullptr;
 
@@ -57,6 +59,8 @@ public:
     QPoint toCanvas(QPoint globalPos) const;
 
     ArrowHotKeys& hotKeys() const { return *hotKeys_; }
+    // Paints the outline marks of the group selection.
+    SelectionMarkLayer* selectionMarks() const { return selectionMarks_; }
 
     // Handlers
     void onDesignerWindowCreated();
@@ -91,6 +95,7 @@ private:
     QWidget* client_ = nullptr;
     std::array<QWidget*, kKindCount> templates_{};
     ArrowHotKeys* hotKeys_ = nullptr;
+    SelectionMarkLayer* selectionMarks_ = nullptr;
     int32_t handle_ = 0;
     int borderStyle_ = 1;
     bool titleBarButtons_ = true;

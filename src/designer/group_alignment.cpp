@@ -8,6 +8,7 @@
 #include "designer/make_current.h"
 #include "designer/move_commit.h"
 #include "designer/resize_grips.h"
+#include "designer/selection_marks.h"
 #include "platform/controls.h"
 
 #include <QWidget>
@@ -47,9 +48,8 @@ void placeOutlines(const Member& m) {
     const size_t place = groupMemberPlace(m.kind, m.index);
     const std::array<QPoint, 8> places = outlinePlaces(m.widget->geometry());
     for (size_t n = 0; n < 8; ++n) {
-        const auto& outlines = globals().selectionOutlines[n];
-        if (place < outlines.size())
-            if (QWidget* mark = controlWidget(outlines[place])) mark->move(places[n]);
+        std::vector<OutlineMark>& outlines = globals().selectionOutlines[n];
+        if (place < outlines.size()) outlines[place] = outlineMarkAt(places[n]);
     }
 }
 
@@ -105,6 +105,7 @@ void alignSelection(AlignTool tool) {
         placeOutlines(members[i]);
         changed.push_back({members[i].kind, members[i].widget, after[i].size() != before[i].size()});
     }
+    refreshSelectionMarks();
     held.reset();
     if (changed.empty()) return;
     // The current component shows its new geometry, so the next grid edit

@@ -7,6 +7,7 @@
 #include "designer/designer_window.h"
 #include "designer/make_current.h"
 #include "designer/move_commit.h"
+#include "designer/selection_marks.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -52,9 +53,8 @@ size_t groupMemberPlace(ComponentKind kind, size_t index) {
 }
 
 void moveMemberOutlines(size_t place, QPoint delta) {
-    for (const std::vector<ControlRef>& list : globals().selectionOutlines)
-        if (place < list.size())
-            if (QWidget* mark = controlWidget(list[place])) shift(mark, delta);
+    for (std::vector<OutlineMark>& list : globals().selectionOutlines)
+        if (place < list.size()) list[place] = outlineMarkAt(markPoint(list[place]) + delta);
 }
 
 std::vector<MovedMember> moveGroupSelection(QWidget* dropped) {
@@ -73,6 +73,7 @@ std::vector<MovedMember> moveGroupSelection(QWidget* dropped) {
         }
         moveMemberOutlines(groupMemberPlace(kind, i), delta);
     });
+    refreshSelectionMarks();
     return moved;
 }
 
@@ -91,6 +92,7 @@ void nudgeGroupByHotKey(int32_t id) {
             moveMemberOutlines(groupMemberPlace(kind, i), step);
             moved.push_back({kind, w});
         });
+        refreshSelectionMarks();
     }
     if (moved.empty()) return;
     // The grid shows the current component's rows: its new place goes there

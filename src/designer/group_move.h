@@ -33,8 +33,8 @@ std::vector<MovedMember> moveGroupSelection(QWidget* dropped);
 void nudgeGroupByHotKey(int32_t id);
 
 // While it lives, the canvas holds its repaints, and it is marked for one
-// repaint at the end: moving a group marks it once, not once per member and
-// outline mark (each mark widened the region to repaint).
+// repaint at the end: moving a group marks it once, not once per member
+// (each moved member widened the region to repaint).
 class CanvasRepaintHeld {
 public:
     CanvasRepaintHeld();

@@ -1,14 +1,14 @@
 // Group selection by the rubber band.
 #include "designer/group_selection.h"
 
-#include "designer/component_factory.h"
 #include "designer/component_lock.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "designer/selection_marks.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 
-#include <QFrame>
+#include <QWidget>
 
 namespace tarvel {
 namespace {
@@ -18,43 +18,13 @@ void hideGrips(DesignerWindow* designer) {
         for (QWidget* grip : designer->画板) grip->hide();
 }
 
-// The outline shapes are plain framed squares: a copy takes their frame,
-// name, size and colours, without the whole property walk of a component's.
-QWidget* copyOfOutline(const QFrame* shape) {
-    if (!shape) return nullptr;
-    auto* copy = new QFrame(shape->parentWidget());
-    copy->setObjectName(shape->objectName());
-    copy->setFrameStyle(shape->frameStyle());
-    copy->resize(shape->size());
-    if (shape->testAttribute(Qt::WA_SetPalette)) copy->setPalette(shape->palette());
-    if (!shape->styleSheet().isEmpty()) copy->setStyleSheet(shape->styleSheet());
-    return copy;
-}
-
-// A copy of outline template N at its place, shown and recorded.
-void addOutline(DesignerWindow* designer, int n, QPoint place) {
+void select(ComponentKind kind, ControlRef ref, const QWidget* w) {
     Globals& g = globals();
-    QWidget* copy = copyOfOutline(designer->外形框[n]);
-    if (!copy) return;
-    const ControlRef ref = registerControl(copy, kDesignerWindowNumber);
-    g.outlineShapeCopies[n] = ref;
-    copy->move(place);
-    copy->show();
-    // A new copy is its parent's last child and so on top already; raise()
-    // would look for it among all the canvas's children.
-    if (const QWidget* canvas = copy->parentWidget(); canvas && canvas->children().constLast() != copy) copy->raise();
-    g.selectionOutlines[n].push_back(ref);
-}
-
-void select(DesignerWindow* designer, ComponentKind kind, ControlRef ref, QWidget* w) {
-    KindModel& m = globals().kind(kind);
-    m.selected.push_back(ref);
+    g.kind(kind).selected.push_back(ref);
     const QRect r = w->geometry();
-    if (designer) {
-        const std::array<QPoint, 8> places = outlinePlaces(r);
-        for (int n = 0; n < 8; ++n) addOutline(designer, n, places[n]);
-    }
-    globals().selectedComponentBoxes.push_back({selectionBoxName(kind, w), r.x(), r.y(), r.width(), r.height()});
+    const std::array<QPoint, 8> places = outlinePlaces(r);
+    for (int n = 0; n < 8; ++n) g.selectionOutlines[n].push_back(outlineMarkAt(places[n]));
+    g.selectedComponentBoxes.push_back({selectionBoxName(kind, w), r.x(), r.y(), r.width(), r.height()});
 }
 
 }  // namespace
@@ -84,15 +54,17 @@ void selectKindInRubberBand(ComponentKind kind) {
     // The group a canvas press cleared is already the previous one.
     if (!m.selected.empty()) m.previousSelected = std::move(m.selected);
     m.selected.clear();
-    DesignerWindow* designer = DesignerWindow::instance();
     const RubberBandRect band = globals().rubberBandBounds;
-    const std::vector<ControlRef> controls = m.controls;
-    for (const ControlRef ref : controls) {
-        QWidget* w = controlWidget(ref);
+    bool anyUnlocked = false;
+    for (const ControlRef ref : m.controls) {
+        const QWidget* w = controlWidget(ref);
         if (!w || isLockedComponent(w)) continue;
-        if (insideRubberBand(band, w->geometry())) select(designer, kind, ref, w);
-        hideGrips(designer);
+        anyUnlocked = true;
+        if (insideRubberBand(band, w->geometry())) select(kind, ref, w);
     }
+    // Any live, unlocked component of the kind, inside the band or not.
+    if (anyUnlocked) hideGrips(DesignerWindow::instance());
+    refreshSelectionMarks();
 }
 
 void selectLabelsInRubberBand() { selectKindInRubberBand(ComponentKind::Label); }
@@ -113,14 +85,9 @@ void selectAllInRubberBand() {
 
 void clearGroupSelectionOutlines() {
     Globals& g = globals();
-    for (int n = 0; n < 8; ++n) {
-        // Each shape that still lives goes, even when the last one made was
-        // destroyed elsewhere; no shape is left on the canvas untracked.
-        for (const ControlRef ref : g.selectionOutlines[n]) delete controlWidget(ref);
-        delete controlWidget(g.outlineShapeCopies[n]);  // the reference stays, dead
-        g.selectionOutlines[n].clear();
-    }
+    for (std::vector<OutlineMark>& marks : g.selectionOutlines) marks.clear();
     g.selectedComponentBoxes.clear();
+    refreshSelectionMarks();
     // A group without its outlines would move unseen; it stays the previous
     // group, which a copied group is pasted from.
     for (KindModel& m : g.kinds) {

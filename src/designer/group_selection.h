@@ -1,5 +1,5 @@
 // Rubber-band group selection: the per-kind selection routines, the eight
-// outline shapes around each selected component and the selection boxes.
+// outline marks around each selected component and the selection boxes.
 #pragma once
 
 #include "core/component_kind.h"
@@ -17,7 +17,7 @@ namespace tarvel {
 
 // Wholly inside, at least one pixel to spare on every side.
 bool insideRubberBand(const RubberBandRect& band, const QRect& component);
-// Places of outline shapes 1 to 8, clockwise from the top-left corner.
+// Places of outline marks 1 to 8, clockwise from the top-left corner.
 std::array<QPoint, 8> outlinePlaces(const QRect& component);
 // The name a selection box carries: kind word and tag, the caption of radio
 // buttons and check boxes, "高级表格" and the tag for tables.
@@ -40,7 +40,7 @@ void selectRectBarsInRubberBand();
 // All eleven, in list order.
 void selectAllInRubberBand();
 
-// Destroys the outline shapes and empties the boxes and the selections.
+// Removes the outline marks and empties the boxes and the selections.
 void clearGroupSelectionOutlines();
 
 }  // namespace tarvel

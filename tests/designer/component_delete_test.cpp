@@ -133,6 +133,7 @@ TEST_F(DeleteTest, AGroupGoesWholeButALockedMemberWhichStays) {
     }
     EXPECT_TRUE(globals().selectedComponentBoxes.empty());
     for (const auto& outlines : globals().selectionOutlines) EXPECT_TRUE(outlines.empty());
+    EXPECT_FALSE(anyMarks());
     EXPECT_EQ(toGb(window().高级表格1->item(1, 1)->text()), gb("窗口"));
 }
 

@@ -44,11 +44,6 @@ protected:
     }
     std::string row(int r) { return toGb(window().高级表格1->item(r, 1)->text()); }
     std::string preview() { return readFileBytes(previewPagePath()).value_or(""); }
-    std::vector<QPoint> outlinesAt(size_t place) {
-        std::vector<QPoint> out;
-        for (const auto& list : globals().selectionOutlines) out.push_back(controlWidget(list.at(place))->pos());
-        return out;
-    }
     static std::vector<QPoint> placesAround(const QWidget* w) {
         const std::array<QPoint, 8> p = outlinePlaces(w->geometry());
         return {p.begin(), p.end()};
@@ -258,9 +253,9 @@ TEST_F(GroupMoveTest, UnlockedMembersAndTheirOutlinesFollowTheDroppedOne) {
     EXPECT_EQ(first->pos(), QPoint(70, 70));
     EXPECT_EQ(button->pos(), QPoint(70, 220));
     EXPECT_EQ(locked->pos(), QPoint(200, 50));
-    EXPECT_EQ(outlinesAt(0), placesAround(first));
-    EXPECT_EQ(outlinesAt(1), placesAround(locked));
-    EXPECT_EQ(outlinesAt(2), placesAround(button));
+    EXPECT_EQ(marksAround(0), placesAround(first));
+    EXPECT_EQ(marksAround(1), placesAround(locked));
+    EXPECT_EQ(marksAround(2), placesAround(button));
     // Every moved member's rule follows it, the locked one keeps its own.
     const std::vector<std::string> changed = changedLines(before, code());
     ASSERT_EQ(changed.size(), 2u) << gbToUtf8(code());

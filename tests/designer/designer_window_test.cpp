@@ -4,6 +4,7 @@
 
 #include "designer/arrow_hot_keys.h"
 #include "designer/designer_layout.h"
+#include "designer/selection_marks.h"
 #include "platform/text.h"
 
 #include <QMenu>

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
+#include "designer/selection_marks.h"
 #include "livecode/preview.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
@@ -63,6 +64,20 @@ protected:
         window().动态代码生成_选择框->setChecked(dynamic);
     }
     std::string code() const { return editor->gbText(); }
+    // The outline marks the canvas's mark layer paints: list N holds mark N
+    // of every member.
+    const std::array<std::vector<QPoint>, 8>& marks() const { return designer->selectionMarks()->marks(); }
+    // The eight marks of the member at a place.
+    std::vector<QPoint> marksAround(size_t place) const {
+        std::vector<QPoint> out;
+        for (const std::vector<QPoint>& list : marks()) out.push_back(list.at(place));
+        return out;
+    }
+    bool anyMarks() const {
+        for (const std::vector<QPoint>& list : marks())
+            if (!list.empty()) return true;
+        return false;
+    }
     // From here on, previewWrites counts the preview page's writes.
     void countPreviewWrites() {
         LivePreviewControls c = livePreviewControls();

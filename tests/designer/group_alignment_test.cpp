@@ -116,7 +116,7 @@ TEST_F(AlignTest, TheToolsUseTheLiveGeometryAndReachTheCodeAndThePreview) {
     EXPECT_EQ(countOf(code(), gb("高度:50px")), 3u) << gbToUtf8(code());
     // The outlines went with their members.
     const std::array<QPoint, 8> places = outlinePlaces(b3->geometry());
-    EXPECT_EQ(controlWidget(globals().selectionOutlines[4].at(2))->pos(), places[4]);
+    EXPECT_EQ(marks()[4].at(2), places[4]);
 }
 
 TEST_F(AlignTest, TheCurrentMemberShowsItsNewGeometrySoAGridEditKeepsIt) {

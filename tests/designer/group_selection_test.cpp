@@ -2,11 +2,13 @@
 // bands dragged over the real designer, locked and scrolled cases included.
 #include "designer/group_selection.h"
 
+#include "designer/component_factory.h"
 #include "designer/component_lock.h"
 #include "designer/live_component.h"
 #include "drawing_fixture.h"
 #include "platform/controls.h"
 
+#include <QImage>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -59,11 +61,6 @@ protected:
         setMousePointer(locked, kLockedMousePointer);
         outside = draw(K::EditBox, {400, 20}, {500, 80});
     }
-    std::vector<QWidget*> outlineWidgets(int n) {
-        std::vector<QWidget*> out;
-        for (const ControlRef r : globals().selectionOutlines[n]) out.push_back(controlWidget(r));
-        return out;
-    }
     QWidget *label = nullptr, *table = nullptr, *radio = nullptr, *locked = nullptr, *outside = nullptr;
 };
 
@@ -83,27 +80,28 @@ TEST_F(GroupSelection, ABandOverThreeSelectsThemAndSkipsTheLockedOne) {
     const SelectedComponentBox& t = g.selectedComponentBoxes[2];
     EXPECT_EQ(QRect(t.left, t.top, t.width, t.height), QRect(100, 20, 128, 96));
     for (int n = 0; n < 8; ++n) {
-        const std::vector<QWidget*> shapes = outlineWidgets(n);
-        ASSERT_EQ(shapes.size(), 3u);
-        for (QWidget* s : shapes) {
-            ASSERT_NE(s, nullptr);
-            EXPECT_FALSE(s->isHidden());
-            EXPECT_EQ(s->size(), QSize(8, 8));
-        }
-        EXPECT_EQ(shapes[2]->pos(), outlinePlaces(table->geometry())[n]);
-        EXPECT_EQ(shapes[0]->pos(), outlinePlaces(label->geometry())[n]);
+        ASSERT_EQ(marks()[n].size(), 3u);
+        EXPECT_EQ(marks()[n][2], outlinePlaces(table->geometry())[n]);
+        EXPECT_EQ(marks()[n][1], outlinePlaces(radio->geometry())[n]);
+        EXPECT_EQ(marks()[n][0], outlinePlaces(label->geometry())[n]);
+        EXPECT_EQ(designer->selectionMarks()->markRect(n, marks()[n][0]).size(), QSize(8, 8));
     }
-    EXPECT_EQ(g.outlineShapeCopies[7], g.selectionOutlines[7].back());
+    EXPECT_FALSE(designer->selectionMarks()->isHidden());
+    // The marks' layer lies over the members and lets the mouse through to them.
+    QWidget* canvas = designer->窗口画板;
+    const QWidget* hit = canvas->childAt(table->geometry().center());
+    EXPECT_TRUE(hit == table || table->isAncestorOf(hit));
+    EXPECT_EQ(canvas->childAt(outlinePlaces(label->geometry())[0] + QPoint(1, 1)), nullptr);
     for (QWidget* grip : designer->画板) EXPECT_TRUE(grip->isHidden());
 }
 
 TEST_F(GroupSelection, ThePressClearsOutlinesAndTheGroupWithThem) {
     drag({10, 10}, {300, 150});
-    std::vector<ControlRef> shapes;
-    for (const auto& list : globals().selectionOutlines) shapes.insert(shapes.end(), list.begin(), list.end());
-    ASSERT_EQ(shapes.size(), 24u);
+    size_t shown = 0;
+    for (const auto& list : marks()) shown += list.size();
+    ASSERT_EQ(shown, 24u);
     QTest::mousePress(designer->窗口画板, Qt::LeftButton, {}, QPoint(600, 300));
-    for (const ControlRef r : shapes) EXPECT_FALSE(isLive(r));
+    EXPECT_FALSE(anyMarks());
     EXPECT_TRUE(globals().selectedComponentBoxes.empty());
     // No group is left without its outlines, to be moved unseen.
     EXPECT_TRUE(globals().kind(K::Label).selected.empty());
@@ -111,9 +109,10 @@ TEST_F(GroupSelection, ThePressClearsOutlinesAndTheGroupWithThem) {
     QTest::mouseMove(overlay(), {610, 310});
     QTest::mouseRelease(overlay(), Qt::LeftButton, {}, {610, 310});
     EXPECT_TRUE(globals().kind(K::Label).selected.empty());
-    clearGroupSelectionOutlines();  // twice in a row: nothing left to destroy
+    clearGroupSelectionOutlines();  // twice in a row: nothing left to remove
     clearGroupSelectionOutlines();
     for (const auto& list : globals().selectionOutlines) EXPECT_TRUE(list.empty());
+    EXPECT_FALSE(anyMarks());
 }
 
 // A real click: the press goes to the canvas, the release to the overlay
@@ -127,6 +126,7 @@ TEST_F(GroupSelection, AClickOnTheEmptyCanvasEndsTheGroup) {
     QTest::mouseRelease(overlay(), Qt::LeftButton, {}, {600, 300});
     EXPECT_TRUE(globals().selectedComponentBoxes.empty());
     for (const auto& list : globals().selectionOutlines) EXPECT_TRUE(list.empty());
+    EXPECT_FALSE(anyMarks());
     for (const K kind : listOrder()) EXPECT_TRUE(globals().kind(kind).selected.empty()) << kindInfo(kind).name;
     const QPoint before[] = {label->pos(), table->pos(), radio->pos()};
     designer->窗口画板->setFocus();
@@ -135,6 +135,62 @@ TEST_F(GroupSelection, AClickOnTheEmptyCanvasEndsTheGroup) {
     EXPECT_EQ(label->pos(), before[0]);
     EXPECT_EQ(table->pos(), before[1]);
     EXPECT_EQ(radio->pos(), before[2]);
+}
+
+// What the canvas shows: each mark's frame at its place around a member,
+// the canvas through its middle, nothing round the locked one left out; a
+// click on the empty canvas takes the marks away.
+TEST_F(GroupSelection, TheCanvasShowsTheMarksWhereTheyBelongUntilAClick) {
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    drag({10, 10}, {300, 150});
+    ASSERT_EQ(globals().selectedComponentBoxes.size(), 3u);
+    QWidget* canvas = designer->窗口画板;
+    const QString white = QColor(Qt::white).name(QColor::HexArgb);
+    auto pixel = [](const QImage& image, QPoint at) { return image.pixelColor(at).name(QColor::HexArgb); };
+    const QImage shown = canvas->grab().toImage();
+    for (QWidget* member : {label, radio, table}) {
+        const std::array<QPoint, 8> places = outlinePlaces(member->geometry());
+        for (int n = 0; n < 8; ++n) {
+            SCOPED_TRACE(n + 1);
+            const QString frame = designer->外形框[n]->palette().color(QPalette::WindowText).name(QColor::HexArgb);
+            ASSERT_NE(frame, white);
+            for (const QPoint corner : {QPoint(0, 0), QPoint(7, 0), QPoint(0, 7), QPoint(7, 7)})
+                EXPECT_EQ(pixel(shown, places[n] + corner), frame);
+            EXPECT_EQ(pixel(shown, places[n] + QPoint(4, 4)), white);
+        }
+    }
+    for (const QPoint place : outlinePlaces(locked->geometry())) EXPECT_EQ(pixel(shown, place), white);
+
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {600, 300});
+    QTest::mouseRelease(overlay(), Qt::LeftButton, {}, {600, 300});
+    const QImage after = canvas->grab().toImage();
+    for (QWidget* member : {label, radio, table})
+        for (const QPoint place : outlinePlaces(member->geometry())) EXPECT_EQ(pixel(after, place), white);
+}
+
+// Five thousand members: the marks make no widgets, so a whole repaint of the
+// canvas stays within Qt's painter (eight widgets a member overflowed its stack).
+TEST_F(GroupSelection, AWholeRepaintOfFiveThousandMembersShowsTheirMarks) {
+    for (QWidget* w : {label, table, radio, locked, outside}) delete w;
+    QWidget* canvas = designer->窗口画板;
+    canvas->resize(2040, 1040);
+    std::vector<QWidget*> members;
+    for (int i = 0; i < 5000; ++i) {
+        auto* w = new QWidget(canvas);
+        w->setGeometry(20 + i % 100 * 20, 20 + i / 100 * 20, 4, 4);
+        setTag(w, std::to_string(100 + i));
+        w->show();
+        globals().kind(K::Label).controls.push_back(registerControl(w, kDesignerWindowNumber));
+        members.push_back(w);
+    }
+    globals().rubberBandBounds = {10, 10, 2030, 1030};
+    selectAllInRubberBand();
+    ASSERT_EQ(marks()[0].size(), 5000u);
+    const QImage shown = canvas->grab().toImage();
+    const QColor frame = designer->外形框[4]->palette().color(QPalette::WindowText);
+    for (QWidget* member : {members.front(), members[2550], members.back()})
+        EXPECT_EQ(shown.pixelColor(outlinePlaces(member->geometry())[4] + QPoint(7, 7)), frame);
 }
 
 TEST_F(GroupSelection, ACaptionEditedAfterCreationNamesTheBox) {
@@ -154,7 +210,7 @@ TEST_F(GroupSelection, AScrolledCanvasSelectsWhatTheBandCovers) {
     EXPECT_EQ(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)), QRect(QPoint(90, 10), QPoint(240, 125)));
     ASSERT_EQ(globals().selectedComponentBoxes.size(), 1u);
     EXPECT_EQ(globals().selectedComponentBoxes[0].name, gb("高级表格1"));
-    EXPECT_EQ(outlineWidgets(0).front()->pos(), QPoint(92, 12));
+    EXPECT_EQ(marks()[0].front(), QPoint(92, 12));
 }
 
 TEST_F(GroupSelection, DeadComponentsAreSkippedAndLeaveTheGripsAlone) {

@@ -208,7 +208,7 @@ TEST_F(NudgeTest, AGroupMovesMemberByMemberALockedOneStaysAndSaysSo) {
     EXPECT_EQ(bar->pos(), QPoint(200, 201));
     for (const auto& [place, member] : std::vector<std::pair<size_t, QWidget*>>{{0, a}, {1, locked}, {2, button}, {3, bar}})
         for (int n = 0; n < 8; ++n)
-            EXPECT_EQ(controlWidget(globals().selectionOutlines[n].at(place))->pos(), outlinePlaces(member->geometry())[n])
+            EXPECT_EQ(marks()[n].at(place), outlinePlaces(member->geometry())[n])
                 << place << " " << n;
     // The grid shows the current member, at its new place.
     EXPECT_EQ(row(2), "40");

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
+#include "designer/selection_marks.h"
 #include "platform/controls.h"
 #include "platform/retired_widgets.h"
 #include "support/main_window_fixture.h"
@@ -76,16 +77,18 @@ TEST_F(CanvasReset, ControlsAlreadyGoneAndASecondRunAreHarmless) {
 TEST_F(CanvasReset, ClearsTheGroupSelectionOutlines) {
     start();
     Globals& g = globals();
-    QWidget* canvas = window().designerWindow()->窗口画板;
-    auto outline = [canvas] { return registerControl(new QWidget(canvas), 2); };
-    g.selectionOutlines[0] = {outline(), outline()};
-    g.outlineShapeCopies[3] = outline();
-    const ControlRef first = g.selectionOutlines[0][0];
+    const SelectionMarkLayer* layer = window().designerWindow()->selectionMarks();
+    g.selectionOutlines[0] = {{1, 2}, {30, 40}};
+    g.selectionOutlines[3] = {{5, 6}, {70, 80}};
+    refreshSelectionMarks();
+    ASSERT_EQ(layer->marks()[3].size(), 2u);
     g.selectedComponentBoxes = {{"按钮1", 1, 2, 3, 4}};
     clearDesignCanvas();
-    EXPECT_FALSE(isLive(first));
-    EXPECT_TRUE(g.selectionOutlines[0].empty());
-    EXPECT_FALSE(isLive(g.outlineShapeCopies[3]));
+    for (int n = 0; n < 8; ++n) {
+        EXPECT_TRUE(g.selectionOutlines[n].empty());
+        EXPECT_TRUE(layer->marks()[n].empty());
+    }
+    EXPECT_TRUE(layer->isHidden());
     EXPECT_TRUE(g.selectedComponentBoxes.empty());
 }
 
