@@ -241,11 +241,6 @@ void deferBrowserGlContext() {
     });
 }
 
-bool browserGlContextMade() {
-    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
-    return shared && shared->isValid();
-}
-
 QWebEngineView* makePageBrowser(QWidget* parent) {
     makeBrowserGlContext();
     auto* view = new QWebEngineView(parent);

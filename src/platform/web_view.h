@@ -23,8 +23,6 @@ void letBrowsersRunFor(bool root);
 // start that shows no page does not need. Called once, before the
 // application object exists (the browser engine would make it at start).
 void deferBrowserGlContext();
-// Whether the shared GL context has been made (by the first browser).
-bool browserGlContextMade();
 
 // A browser for local pages, the one kind the program makes: pictures,
 // style sheets and scripts load from the shown page's folder and below;

@@ -80,7 +80,7 @@ bool glDriverLoaded() {
 TEST(BrowserGlContextInAFreshProcess, DISABLED_IsMadeWithTheFirstBrowser) {
     const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
     ASSERT_NE(shared, nullptr);
-    EXPECT_FALSE(browserGlContextMade());
+    EXPECT_FALSE(shared->isValid());
     EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
     EXPECT_FALSE(glDriverLoaded());
 
