@@ -22,6 +22,10 @@ namespace tarvel {
 namespace {
 const char* kTag = "tag";
 const char* kHandle = "windowHandle";
+
+// A button reads "&" as the mark of its shortcut letter; "&&" shows one "&".
+QString buttonCaption(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+QString typedCaption(QString buttonText) { return buttonText.replace(QStringLiteral("&&"), QStringLiteral("&")); }
 }  // namespace
 
 void makeEditBoxMultiLine(QWidget* editBox) {
@@ -75,7 +79,7 @@ void setHandle(QWidget* widget, int32_t handle) { widget->setProperty(kHandle, h
 std::string controlText(const QWidget* widget) {
     QString text;
     if (auto* l = qobject_cast<const QLabel*>(widget)) text = l->text();
-    else if (auto* b = qobject_cast<const QAbstractButton*>(widget)) text = b->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(widget)) text = typedCaption(b->text());
     else if (auto* e = qobject_cast<const QPlainTextEdit*>(widget)) text = e->toPlainText();
     else if (auto* c = qobject_cast<const QComboBox*>(widget)) text = c->currentText();
     return lfToCrlf(toGb(text));
@@ -84,7 +88,7 @@ std::string controlText(const QWidget* widget) {
 void setControlText(QWidget* widget, const std::string& gbText) {
     const QString text = fromGb(crlfToLf(gbText));
     if (auto* l = qobject_cast<QLabel*>(widget)) l->setText(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(widget)) b->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(widget)) b->setText(buttonCaption(text));
     else if (auto* e = qobject_cast<QPlainTextEdit*>(widget)) e->setPlainText(text);
     else if (auto* c = qobject_cast<QComboBox*>(widget)) c->setEditText(text);
 }

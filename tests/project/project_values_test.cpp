@@ -24,7 +24,9 @@
 #include "project/project_window_fixture.h"
 #include "support/grid_typing.h"
 #include "support/main_window_fixture.h"
+#include "support/shown_caption.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QTabWidget>
@@ -160,6 +162,28 @@ TEST_F(ProjectValues, RenamedRadioButtonsAndCheckBoxesAreRebuilt) {
     // A caption that is still the code name writes the line as it always was.
     EXPECT_NE(first.find(gb("单选框2|qarnvet名称|")), std::string::npos);
     EXPECT_EQ(first.find(gb(" 名称=单选框2")), std::string::npos);
+}
+
+TEST_F(ProjectValues, CaptionsHoldingAnAmpersandAreRebuiltAsTyped) {
+    MainWindow& w = started();
+    setControlText(draw(K::Button, 10, 10), "A&B");
+    setControlText(draw(K::RadioButton, 10, 60), gb("是&否"));
+    setControlText(draw(K::CheckBox, 10, 110), gb("&&甲"));
+    w.项目_高级选择夹->setTabText(0, "a.ZivHTML");
+    trigger("保存.ZivHTML");
+    reopen("a.ZivHTML");
+    const struct {
+        K kind;
+        const char* caption;
+    } rebuilt[] = {{K::Button, "A&B"}, {K::RadioButton, "是&否"}, {K::CheckBox, "&&甲"}};
+    for (const auto& r : rebuilt) {
+        SCOPED_TRACE(r.caption);
+        ASSERT_EQ(globals().kind(r.kind).controls.size(), 1u);
+        auto* b = qobject_cast<QAbstractButton*>(controlWidget(globals().kind(r.kind).controls[0]));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(test::showsAsTyped(*b, QString::fromUtf8(r.caption)));
+        EXPECT_EQ(controlText(b), gb(r.caption));
+    }
 }
 
 // The edit box's lines begin with the combo boxes' names; its block comes
