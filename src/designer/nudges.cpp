@@ -52,6 +52,15 @@ void nudge(ComponentKind kind, QWidget* w, QPoint step) {
     commitComponentPosition(kind, w);
 }
 
+// The arrow's hot key, which fired on its press, moved the group with this
+// member in it: the release must not move it a second step.
+bool movedWithItsGroup(ComponentKind kind, const QWidget* w) {
+    const DesignerWindow* d = DesignerWindow::instance();
+    if (!d || !d->hotKeys().isRegistered()) return false;
+    const std::vector<ControlRef>& members = globals().kind(kind).selected;
+    return std::find(members.begin(), members.end(), controlRefOf(w)) != members.end();
+}
+
 bool nudgedByHotKey(ComponentKind kind) { return kind == K::Label || kind == K::PictureBox || kind == K::RectBar; }
 
 }  // namespace
@@ -75,7 +84,7 @@ void onComponentKeyReleased(ComponentKind kind, int virtualKey) {
         QWidget* w = nudgedComponent(kind);
         if (!w) return;
         const QPoint step = nudgeStep(virtualKey);
-        if (!step.isNull()) nudge(kind, w, step);
+        if (!step.isNull() && !movedWithItsGroup(kind, w)) nudge(kind, w, step);
         placeGripsAround(controlRefOf(w));
     });
 }

@@ -13,7 +13,8 @@ namespace tarvel {
 class DesignerWindow;
 
 // The key release of a component of the kind: its current component moves
-// by the virtual key (37 to 40); any key re-places the grips around it.
+// by the virtual key (37 to 40), unless it is a member of the group that the
+// arrow's hot key moved already; any key re-places the grips around it.
 void onComponentKeyReleased(ComponentKind kind, int virtualKey);
 
 // The feedback event of the arrow hot keys: the group nudge while a group

@@ -223,6 +223,43 @@ TEST_F(NudgeTest, AGroupMovesMemberByMemberALockedOneStaysAndSaysSo) {
     EXPECT_TRUE(dialogs->allAnswered());
 }
 
+// The hot key moves the group on the arrow's press; the member that took the
+// focus by the drag moves no second step on the release.
+TEST_F(NudgeTest, AfterAGroupDragGrabbedByAFocusedKindEveryMemberMovesOneStep) {
+    for (const ComponentKind kind : {K::Button, K::EditBox, K::TextBlock, K::Table, K::RadioButton, K::CheckBox,
+                                     K::Player, K::ComboBox}) {
+        SCOPED_TRACE(gbToUtf8(kindWord(kind)));
+        editor->setGbText("");
+        QWidget* grabbed = draw(kind, {100, 60}, {180, 100});
+        QWidget* label = draw(K::Label, {100, 160}, {160, 190});
+        drag({10, 10}, {400, 300});
+        // Pressed where a user's press lands (a scroll area's viewport), dragged by 13, 3.
+        const QPoint pressAt(40, 20);
+        QWidget* under = grabbed->childAt(pressAt);
+        QWidget* target = under ? under : grabbed;
+        QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(grabbed, pressAt));
+        QTest::mouseMove(grabbed, pressAt + QPoint(13, 3));
+        QTest::mouseRelease(grabbed, Qt::LeftButton, {}, pressAt + QPoint(13, 3));
+        ASSERT_EQ(grabbed->pos(), QPoint(113, 63));
+        ASSERT_EQ(label->pos(), QPoint(113, 163));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus == grabbed || grabbed->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Right);
+        QTest::keyClick(focus, Qt::Key_Right);
+        QTest::keyClick(focus, Qt::Key_Down);
+        EXPECT_EQ(grabbed->pos(), QPoint(115, 64));
+        EXPECT_EQ(label->pos(), QPoint(115, 164));
+        EXPECT_NE(code().find(positionText(115, 64)), std::string::npos) << gbToUtf8(code());
+        EXPECT_NE(code().find(positionText(115, 164)), std::string::npos);
+        for (const std::vector<QPoint>& list : marks()) ASSERT_EQ(list.size(), 2u);
+        const std::array<QPoint, 8> around = outlinePlaces(label->geometry());
+        EXPECT_EQ(marksAround(0), std::vector<QPoint>(around.begin(), around.end()));
+        clearGroupSelectionOutlines();
+        delete grabbed;
+        delete label;
+    }
+}
+
 TEST_F(NudgeTest, AGroupNudgedWhileThePageIsCurrentLeavesThePagesRows) {
     QWidget* label = draw(K::Label, {40, 50}, {100, 90});
     draw(K::Button, {200, 50}, {260, 90});
