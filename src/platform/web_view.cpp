@@ -3,16 +3,16 @@
 #include "platform/web_view.h"
 
 #include "platform/files.h"
-#include "platform/shell.h"
+#include "platform/link_opening.h"
+#include "platform/page_files.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeDatabase>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QSurfaceFormat>
 #include <QUrl>
 #include <QWebEngineProfile>
@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <memory>
 #include <utility>
 
 // QtGui's setter of the context later GL contexts share with; exported, but
@@ -38,24 +39,20 @@ void qt_gl_set_global_share_context(QOpenGLContext* context);
 namespace tarvel {
 namespace {
 
-const QByteArray kScheme = QByteArrayLiteral("tarvel-page");
-const QString kHost = QStringLiteral("page");
-
 // Schemes must be known before the browser engine starts; the engine
 // starts with the first browser, long after the application object.
 void registerPageScheme() {
-    QWebEngineUrlScheme scheme(kScheme);
+    QWebEngineUrlScheme scheme(kPageScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
-    // Not local and without CORS: scripts of the page cannot read its files,
-    // elements can still show them.
+    // Not local and without CORS: scripts of other origins cannot read the
+    // page's files; the page's own scripts are kept from the named files by
+    // the request guard.
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
     letBrowsersRunFor(::geteuid() == 0);
 }
 Q_COREAPP_STARTUP_FUNCTION(registerPageScheme)
-
-bool isPageAddress(const QUrl& url) { return url.scheme().toLatin1() == kScheme && url.host() == kHost; }
 
 // Schemes that stay inside the page itself.
 bool isInPageScheme(const QString& scheme) {
@@ -69,21 +66,20 @@ QByteArray mimeTypeOf(const QString& path) {
     return type.name().toLatin1();
 }
 
+// The files of the page a view shows, shared by its profile's handler and guard.
+using SharedPageFiles = std::shared_ptr<PageFiles>;
+
 class FolderHandler : public QWebEngineUrlSchemeHandler {
 public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-    void setFolder(std::string gbFolder, std::vector<std::string> namedFiles) {
-        folder_ = std::move(gbFolder);
-        namedFiles_ = std::move(namedFiles);
-    }
+    FolderHandler(SharedPageFiles files, QObject* parent) : QWebEngineUrlSchemeHandler(parent), files_(std::move(files)) {}
 
     void requestStarted(QWebEngineUrlRequestJob* job) override {
-        const std::optional<std::string> path = servedFile(folder_, job->requestUrl(), namedFiles_);
-        if (!path) {
+        const std::optional<PageFile> served = files_->fileFor(job->requestUrl());
+        if (!served) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        auto* file = new QFile(fromGb(*path), job);
+        auto* file = new QFile(fromGb(served->gbPath), job);
         if (!file->open(QIODevice::ReadOnly)) {
             job->fail(QWebEngineUrlRequestJob::RequestFailed);
             return;
@@ -92,48 +88,60 @@ public:
     }
 
 private:
-    std::string folder_;
-    std::vector<std::string> namedFiles_;
+    SharedPageFiles files_;
 };
 
-// Anything but the page's own scheme would reach files or the network.
-class OutsideRequestBlocker : public QWebEngineUrlRequestInterceptor {
+// Anything but the page's own scheme would reach files or the network; a
+// named file outside the page's folder goes only to a load that shows it.
+class RequestGuard : public QWebEngineUrlRequestInterceptor {
 public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    RequestGuard(SharedPageFiles files, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent), files_(std::move(files)) {}
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         const QUrl url = info.requestUrl();
-        info.block(!isPageAddress(url) && !isInPageScheme(url.scheme()));
+        if (!isPageAddress(url)) {
+            info.block(!isInPageScheme(url.scheme()));
+            return;
+        }
+        const std::optional<PageFile> served = files_->fileFor(url);
+        info.block(served && served->named && !showsNamedFile(info.resourceType(), *served));
     }
+
+private:
+    SharedPageFiles files_;
 };
 
 bool isWebAddress(const QUrl& url) {
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
 
-// A link the user follows to the web opens in the desktop's browser.
-bool openedOutside(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
-    if (!isWebAddress(url) || !isMainFrame || type != QWebEnginePage::NavigationTypeLinkClicked) return false;
-    openUrl(toGb(url.toString(QUrl::FullyEncoded)));
-    return true;
+// A link followed to the web goes to the opener, which knows the user's clicks.
+void followed(LinkOpener* links, const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+    if (links && isWebAddress(url) && isMainFrame && type == QWebEnginePage::NavigationTypeLinkClicked)
+        links->followed(url);
 }
 
 // Catches the address of a link that asks for a new window.
 class NewWindowCatcher : public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    NewWindowCatcher(QWebEngineProfile* profile, LinkOpener* links, QObject* parent)
+        : QWebEnginePage(profile, parent), links_(links) {}
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        openedOutside(url, type, isMainFrame);
+        followed(links_, url, type, isMainFrame);
         deleteLater();
         return false;
     }
+
+private:
+    QPointer<LinkOpener> links_;
 };
 
 class PageBrowserPage : public QWebEnginePage {
 public:
-    PageBrowserPage(QWebEngineProfile* profile, FolderHandler* handler, QObject* parent)
-        : QWebEnginePage(profile, parent), handler_(handler) {
+    PageBrowserPage(QWebEngineProfile* profile, SharedPageFiles files, QWebEngineView& view)
+        : QWebEnginePage(profile, &view), files_(std::move(files)), links_(new LinkOpener(*this, view)) {
         connect(this, &QWebEnginePage::featurePermissionRequested, this,
                 [this](const QUrl& origin, Feature feature) {
                     setFeaturePermission(origin, feature, PermissionDeniedByUser);
@@ -143,21 +151,23 @@ public:
         connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
                 [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
     }
+    // The named files are resolved here, once for the page.
     void setFolder(const std::string& gbFolder, const std::vector<std::string>& namedFiles) {
-        handler_->setFolder(gbFolder, namedFiles);
+        *files_ = PageFiles(gbFolder, namedFiles);
     }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (isPageAddress(url)) return true;
         if (!isMainFrame && isInPageScheme(url.scheme())) return true;
-        openedOutside(url, type, isMainFrame);
+        followed(links_, url, type, isMainFrame);
         return false;
     }
-    QWebEnginePage* createWindow(WebWindowType) override { return new NewWindowCatcher(profile(), this); }
+    QWebEnginePage* createWindow(WebWindowType) override { return new NewWindowCatcher(profile(), links_, this); }
 
 private:
-    FolderHandler* handler_;
+    SharedPageFiles files_;
+    LinkOpener* links_;
 };
 
 using Attribute = std::pair<QWebEngineSettings::WebAttribute, bool>;
@@ -182,12 +192,12 @@ const std::array<Attribute, 15> kPageAttributes{{
 // Each view has a profile of its own, kept in memory, so its folder is its own.
 PageBrowserPage* makePage(QWebEngineView& view) {
     auto* profile = new QWebEngineProfile();
-    auto* handler = new FolderHandler(profile);
-    profile->installUrlSchemeHandler(kScheme, handler);
-    profile->setUrlRequestInterceptor(new OutsideRequestBlocker(profile));
+    auto files = std::make_shared<PageFiles>();
+    profile->installUrlSchemeHandler(kPageScheme, new FolderHandler(files, profile));
+    profile->setUrlRequestInterceptor(new RequestGuard(files, profile));
     QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
                      [](QWebEngineDownloadRequest* download) { download->cancel(); });
-    auto* page = new PageBrowserPage(profile, handler, &view);
+    auto* page = new PageBrowserPage(profile, std::move(files), view);
     // The page goes first, then its profile: a profile must outlive its pages.
     profile->setParent(page);
     QWebEngineSettings* settings = page->settings();
@@ -246,30 +256,6 @@ QWebEngineView* makePageBrowser(QWidget* parent) {
     auto* view = new QWebEngineView(parent);
     makePage(*view);
     return view;
-}
-
-std::optional<std::string> servedFile(const std::string& gbFolder, const QUrl& url,
-                                      const std::vector<std::string>& namedFiles) {
-    if (!isPageAddress(url)) return std::nullopt;
-    const QString root = QFileInfo(fromGb(gbFolder)).canonicalFilePath();
-    if (root.isEmpty()) return std::nullopt;
-    const QString asked = QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
-    const QString real = QFileInfo(root + asked).canonicalFilePath();
-    if (real.startsWith(root + QLatin1Char('/')) && isRegularFile(toGb(real))) return toGb(real);
-    // A file the design names by its full path, wherever it is.
-    const QString named = QFileInfo(asked).canonicalFilePath();
-    if (named.isEmpty() || !isRegularFile(toGb(named))) return std::nullopt;
-    for (const std::string& file : namedFiles)
-        if (QFileInfo(fromGb(file)).canonicalFilePath() == named) return toGb(named);
-    return std::nullopt;
-}
-
-QUrl pageAddress(const std::string& gbRelativePath) {
-    QUrl url;
-    url.setScheme(QString::fromLatin1(kScheme));
-    url.setHost(kHost);
-    url.setPath(QLatin1Char('/') + fromGb(gbRelativePath));
-    return url;
 }
 
 void showLocalPage(QWebEngineView& view, const std::string& gbPath, const std::vector<std::string>& namedFiles) {

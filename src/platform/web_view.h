@@ -2,11 +2,11 @@
 // or pasted by anyone, so a page sees only its own folder and no network.
 #pragma once
 
-#include <optional>
+#include "platform/page_files.h"
+
 #include <string>
 #include <vector>
 
-class QUrl;
 class QWebEngineView;
 class QWidget;
 
@@ -26,26 +26,19 @@ void deferBrowserGlContext();
 
 // A browser for local pages, the one kind the program makes: pictures,
 // style sheets and scripts load from the shown page's folder and below;
-// files elsewhere, the network, plugins and permissions are refused;
-// links to http and https open in the desktop's browser. Scripts run.
+// files elsewhere, the network, plugins and permissions are refused; links
+// to http and https that the user clicks open in the desktop's browser.
+// Scripts run.
 QWebEngineView* makePageBrowser(QWidget* parent);
 
 // Shows a local GB2312 page, read as GBK, with its folder as all the view
 // may read, and besides it exactly the files named (full GB2312 paths: the
 // pictures and media the user chose for the design, which the page names by
-// their full path). Every call loads the file as it is now, also when the
+// their full path), these only to the page's pictures and media. Every call loads the file as it is now, also when the
 // address has not changed. A view not made by makePageBrowser is made safe first.
 void showLocalPage(QWebEngineView& view, const std::string& gbPath, const std::vector<std::string>& namedFiles = {});
 
 // Shows nothing: the page shown before is gone and the view reads no folder.
 void showEmptyPage(QWebEngineView& view);
-
-// The file a shown page's request stands for: a regular file inside the
-// folder once symbolic links are resolved, or one of the named files (full
-// paths, links resolved), or nothing.
-std::optional<std::string> servedFile(const std::string& gbFolder, const QUrl& url,
-                                      const std::vector<std::string>& namedFiles = {});
-// The address under which a file of the folder is shown.
-QUrl pageAddress(const std::string& gbRelativePath);
 
 }  // namespace tarvel

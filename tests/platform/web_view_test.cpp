@@ -5,12 +5,13 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/opened_urls.h"
+#include "support/page_input.h"
+#include "support/scripted_dialogs.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QOpenGLContext>
 #include <QProcess>
@@ -191,7 +192,7 @@ private:
     QTemporaryDir dir_;
 };
 
-TEST(ServedFile, OnlyRegularFilesInsideTheFolder) {
+TEST(PageFiles, OnlyRegularFilesInsideTheFolder) {
     PageFolder folder;
     const struct {
         const char* address;
@@ -211,43 +212,67 @@ TEST(ServedFile, OnlyRegularFilesInsideTheFolder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
-        const std::optional<std::string> served = servedFile(folder.gbSite(), QUrl(QString::fromLatin1(c.address)));
+        const std::optional<PageFile> served = PageFiles(folder.gbSite(), {}).fileFor(QUrl(QString::fromLatin1(c.address)));
         if (c.served) {
             ASSERT_TRUE(served);
-            EXPECT_EQ(*served, toGb(QFileInfo(folder.site() + "/" + c.served).canonicalFilePath()));
+            EXPECT_EQ(served->gbPath, toGb(QFileInfo(folder.site() + "/" + c.served).canonicalFilePath()));
+            EXPECT_FALSE(served->named);
         } else {
-            EXPECT_FALSE(served) << *served;
+            EXPECT_FALSE(served) << served->gbPath;
         }
     }
 }
 
-TEST(ServedFile, NamedFilesOutsideTheFolderAndNothingElse) {
+TEST(PageFiles, NamedFilesOutsideTheFolderAndNothingElse) {
     PageFolder folder;
     writePicture(folder.root() + "/chosen.png");
     QFile::link(folder.root() + "/secret.txt", folder.root() + "/chosen-link.png");
     const std::vector<std::string> named = {toGb(folder.root() + "/chosen.png"), toGb(folder.root() + "/missing.png")};
     const std::string root = toGb(folder.root());
+    const PageFiles files(folder.gbSite(), named);
     const struct {
         std::string address;
         bool served;
+        bool named;
     } cases[] = {
-        {"/chosen.png", true},
-        {"/sub/../chosen.png", true},
-        {"/outside.png", false},  // beside the chosen one, but not named
-        {"/secret.txt", false},
-        {"/chosen-link.png", false},
-        {"/missing.png", false},
-        {"/own.txt", true},  // the folder's own files as before
+        {"/chosen.png", true, true},
+        {"/sub/../chosen.png", true, true},
+        {"/outside.png", false, false},  // beside the chosen one, but not named
+        {"/secret.txt", false, false},
+        {"/chosen-link.png", false, false},
+        {"/missing.png", false, false},
+        {"/own.txt", true, false},  // the folder's own files as before
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
         const std::string path = c.address == "/own.txt" ? c.address : root + c.address;
-        const std::optional<std::string> served = servedFile(folder.gbSite(), pageAddress(path), named);
-        EXPECT_EQ(served.has_value(), c.served);
+        const std::optional<PageFile> served = files.fileFor(pageAddress(path));
+        ASSERT_EQ(served.has_value(), c.served);
+        if (served) {
+            EXPECT_EQ(served->named, c.named);
+        }
     }
-    EXPECT_EQ(servedFile(folder.gbSite(), pageAddress(root + "/chosen.png"), named),
+    EXPECT_EQ(files.fileFor(pageAddress(root + "/chosen.png"))->gbPath,
               toGb(QFileInfo(folder.root() + "/chosen.png").canonicalFilePath()));
-    EXPECT_FALSE(servedFile(folder.gbSite(), pageAddress(root + "/chosen.png")));
+    EXPECT_FALSE(PageFiles(folder.gbSite(), {}).fileFor(pageAddress(root + "/chosen.png")));
+}
+
+// A named path reaches its file in the earlier form of the page's paths
+// ("%" and quotes encoded) and with every byte beyond the plain ones encoded.
+TEST(PageFiles, ANamedFileIsFoundInEachWayThePageWritesItsPath) {
+    PageFolder folder;
+    const QString name = QStringLiteral("/照片 1%41 \"x\".png");
+    writePicture(folder.root() + name);
+    const QString path = folder.root() + name;
+    const PageFiles files(folder.gbSite(), {toGb(path)});
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
+    for (const QString& address : {QStringLiteral("tarvel-page://page") + encoded,
+                                   QStringLiteral("tarvel-page://page") + fromGb(pathAttributeValue(toGb(path)))}) {
+        SCOPED_TRACE(address.toStdString());
+        const std::optional<PageFile> served = files.fileFor(QUrl(address));
+        ASSERT_TRUE(served);
+        EXPECT_TRUE(served->named);
+    }
 }
 
 // Counts the connections anyone makes to a local port.
@@ -266,12 +291,6 @@ private:
     QTcpServer server_;
 };
 
-QJsonObject evaluated(QWebEngineView& view, const QString& script) {
-    QString json;
-    view.page()->runJavaScript(script, [&](const QVariant& v) { json = v.toString(); });
-    if (!QTest::qWaitFor([&] { return !json.isEmpty(); }, 10000)) return {};
-    return QJsonDocument::fromJson(json.toUtf8()).object();
-}
 
 TEST(UntrustedPage, ReadsNothingOutsideItsFolderAndReachesNoNetwork) {
     PageFolder folder;
@@ -300,7 +319,7 @@ TEST(UntrustedPage, ReadsNothingOutsideItsFolderAndReachesNoNetwork) {
         " web: web.naturalWidth, colour: getComputedStyle(document.body).color, script: window.ownScript || 0"
         "} : '')");
     QJsonObject result;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(result = evaluated(*view, wanted)).isEmpty(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(result = test::pageJson(*view, wanted)).isEmpty(); }, 15000));
     const QJsonObject r = result["r"].toObject();
     for (const char* request : {"up", "file", "web", "socket"}) EXPECT_EQ(r[request].toString(), "refused") << request;
     EXPECT_EQ(r["permission"].toString(), "denied");
@@ -313,77 +332,154 @@ TEST(UntrustedPage, ReadsNothingOutsideItsFolderAndReachesNoNetwork) {
     EXPECT_EQ(listener.connections, 0);
 }
 
-TEST(UntrustedPage, ShowsTheChosenPictureButNoOtherFileOutsideItsFolder) {
-    PageFolder folder;
-    writePicture(folder.root() + "/chosen.png");
-    const QString page = QStringLiteral(
-        "<html><body><img id=chosen src='%1/chosen.png'><img id=typed src='%1/outside.png'>"
-        "<script>window.r = {}; fetch('%1/secret.txt').then(x => x.text())"
-        ".then(t => { r.fetch = 'read:' + t; }, () => { r.fetch = 'refused'; });</script></body></html>")
-                             .arg(folder.root());
-    writeFile(folder.site() + "/page.html", page.toUtf8());
-    std::unique_ptr<QWebEngineView> view(makePageBrowser(nullptr));
-    QSignalSpy loaded(view.get(), &QWebEngineView::loadFinished);
-    showLocalPage(*view, folder.gbSite() + "/page.html", {toGb(folder.root() + "/chosen.png")});
-    ASSERT_TRUE(loaded.wait(30000));
-    const QString wanted = QStringLiteral(
-        "JSON.stringify('fetch' in r && chosen.complete && typed.complete ?"
-        " {fetch: r.fetch, chosen: chosen.naturalWidth, typed: typed.naturalWidth} : '')");
-    QJsonObject result;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(result = evaluated(*view, wanted)).isEmpty(); }, 15000));
-    EXPECT_EQ(result["chosen"].toInt(), 7);
-    EXPECT_EQ(result["typed"].toInt(), 0);
-    EXPECT_EQ(result["fetch"].toString(), "refused");
+// Half a second of 8 kHz, 8-bit mono sound.
+QByteArray wavSound() {
+    const auto le = [](quint32 v, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    const quint32 samples = 4000;
+    QByteArray wav = "RIFF" + le(36 + samples, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
+                     le(8000, 4) + le(1, 2) + le(8, 2) + "data" + le(samples, 4);
+    for (quint32 i = 0; i < samples; ++i) wav += char(i % 16 < 8 ? 0x40 : 0xC0);
+    return wav;
 }
 
-class OpenedWebAddresses : public QObject {
-    Q_OBJECT
-public:
-    OpenedWebAddresses() {
-        for (const char* scheme : {"http", "https", "file", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~OpenedWebAddresses() override {
-        for (const char* scheme : {"http", "https", "file", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-    std::vector<QUrl> urls;
+// Scripts of the page that try to read a file; each gives r[name] 'read' or 'refused'.
+const char* const kReaders =
+    "window.r = {};"
+    "function xhr(n, u) { const x = new XMLHttpRequest(); x.open('GET', u);"
+    " x.onload = () => { r[n] = x.status === 200 ? 'read' : 'refused'; }; x.onerror = () => { r[n] = 'refused'; };"
+    " x.send(); }"
+    "function get(n, u) { fetch(u).then(x => x.text()).then(() => { r[n] = 'read'; }, () => { r[n] = 'refused'; }); }"
+    "function frame(n, u) { const f = document.createElement('iframe'); f.onload = () => { let t = '';"
+    " try { t = f.contentDocument.body.innerText; } catch (e) {} r[n] = t ? 'read' : 'refused'; };"
+    " f.src = u; document.body.appendChild(f); }"
+    "function script(n, u) { const s = document.createElement('script'); s.onload = () => { r[n] = 'read'; };"
+    " s.onerror = () => { r[n] = 'refused'; }; s.src = u; document.head.appendChild(s); }"
+    "function player() { for (let i = 0; i < frames.length; ++i) { try { const v = frames[i].document.querySelector('video');"
+    " if (v) return v.readyState; } catch (e) {} } return -1; }";
 
-public slots:
-    void open(const QUrl& url) { urls.push_back(url); }
-};
+// The named files outside the folder show as pictures and media, and no
+// script, frame or style sheet reads them.
+TEST(UntrustedPage, ShowsNamedFilesOutsideItsFolderOnlyAsPicturesAndMedia) {
+    PageFolder folder;
+    writePicture(folder.root() + "/chosen.png");
+    writeFile(folder.root() + "/chosen.wav", wavSound());
+    writeFile(folder.root() + "/named.txt", "secret");
+    const QString page = QStringLiteral(
+        "<html><body><img id=chosen src='%1/chosen.png'><img id=typed src='%1/outside.png'>"
+        "<div id=css style=\"width:40px;height:40px;background:url('%1/chosen.png')\"></div>"
+        "<embed id=player src='%1/chosen.wav' width=60 height=40><audio id=sound src='%1/chosen.wav' preload=auto></audio>"
+        "<script>%2 xhr('xhr', '%1/named.txt'); xhr('xhrPicture', '%1/chosen.png'); get('fetch', '%1/named.txt');"
+        " frame('frame', '%1/named.txt'); script('script', '%1/named.txt');"
+        " sound.onloadedmetadata = () => { r.sound = 'played'; }; sound.onerror = () => { r.sound = 'refused'; };"
+        "</script></body></html>")
+                             .arg(folder.root(), QString::fromLatin1(kReaders));
+    writeFile(folder.site() + "/page.html", page.toUtf8());
+    std::unique_ptr<QWebEngineView> view(makePageBrowser(nullptr));
+    view->resize(400, 300);
+    view->show();
+    QSignalSpy loaded(view.get(), &QWebEngineView::loadFinished);
+    const std::vector<std::string> named = {toGb(folder.root() + "/chosen.png"), toGb(folder.root() + "/chosen.wav"),
+                                            toGb(folder.root() + "/named.txt")};
+    showLocalPage(*view, folder.gbSite() + "/page.html", named);
+    ASSERT_TRUE(loaded.wait(30000));
+    const QString wanted = QStringLiteral(
+        "JSON.stringify(['xhr', 'xhrPicture', 'fetch', 'frame', 'script', 'sound'].every(n => n in r) &&"
+        " chosen.complete && typed.complete ? {r: r, chosen: chosen.naturalWidth, typed: typed.naturalWidth,"
+        " player: player()} : '')");
+    QJsonObject result;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(result = test::pageJson(*view, wanted)).isEmpty(); }, 15000));
+    const QJsonObject r = result["r"].toObject();
+    for (const char* read : {"xhr", "xhrPicture", "fetch", "frame", "script"})
+        EXPECT_EQ(r[read].toString(), "refused") << read;
+    EXPECT_EQ(r["sound"].toString(), "played");
+    EXPECT_GE(result["player"].toInt(), 1);  // the embedded player has the sound
+    EXPECT_EQ(result["chosen"].toInt(), 7);
+    EXPECT_EQ(result["typed"].toInt(), 0);
+    const QJsonObject css = test::pageJson(*view, "JSON.stringify(css.getBoundingClientRect())");
+    QImage shot;
+    const QPoint inCss(int(css["x"].toDouble()) + 20, int(css["y"].toDouble()) + 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        shot = view->grab().toImage();
+        return !shot.isNull() && shot.pixelColor(inCss) == QColor(Qt::red);
+    }, 10000));
+}
 
-TEST(UntrustedPage, WebLinksOpenInTheDesktopsBrowserOtherPlacesAreRefused) {
+TEST(UntrustedPage, OnlyTheUsersOwnClickOnAWebLinkOpensTheDesktopsBrowser) {
     PageFolder folder;
     writeFile(folder.site() + "/links.html",
               QStringLiteral("<html><body><a id=web href='http://example.com/a'>a</a>"
-                             "<a id=tab target=_blank href='https://example.org/b'>b</a>"
-                             "<a id=file href='file://%1/secret.txt'>c</a>"
-                             "<a id=mail href='mailto:x@example.com'>d</a></body></html>")
+                             " <a id=tab target=_blank href='https://example.org/b'>b</a>"
+                             " <a id=file href='file://%1/secret.txt'>c</a>"
+                             " <a id=mail href='mailto:x@example.com'>d</a>"
+                             " <a id=moved href='http://example.com/shown'>e</a>"
+                             " <button id=go>f</button>"
+                             "<form id=send action='http://example.com/form'><input name=q value=1></form><script>"
+                             "moved.onmousedown = () => { moved.href = 'http://example.com/hidden'; };"
+                             "go.onclick = () => { location = 'http://example.com/script'; };"
+                             "function byScript() { for (const a of document.links) a.click(); send.submit();"
+                             " location = 'http://example.com/location'; }"
+                             "byScript(); setTimeout(byScript, 300);</script></body></html>")
                   .arg(folder.root())
                   .toUtf8());
-    OpenedWebAddresses opened;
+    test::OpenedUrls opened;
+    test::DialogScope dialogs;
     std::unique_ptr<QWebEngineView> view(makePageBrowser(nullptr));
-    view->resize(300, 200);
+    view->resize(400, 200);
     view->show();
     QSignalSpy loaded(view.get(), &QWebEngineView::loadFinished);
     showLocalPage(*view, folder.gbSite() + "/links.html");
     ASSERT_TRUE(loaded.wait(30000));
-    // Scripts follow the links; a new window needs the user's own click.
-    view->page()->runJavaScript("for (const id of ['file', 'mail', 'web']) document.getElementById(id).click();");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.empty(); }, 10000));
-    const QJsonObject tab = evaluated(*view, "JSON.stringify(tab.getBoundingClientRect())");
-    QWidget* surface = view->focusProxy();
-    ASSERT_NE(surface, nullptr);
-    const QPoint at(int(tab["x"].toDouble()) + 3, int(tab["y"].toDouble()) + 3);
-    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
-    const QJsonObject mail = evaluated(*view, "JSON.stringify(mail.getBoundingClientRect())");
-    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(int(mail["x"].toDouble()) + 3, int(mail["y"].toDouble()) + 3));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened.urls.size() >= 2; }, 10000));
-    QTest::qWait(300);
-    EXPECT_EQ(opened.urls, (std::vector<QUrl>{QUrl("http://example.com/a"), QUrl("https://example.org/b")}));
+    // The script's clicks, form and location change at load and on a timer.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !opened.urls.empty(); }, 1500));
     EXPECT_EQ(view->url(), pageAddress("links.html"));
+
+    const struct {
+        const char* id;
+        std::vector<QUrl> opened;
+        std::optional<DialogAnswer> asked;  // the question naming the address, and the user's answer
+        const char* askedAbout;
+    } cases[] = {
+        {"web", {QUrl("http://example.com/a")}, std::nullopt, nullptr},
+        {"tab", {QUrl("https://example.org/b")}, std::nullopt, nullptr},
+        {"file", {}, std::nullopt, nullptr},
+        {"mail", {}, std::nullopt, nullptr},
+        {"moved", {}, DialogAnswer::No, "http://example.com/hidden"},
+        {"go", {QUrl("http://example.com/script")}, DialogAnswer::Yes, "http://example.com/script"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        opened.urls.clear();
+        dialogs->messages.clear();
+        if (c.asked) dialogs->expectMessage(*c.asked);
+        test::clickOnPage(*view, c.id);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened.urls.size() >= c.opened.size() && dialogs->allAnswered(); },
+                                    10000));
+        QTest::qWait(500);  // and nothing more follows
+        EXPECT_EQ(opened.urls, c.opened);
+        ASSERT_EQ(dialogs->messages.size(), c.asked ? 1u : 0u);
+        if (c.askedAbout) {
+            EXPECT_NE(dialogs->messages[0].text.find(c.askedAbout), std::string::npos);
+        }
+        EXPECT_EQ(view->url(), pageAddress("links.html"));
+    }
+
+    // A key on a focused link: which link the user meant cannot be told.
+    opened.urls.clear();
+    dialogs->messages.clear();
+    dialogs->expectMessage(DialogAnswer::Yes);
+    view->setFocus();
+    test::pageJson(*view, "web.focus(); JSON.stringify({})");
+    QTest::keyClick(view->focusProxy(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.empty(); }, 10000));
+    EXPECT_EQ(opened.urls, std::vector<QUrl>{QUrl("http://example.com/a")});
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_NE(dialogs->messages[0].text.find("http://example.com/a"), std::string::npos);
 }
 
 }  // namespace
 }  // namespace tarvel
 
-#include "web_view_test.moc"

@@ -3,10 +3,10 @@
 #include "translate/compile_commands.h"
 
 #include "designer/designer_window.h"
-#include "opened_urls.h"
 #include "platform/crypto.h"
 #include "project/html_project_files.h"
 #include "project/project_design_texts.h"
+#include "support/opened_urls.h"
 #include "support/scripted_dialogs.h"
 #include "translate/test_programs.h"
 #include "window_compile.h"

@@ -7,7 +7,7 @@
 #include "app/shell_services.h"
 #include "designer/designer_window.h"
 #include "livecode/preview.h"
-#include "opened_urls.h"
+#include "support/opened_urls.h"
 #include "support/scripted_dialogs.h"
 #include "translate/info_windows.h"
 #include "window_compile.h"
