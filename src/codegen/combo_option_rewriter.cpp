@@ -77,7 +77,7 @@ std::vector<std::string> rewriteComboOptionLines(std::vector<std::string> lines,
     std::vector<std::string> options;
     for (const std::string& item : e.items) {
         options.push_back(m.optionLine);
-        options.push_back(elementText(item));
+        options.push_back(elementText(item, mode));
     }
     const auto open = lines.begin() + static_cast<std::ptrdiff_t>(select->first);
     lines.erase(open + 1, lines.begin() + static_cast<std::ptrdiff_t>(select->last));

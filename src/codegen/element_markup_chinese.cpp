@@ -48,6 +48,8 @@ const Words& words() {
     return w;
 }
 
+constexpr CodeMode kMode = CodeMode::Chinese;
+
 // Key bytes of the fields read less their key: " 值=" 4, " 行数=" 6, " 输入方式=" 10.
 constexpr size_t kShortKey = 4;
 constexpr size_t kTwoCharKey = 6;
@@ -76,7 +78,7 @@ std::string inputLine(std::string_view type, const std::string* value, std::stri
     const Words& w = words();
     std::string out = w.input;
     out += type;
-    if (value) out += w.value + attributeValue(*value);
+    if (value) out += w.value + attributeValue(*value, kMode);
     out += w.style;
     out += style;
     out += events;
@@ -86,7 +88,7 @@ std::string inputLine(std::string_view type, const std::string* value, std::stri
 
 std::string linkLine(std::string_view link) {
     std::string out = words().linkOpen;
-    out += link;
+    out += linkAttributeValue(link);
     out += "\">\r\n";
     return out;
 }
@@ -121,7 +123,7 @@ std::string tableRows(const std::vector<std::vector<std::string>>& cells) {
     for (const auto& row : cells) {
         if (row.empty()) continue;  // a grid without columns has no row lines
         out += w.rowOpen;
-        for (const std::string& cell : row) out += w.cellOpen + elementText(cell) + w.cellClose;
+        for (const std::string& cell : row) out += w.cellOpen + elementText(cell, kMode) + w.cellClose;
         out += w.rowClose;
     }
     return out;
@@ -145,7 +147,7 @@ std::string chineseEditBoxElement(const ElementInput& in) {
 std::string chineseLabelElement(const ElementInput& in) {
     const DesignFields& f = in.fields;
     const std::string_view link = f.value(10);
-    std::string caption(f.without(8, kShortKey));
+    std::string caption = keptFromHalfWidthPass(f.without(8, kShortKey), kMode);
     caption += "\r\n";
     if (link == words().noLink) return wrapped(in, caption);
     return wrapped(in, linkLine(link) + caption + words().linkClose);
@@ -172,15 +174,15 @@ std::string chineseComboBoxElement(const ElementInput& in) {
     const Words& w = words();
     const DesignFields& f = in.fields;
     std::string inner = w.comboOpen;
-    inner += attributeValue(f.value(8));
+    inner += attributeValue(f.value(8), kMode);
     inner += w.style + sizeStyle(f, 5, 6);
     inner += in.events;
     inner += " >\r\n";
     std::string option = w.option;
-    option += attributeField(f.field(8));
+    option += attributeField(f.field(8), kMode);
     option += " >\r\n";
     for (const std::string& item : comboBoxItems(in.component.contentBlock))
-        inner += option + elementText(item) + "\r\n";
+        inner += option + elementText(item, kMode) + "\r\n";
     inner += w.comboClose;
     return wrapped(in, inner);
 }
@@ -191,8 +193,8 @@ std::string chineseTextBlockElement(const ElementInput& in) {
     std::string inner = w.fontOpen;
     inner += f.head(8, kTwoCharColour);
     inner += " ";
-    inner += attributeField(f.field(9));
-    inner += attributeField(f.field(10));
+    inner += attributeField(f.field(9), kMode);
+    inner += attributeField(f.field(10), kMode);
     inner += in.events;
     inner += " >\r\n";
     for (const std::string& line : splitLines(in.component.text)) inner += line + w.lineBreak;
@@ -211,9 +213,9 @@ std::string chinesePictureBoxElement(const ElementInput& in) {
     inner += "  ";
     inner += f.field(6);
     inner += " ";
-    inner += attributeField(f.field(8));
+    inner += attributeField(f.field(8), kMode);
     inner += w.path;
-    inner += pathAttributeValue(f.without(9, kTwoCharKey));
+    inner += urlPathValue(f.without(9, kTwoCharKey));
     inner += "\"";
     inner += in.events;
     inner += " >\r\n";
@@ -230,12 +232,12 @@ std::string chinesePlayerElement(const ElementInput& in) {
     inner += "  ";
     inner += f.field(6);
     inner += w.path;
-    inner += pathAttributeValue(f.without(8, kTwoCharKey));
+    inner += urlPathValue(f.without(8, kTwoCharKey));
     inner += "\" ";
-    inner += attributeField(f.field(9));
+    inner += attributeField(f.field(9), kMode);
     inner += "  ";
-    inner += attributeField(f.field(10));
-    for (int n = 11; n <= 14; ++n) inner += " " + attributeField(f.field(n));
+    inner += attributeField(f.field(10), kMode);
+    for (int n = 11; n <= 14; ++n) inner += " " + attributeField(f.field(n), kMode);
     inner += in.events;
     inner += " >\r\n";
     inner += w.mediaClose;
@@ -250,11 +252,11 @@ std::string chineseTableElement(const ElementInput& in) {
     inner += " ";
     inner += f.field(6);
     inner += " ";
-    inner += attributeField(f.field(11));
+    inner += attributeField(f.field(11), kMode);
     inner += "  ";
-    inner += attributeField(f.field(12));
+    inner += attributeField(f.field(12), kMode);
     inner += " ";
-    inner += attributeField(f.field(13));
+    inner += attributeField(f.field(13), kMode);
     for (int n = 14; n <= 17; ++n) inner += " " + std::string(f.head(n, kFourCharColour));
     inner += in.events;
     inner += " >\r\n";

@@ -82,7 +82,8 @@ std::string editBoxElementEnglish(const DesignFields& f, const ComponentDesign&,
 std::string labelElementEnglish(const DesignFields& f, const ComponentDesign&, std::string_view) {
     const std::string_view link = f.value(10);
     if (link == kNoLink) return cat({divOpen(f), f.value(8), kCrlf, kDivClose});
-    return cat({divOpen(f), "<A href=", quoted(link), ">\r\n", f.value(8), kCrlf, "</A>\r\n", kDivClose});
+    return cat({divOpen(f), "<A href=", quoted(linkAttributeValue(link)), ">\r\n", f.value(8), kCrlf, "</A>\r\n",
+                kDivClose});
 }
 
 std::string buttonElementEnglish(const DesignFields& f, const ComponentDesign&, std::string_view attributes) {
@@ -125,17 +126,19 @@ std::string pictureBoxElementEnglish(const DesignFields& f, const ComponentDesig
                                      std::string_view attributes) {
     const std::string_view link = f.value(10);
     const bool linked = link != kNoLink;
-    return cat({divOpen(f), linked ? cat({"<A href=", quoted(link), ">\r\n"}) : "", "<IMG ", f.field(5), " ",
-                f.field(6), " ", attributeField(f.field(8)), "  src=", quoted(pathAttributeValue(f.without(9, 5))), attributes, " >\r\n</IMG>\r\n",
-                linked ? "</A>\r\n" : "", kDivClose});
+    return cat({divOpen(f), linked ? cat({"<A href=", quoted(linkAttributeValue(link)), ">\r\n"}) : "", "<IMG ",
+                f.field(5), " ", f.field(6), " ", attributeField(f.field(8)), "  src=",
+                quoted(urlPathValue(f.without(9, 5))), attributes, " >\r\n</IMG>\r\n", linked ? "</A>\r\n" : "",
+                kDivClose});
 }
 
 std::string playerElementEnglish(const DesignFields& f, const ComponentDesign&, std::string_view attributes) {
     static const std::string yes = gb("真");
     const auto flag = [&](int n) { return f.field(n).find(yes) != std::string_view::npos ? "true" : "false"; };
-    return cat({divOpen(f), "<EMBED ", f.field(5), " ", f.field(6), "  src=", quoted(pathAttributeValue(f.without(8, 5))), " ",
-                attributeField(f.field(9)), "  ", attributeField(f.field(10)), " controls=", playerControlsValue(f.field(11)), " autostart=", flag(12),
-                " loop=", flag(13), " hidden=", flag(14), attributes, " >\r\n</EMBED>\r\n", kDivClose});
+    return cat({divOpen(f), "<EMBED ", f.field(5), " ", f.field(6), "  src=", quoted(urlPathValue(f.without(8, 5))),
+                " ", attributeField(f.field(9)), "  ", attributeField(f.field(10)),
+                " controls=", playerControlsValue(f.field(11)), " autostart=", flag(12), " loop=", flag(13),
+                " hidden=", flag(14), attributes, " >\r\n</EMBED>\r\n", kDivClose});
 }
 
 std::string tableElementEnglish(const DesignFields& f, const ComponentDesign& c, std::string_view attributes) {

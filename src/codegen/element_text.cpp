@@ -73,7 +73,7 @@ std::string withInnerLines(const std::vector<std::string>& lines, Span span, std
 
 // A single-line box's input line with the first line of the text as its
 // value; an empty text, or one that is only a line end, gives none.
-std::string withValue(std::string line, std::string_view text) {
+std::string withValue(std::string line, std::string_view text, CodeMode mode) {
     const bool chinese = line.find(gb("<输入域")) != std::string::npos;
     const std::string key = chinese ? gb(" 值=") : " value=";
     const std::string style = chinese ? gb(" 样式=") : " style=";
@@ -81,7 +81,7 @@ std::string withValue(std::string line, std::string_view text) {
     const std::string_view first = text.substr(0, text.find("\r\n"));
     if (text.empty() || text == "\r\n") return line;
     const size_t at = line.find(style);
-    if (at != std::string::npos) line.insert(at, key + attributeValue(first));
+    if (at != std::string::npos) line.insert(at, key + attributeValue(first, mode));
     return line;
 }
 
@@ -105,7 +105,7 @@ std::string pageWithEditBoxText(std::string_view page, CodeMode mode, std::strin
         return withInnerLines(lines, *area, linesEndedBy(text, ""));
     for (size_t k = element->first; k <= element->last; ++k)
         if (holdsAny(lines[k], m.singleLine)) {
-            lines[k] = withValue(lines[k], text);
+            lines[k] = withValue(lines[k], text, mode);
             break;
         }
     return joinWithCrlf(lines);

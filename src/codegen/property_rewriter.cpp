@@ -18,6 +18,7 @@ struct Walk {
     const Lines& lines;
     std::string_view text;  // the property text
     const GridValues& grid;
+    CodeMode pageMode;  // the page's own: a label caption is rewritten by the Chinese member in either
     LineRange rule;
     ElementScan element;
     LineRange textArea;  // end may stay 0: an open text area
@@ -38,26 +39,27 @@ const RewriteRow* matchRow(const RewriterSpec& spec, std::string_view text) {
     return nullptr;
 }
 
-void changeAt(std::string& line, const std::string& key, std::string_view text, Change change) {
+void changeAt(std::string& line, const std::string& key, std::string_view text, Change change, CodeMode mode) {
     switch (change) {
     case Change::DeclarationToSemicolon: replaceDeclaration(line, key, text, ";"); break;
-    case Change::Attribute: replaceAttribute(line, key, attributeField(text)); break;
+    case Change::Attribute: replaceAttribute(line, key, attributeField(text, mode)); break;
     case Change::QuotedAttribute: replaceQuotedAttribute(line, key, text); break;
-    case Change::EditBoxRowsCols: replaceUpToBlank(line, key, attributeField(text)); break;
+    case Change::EditBoxRowsCols: replaceUpToBlank(line, key, attributeField(text, mode)); break;
     default: replaceDeclaration(line, key, text); break;
     }
 }
 
 // The first try whose test the line holds is changed.
-void applyTries(std::string& line, const std::vector<KeyTry>& tries, std::string_view text, Change change) {
+void applyTries(std::string& line, const std::vector<KeyTry>& tries, std::string_view text, Change change,
+                CodeMode mode) {
     for (const KeyTry& t : tries) {
         if (line.find(t.test) == std::string::npos) continue;
         if (t.writeKey.empty()) {
-            changeAt(line, t.key, text, change);
+            changeAt(line, t.key, text, change, mode);
         } else {
             const size_t eq = text.find('=');
             const std::string_view value = eq == std::string_view::npos ? text : text.substr(eq + 1);
-            changeAt(line, t.key, t.writeKey + std::string(value), change);
+            changeAt(line, t.key, t.writeKey + std::string(value), change, mode);
         }
         return;
     }
@@ -73,7 +75,7 @@ Lines plainWalk(const Walk& w) {
         // its start: the user's text and a table's cells may hold the tag too.
         const bool tagLine = w.row.tagLineOnly && k > w.element.range.start;
         if (w.inRange(k) && marked && !(tagLine && tagLineSeen)) {
-            applyTries(line, w.row.tries, w.text, w.row.change);
+            applyTries(line, w.row.tries, w.text, w.row.change, w.pageMode);
             tagLineSeen = tagLineSeen || tagLine;
         }
         out.push_back(std::move(line));
@@ -89,13 +91,19 @@ bool meansNoLink(std::string_view text) {
     return value.empty() || value == "XXX";
 }
 
-// The target as the link line writes it: between double quotes.
+// The target's value as the link line writes it: between double quotes.
+std::string quotedTargetValue(std::string_view propertyText) {
+    const size_t eq = propertyText.find('=');
+    std::string_view value = eq == std::string_view::npos ? propertyText : propertyText.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return '"' + std::string(value) + '"';
+}
+
+// The key and the quoted value.
 std::string quotedTarget(std::string_view propertyText) {
     const size_t eq = propertyText.find('=');
     const std::string_view key = propertyText.substr(0, eq == std::string_view::npos ? 0 : eq + 1);
-    std::string_view value = eq == std::string_view::npos ? propertyText : propertyText.substr(eq + 1);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    return std::string(key) + '"' + std::string(value) + '"';
+    return std::string(key) + quotedTargetValue(propertyText);
 }
 
 std::optional<Lines> labelLink(const Walk& w) {
@@ -111,10 +119,11 @@ std::optional<Lines> labelLink(const Walk& w) {
         const bool inside = r.holds(k);
         if (inside && linked && remove && (holdsAny(line, words.linkStart) || holdsAny(line, words.linkEnd))) continue;
         if (inside && linked && holdsAny(line, words.linkStart))
-            applyTries(line, words.linkAttribute, target, Change::QuotedAttribute);
+            applyTries(line, words.linkAttribute, target, Change::QuotedAttribute, w.pageMode);
         out.push_back(std::move(line));
         if (linked || !inside) continue;
-        if (k == r.start) out.push_back(words.linkOpen + '"' + w.cell(8) + "\">");
+        // The property text carries the grid's hyperlink cell as a link target.
+        if (k == r.start) out.push_back(words.linkOpen + quotedTargetValue(w.text) + ">");
         if (k == r.start + 1) out.push_back(words.linkClose);
     }
     return out;
@@ -127,7 +136,7 @@ Lines labelCaption(const Walk& w) {
         const std::string& line = w.lines[k - 1];
         const bool inside = r.end != 0 && k > r.start && k < r.end;
         const bool link = holdsAny(line, w.words().linkStart) || holdsAny(line, w.words().linkEnd);
-        out.push_back(inside && !link ? std::string(w.text.substr(5)) : line);
+        out.push_back(inside && !link ? keptFromHalfWidthPass(w.text.substr(5), w.pageMode) : line);
     }
     return out;
 }
@@ -148,7 +157,7 @@ std::optional<Lines> buttonType(const Walk& w) {
         const std::string& line = w.lines[k - 1];
         const bool inside = w.element.range.holds(k);
         if (inside && holdsAny(line, words.inputLine)) {
-            out.push_back(words.inputHead + std::string(w.text) + words.valueWord + attributeValue(w.cell(6)) + " " +
+            out.push_back(words.inputHead + std::string(w.text) + words.valueWord + attributeValue(w.cell(6), w.pageMode) + " " +
                           styleTail(line, words.tailWord, ">"));
         } else if (!(inside && hasForm && line.find(words.formDrop) != std::string::npos)) {
             out.push_back(line);
@@ -179,9 +188,9 @@ std::optional<Lines> editBox(const Walk& w) {
         const bool inside = w.element.range.holds(k);
         const std::string tail = styleTail(line, words.tailWord, line);
         if (c == Change::EditBoxSize && editBoxSizeLine(w, k, line)) {
-            applyTries(line, w.row.tries, w.text, Change::Declaration);
+            applyTries(line, w.row.tries, w.text, Change::Declaration, w.pageMode);
         } else if (c == Change::EditBoxRowsCols && inside && holdsAny(line, w.row.lineMarkers)) {
-            applyTries(line, w.row.tries, w.text, c);
+            applyTries(line, w.row.tries, w.text, c, w.pageMode);
         } else if (c == Change::EditBoxInput && inside) {
             // The text area's content lines go with its closing line.
             if (hasTextArea && k > w.textAreaStart &&
@@ -214,7 +223,7 @@ Lines pictureLink(const Walk& w) {
         const bool linkLine = holdsAny(line, words.linkStart) || holdsAny(line, words.linkEnd);
         if (remove && linkLine) continue;
         if (linked && holdsAny(line, words.linkStart))
-            applyTries(line, words.linkAttribute, w.text, Change::QuotedAttribute);
+            applyTries(line, words.linkAttribute, w.text, Change::QuotedAttribute, w.pageMode);
         out.push_back(line);
         if (linked || remove) continue;
         if (holdsAny(line, words.linkOpenAfter)) out.push_back(words.linkOpen + std::string(w.text) + ">");
@@ -258,12 +267,13 @@ std::optional<std::string> rewritePropertyText(ComponentKind kind, CodeMode mode
     if (!row) return std::nullopt;
     // A label's caption is rewritten by the Chinese member in either mode: its
     // markers find the plain HTML block as well as the Chinese one.
+    const CodeMode pageMode = mode;
     if (row->change == Change::LabelCaption) mode = CodeMode::Chinese;
     const RewriterSpec& spec = rewriterSpec(kind, mode);
     row = matchRow(spec, propertyText);
     if (!row) return std::nullopt;
     const Lines lines = splitLines(page);
-    Walk w{spec, *row, lines, propertyText, grid, {}, {}, {}};
+    Walk w{spec, *row, lines, propertyText, grid, pageMode, {}, {}, {}};
     size_t selector = 0;
     w.rule = findRuleRange(lines, name, &selector);
     if (spec.findsElement && (!spec.elementNeedsRule || selector != 0))

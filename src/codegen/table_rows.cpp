@@ -53,7 +53,7 @@ std::string tableRowsText(const std::vector<std::vector<std::string>>& cells, Co
     for (const std::vector<std::string>& row : cells)
         for (size_t c = 0; c < row.size(); ++c) {
             out += c == 0 ? m.rowOpen : m.cellOpen;
-            out += elementText(row[c]);
+            out += elementText(row[c], mode);
             out += c + 1 == row.size() ? m.rowClose : m.cellClose;
         }
     return out;

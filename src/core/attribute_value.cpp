@@ -1,6 +1,10 @@
 // Attribute values and element text in page code.
 #include "core/attribute_value.h"
 
+#include "platform/text.h"
+
+#include <array>
+
 namespace tarvel {
 namespace {
 
@@ -27,9 +31,42 @@ struct Entity {
 };
 constexpr Entity kEntities[] = {{"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}};
 
+// The UTF-8 bytes of one code point.
+std::string utf8Of(char32_t c) {
+    std::string out;
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+        if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (c & 0x3F));
+    return out;
+}
+
+// A decimal character reference "&#N;" at the start of text: its length and
+// the character in GB2312; 0 when there is none.
+size_t characterReference(std::string_view text, std::string& character) {
+    if (text.size() < 4 || text[0] != '&' || text[1] != '#') return 0;
+    char32_t c = 0;
+    size_t i = 2;
+    for (; i < text.size() && i < 10 && text[i] >= '0' && text[i] <= '9'; ++i) c = c * 10 + (text[i] - '0');
+    if (i == 2 || i >= text.size() || text[i] != ';' || c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    character = utf8ToGb(utf8Of(c));
+    return i + 1;
+}
+
 std::string withoutEntities(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    std::string character;
     for (size_t i = 0; i < text.size(); ++i) {
         bool decoded = false;
         for (const Entity& e : kEntities) {
@@ -39,9 +76,44 @@ std::string withoutEntities(std::string_view text) {
             decoded = true;
             break;
         }
-        if (!decoded) out += text[i];
+        if (decoded) continue;
+        if (const size_t length = characterReference(text.substr(i), character)) {
+            out += character;
+            i += length - 1;
+        } else {
+            out += text[i];
+        }
     }
     return out;
+}
+
+// The bytes a URL carries as themselves in a path (RFC 3986 unreserved, '/').
+const std::array<bool, 256>& urlPathBytes() {
+    static const std::array<bool, 256> bytes = [] {
+        std::array<bool, 256> b{};
+        for (const unsigned char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/"))
+            b[c] = true;
+        return b;
+    }();
+    return bytes;
+}
+
+void appendPercentByte(std::string& out, unsigned char c) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    out += '%';
+    out += kHex[c >> 4];
+    out += kHex[c & 0x0F];
+}
+
+// "scheme://": the path is an address the user typed, not a file's name.
+bool isWebAddress(std::string_view path) {
+    const size_t colon = path.find("://");
+    if (colon == std::string_view::npos || colon == 0) return false;
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (!letter(path[0])) return false;
+    for (const char c : path.substr(0, colon))
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+    return true;
 }
 
 }  // namespace
@@ -59,6 +131,48 @@ std::string attributeField(std::string_view field) {
     const size_t eq = field.find('=');
     if (eq == std::string_view::npos) return std::string(field);
     return std::string(field.substr(0, eq + 1)) + attributeValue(field.substr(eq + 1));
+}
+
+std::string attributeValue(std::string_view value, CodeMode mode) {
+    if (mode == CodeMode::English || !holdsHalfWidthPassCharacter(value)) return attributeValue(value);
+    return '"' + halfWidthPassCharactersAsReferences(withEntities(value, "&\"<>")) + '"';
+}
+
+std::string attributeField(std::string_view field, CodeMode mode) {
+    const size_t eq = field.find('=');
+    if (eq == std::string_view::npos) return std::string(field);
+    return std::string(field.substr(0, eq + 1)) + attributeValue(field.substr(eq + 1), mode);
+}
+
+std::string keptFromHalfWidthPass(std::string_view text, CodeMode mode) {
+    return mode == CodeMode::Chinese ? halfWidthPassCharactersAsReferences(text) : std::string(text);
+}
+
+std::string linkAttributeValue(std::string_view link) {
+    std::string out;
+    out.reserve(link.size());
+    for (const char c : link) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F || c == '"' || c == '<' || c == '>') appendPercentByte(out, byte);
+        else out += c;
+    }
+    return out;
+}
+
+std::string urlPathValue(std::string_view path) {
+    // A new player's path until a file is chosen names no file.
+    static const std::string placeholder = gb("媒体地址");
+    if (path == placeholder) return placeholder;
+    if (isWebAddress(path)) return linkAttributeValue(path);
+    const std::array<bool, 256>& kept = urlPathBytes();
+    std::string out;
+    out.reserve(path.size() * 2);
+    for (const char c : gbToUtf8(path)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (kept[byte]) out += c;
+        else appendPercentByte(out, byte);
+    }
+    return out;
 }
 
 std::string attributeValueText(std::string_view written) {
@@ -85,6 +199,10 @@ size_t findOutsideQuotes(std::string_view line, std::string_view key, size_t fro
 std::string elementText(std::string_view text) {
     if (text.find_first_of(kMarkup) == std::string_view::npos) return std::string(text);
     return withEntities(text, kMarkup);
+}
+
+std::string elementText(std::string_view text, CodeMode mode) {
+    return keptFromHalfWidthPass(elementText(text), mode);
 }
 
 }  // namespace tarvel

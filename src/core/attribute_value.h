@@ -2,6 +2,8 @@
 // reader, and element text written as data.
 #pragma once
 
+#include "core/code_mode.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,9 +18,32 @@ std::string attributeValue(std::string_view value);
 // A field " key=value" with its value written as attributeValue does; a
 // field without "=" as it is.
 std::string attributeField(std::string_view field);
-// The reader's side: a quoted value's text, the entities decoded; a bare
-// value as it stands.
+// The reader's side: a quoted value's text, the entities and decimal
+// character references decoded; a bare value as it stands.
 std::string attributeValueText(std::string_view written);
+
+// Chinese page code reaches the browser through the translator, whose
+// half-width pass makes full-width forms, the full-width blank and curly
+// double quotes ASCII after the value was written: in Chinese mode such
+// characters go as character references ("&#65310;" for "＞"), so the browser
+// shows them as typed. English mode writes the text as it is.
+std::string keptFromHalfWidthPass(std::string_view text, CodeMode mode);
+// attributeValue for a page of the mode: in Chinese mode a value holding such
+// a character is quoted too, with the characters as references.
+std::string attributeValue(std::string_view value, CodeMode mode);
+std::string attributeField(std::string_view field, CodeMode mode);
+
+// A link target as typed (a web address, a page beside this one) between the
+// quotes of an href: '"', '<', '>', blanks and control bytes as %XX, so the
+// target stays one value; everything else, '%' escapes included, as typed.
+std::string linkAttributeValue(std::string_view link);
+// A chosen file's path as the path of its URL: every byte of the name's UTF-8
+// form outside the unreserved characters (A-Z a-z 0-9 - . _ ~) and '/' as %XX,
+// so '#', '?', '%', blanks, quotes and non-ASCII names name the file itself
+// and a folder's name reads as no keyword to the translator. A value that is
+// already a web address (a scheme and "//") is written as a link, a new
+// player's "媒体地址" as it is.
+std::string urlPathValue(std::string_view path);
 
 // Where a value written from `from` on ends: past its closing quote when it
 // opens with '"'; otherwise, or when the quote is never closed, npos, and the
@@ -32,5 +57,7 @@ size_t findOutsideQuotes(std::string_view line, std::string_view key, size_t fro
 // entities, so it shows as typed and cannot end its element; a text without
 // them as it is.
 std::string elementText(std::string_view text);
+// The same, kept from the half-width pass in Chinese mode.
+std::string elementText(std::string_view text, CodeMode mode);
 
 }  // namespace tarvel

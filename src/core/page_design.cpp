@@ -1,6 +1,7 @@
 // Pieces of the page design that several code writers read alike.
 #include "core/page_design.h"
 
+#include "core/attribute_value.h"
 #include "core/design_line.h"
 #include "core/field_escape.h"
 #include "platform/text.h"
@@ -12,7 +13,7 @@ std::string pageBackgroundColourAttribute(std::string_view colourText) {
 }
 
 std::string pageBackgroundImageAttribute(std::string_view path) {
-    return gb(" 背景图片=") + '"' + pathAttributeValue(path) + '"';
+    return gb(" 背景图片=") + '"' + urlPathValue(path) + '"';
 }
 
 std::string joinComboItems(const std::vector<std::string>& items) {

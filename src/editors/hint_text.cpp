@@ -1,6 +1,7 @@
 // Text steps shared by the hint handlers.
 #include "editors/hint_text.h"
 
+#include "core/attribute_value.h"
 #include "platform/text.h"
 
 namespace tarvel {
@@ -29,7 +30,7 @@ std::string afterLast(const std::string& s, char c) {
 }
 
 std::string quotedPath(const std::string& path) {
-    return "\"" + pathAttributeValue(path) + "\"";
+    return "\"" + urlPathValue(path) + "\"";
 }
 
 }  // namespace tarvel

@@ -14,7 +14,7 @@ std::string trimBlanks(const std::string& s);
 // The text after the last c; all of s when it holds none.
 std::string afterLast(const std::string& s, char c);
 
-// A file path in double quotes; a quote inside it would end the value early.
+// A chosen file's path in double quotes, as its URL path.
 std::string quotedPath(const std::string& path);
 
 }  // namespace tarvel

@@ -134,6 +134,26 @@ int straightQuoteOf(unsigned a, unsigned b) {
     return a == 0xA1 && (b == 0xB0 || b == 0xB1) ? static_cast<int>('"') : -1;
 }
 
+int halfWidthPassOf(unsigned a, unsigned b) {
+    const int quote = straightQuoteOf(a, b);
+    return quote >= 0 ? quote : halfWidthOf(a, b);
+}
+
+// The Unicode code point of one UTF-8 character.
+char32_t codePointOf(std::string_view utf8) {
+    if (utf8.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length && i < static_cast<int>(utf8.size()); ++i) c = (c << 6) | (utf8[i] & 0x3F);
+    return c;
+}
+
+std::string characterReferenceOf(unsigned a, unsigned b) {
+    const char gbChar[] = {static_cast<char>(a), static_cast<char>(b)};
+    return "&#" + std::to_string(static_cast<uint32_t>(codePointOf(gbToUtf8(std::string_view(gbChar, 2))))) + ";";
+}
+
 }  // namespace
 
 std::string toHalfWidth(std::string_view s) { return replaceTwoByteChars(s, halfWidthOf); }
@@ -142,10 +162,32 @@ std::string straightenQuotes(std::string_view s) { return replaceTwoByteChars(s,
 
 std::string straightenQuotesToHalfWidth(std::string_view s) {
     // A straightened quote is ASCII, so the half-width pass would keep it.
-    return replaceTwoByteChars(s, [](unsigned a, unsigned b) {
-        const int quote = straightQuoteOf(a, b);
-        return quote >= 0 ? quote : halfWidthOf(a, b);
-    });
+    return replaceTwoByteChars(s, halfWidthPassOf);
+}
+
+bool holdsHalfWidthPassCharacter(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const int len = gbCharLength(s, i);
+        if (len == 2 && halfWidthPassOf(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1])) >= 0)
+            return true;
+        i += len;
+    }
+    return false;
+}
+
+std::string halfWidthPassCharactersAsReferences(std::string_view s) {
+    if (!holdsHalfWidthPassCharacter(s)) return std::string(s);
+    std::string out;
+    out.reserve(s.size() + 16);
+    for (size_t i = 0; i < s.size();) {
+        const int len = gbCharLength(s, i);
+        const auto a = static_cast<unsigned char>(s[i]);
+        const auto b = len == 2 ? static_cast<unsigned char>(s[i + 1]) : 0u;
+        if (len == 2 && halfWidthPassOf(a, b) >= 0) out += characterReferenceOf(a, b);
+        else out.append(s.substr(i, static_cast<size_t>(len)));
+        i += static_cast<size_t>(len);
+    }
+    return out;
 }
 
 std::string lfToCrlf(std::string_view text) {
@@ -279,19 +321,6 @@ int leadingNumberClamped(std::string_view text) {
         if (n > 2147483647LL) n = 2147483647LL;
     }
     return static_cast<int>(negative ? -n : n);
-}
-
-std::string pathAttributeValue(std::string_view path) {
-    std::string out;
-    out.reserve(path.size());
-    for (const char c : path) {
-        if (c == '%') out += "%25";
-        else if (c == '"') out += "%22";
-        else if (c == '<') out += "%3C";
-        else if (c == '>') out += "%3E";
-        else out += c;
-    }
-    return out;
 }
 
 std::vector<std::string> gbAll(std::initializer_list<const char*> utf8) {

@@ -68,6 +68,12 @@ std::string toHalfWidth(std::string_view gb);
 std::string straightenQuotes(std::string_view gb);
 // Both in one pass: toHalfWidth(straightenQuotes(gb)).
 std::string straightenQuotesToHalfWidth(std::string_view gb);
+// Whether straightenQuotesToHalfWidth would change the text.
+bool holdsHalfWidthPassCharacter(std::string_view gb);
+// Each character straightenQuotesToHalfWidth would change as its decimal
+// character reference ("&#12288;" for the full-width blank), which the pass
+// leaves alone and a browser shows as the character.
+std::string halfWidthPassCharactersAsReferences(std::string_view gb);
 
 // ASCII letters in lower case; multi-byte characters, whose trail bytes may
 // look like letters, stay as they are. For names matched without case.
@@ -96,11 +102,6 @@ bool holdsNameNotFollowedByDigit(std::string_view line, std::string_view name);
 long long leadingNumberWrapped(std::string_view text);
 // The same after blanks only, clamped to the int range instead of wrapping.
 int leadingNumberClamped(std::string_view text);
-
-// A file path as a page attribute value: '%', '"', '<' and '>' written as
-// %25, %22, %3C and %3E, so a chosen file name cannot end the value or the
-// tag, and one holding "%41" is not read as another file's.
-std::string pathAttributeValue(std::string_view path);
 
 // GB2312 texts of UTF-8 literals: gbAll({"<表格 ", "<TABLE "}).
 std::vector<std::string> gbAll(std::initializer_list<const char*> utf8);

@@ -1,6 +1,7 @@
 // The grid's property keys: geometry for every kind, then each kind's rows.
 #include "properties/grid_property_keys.h"
 
+#include "core/attribute_value.h"
 #include "platform/text.h"
 #include "properties/panel_edit.h"
 
@@ -8,6 +9,8 @@ namespace tarvel {
 namespace {
 
 using K = ComponentKind;
+constexpr GridValueForm kLink = GridValueForm::Link;
+constexpr GridValueForm kPath = GridValueForm::Path;
 
 // Picture boxes, players and tables keep their size on the inner tag.
 bool sizeOnTag(K kind) { return kind == K::PictureBox || kind == K::Player || kind == K::Table; }
@@ -22,19 +25,19 @@ std::vector<GridPropertyKey> geometryKeys(K kind) {
 
 std::vector<GridPropertyKey> kindKeys(K kind) {
     switch (kind) {
-    case K::Label: return {{6, "标题", "标题=", "标题="}, {8, "超链接", "超链接=", "href="}};
+    case K::Label: return {{6, "标题", "标题=", "标题="}, {8, "超链接", "超链接=", "href=", kLink}};
     case K::Button: return {{6, "标题", "值=", "value="}};
     case K::EditBox: return {{8, "行数", "行数=", "rows="}, {9, "列数", "列数=", "cols="}};
     case K::PictureBox:
-        return {{7, "说明", "说明=", "alt="}, {8, "路径", "路径=", "src=", true}, {9, "超链接", "超链接=", "href=", true}};
+        return {{7, "说明", "说明=", "alt="}, {8, "路径", "路径=", "src=", kPath}, {9, "超链接", "超链接=", "href=", kLink}};
     case K::ComboBox: return {{8, "标题", "标题=", "value="}};
     case K::Player:
-        return {{7, "路径", "路径=", "src=", true}, {8, "开始时间", "开始时间=", "starttime="},
+        return {{7, "路径", "路径=", "src=", kPath}, {8, "开始时间", "开始时间=", "starttime="},
                 {9, "音量", "音量=", "volume="},
-                {10, "风格", "风格=", "controls=", false, PanelEditor::StyleCombo},
-                {11, "自动播放", "自动播放=", "autostart=", false, PanelEditor::AutoPlayCombo},
-                {12, "循环播放", "循环播放=", "loop=", false, PanelEditor::LoopCombo},
-                {13, "隐藏画面", "隐藏画面=", "hidden=", false, PanelEditor::HideVideoCombo}};
+                {10, "风格", "风格=", "controls=", {}, PanelEditor::StyleCombo},
+                {11, "自动播放", "自动播放=", "autostart=", {}, PanelEditor::AutoPlayCombo},
+                {12, "循环播放", "循环播放=", "loop=", {}, PanelEditor::LoopCombo},
+                {13, "隐藏画面", "隐藏画面=", "hidden=", {}, PanelEditor::HideVideoCombo}};
     case K::Table:
         return {{10, "边框", "边框=", "border="},          {11, "间距", "间距=", "cellspacing="},
                 {12, "距离", "距离=", "framespacing="},    {13, "边框颜色", "边框颜色=", "bordercolor="},
@@ -64,7 +67,12 @@ std::optional<std::string> gridPropertyText(ComponentKind kind, CodeMode mode, s
         if (k.mappedAs)
             if (const PanelEdit* edit = panelEdit(*k.mappedAs)) return panelPropertyText(*edit, mode, value);
         const std::string key = gb(mode == CodeMode::Chinese ? k.chineseUtf8 : k.englishUtf8);
-        return k.quoted ? key + '"' + pathAttributeValue(value) + '"' : key + value;
+        switch (k.form) {
+        case GridValueForm::Link: return key + '"' + linkAttributeValue(value) + '"';
+        case GridValueForm::Path: return key + '"' + urlPathValue(value) + '"';
+        case GridValueForm::AsTyped: break;
+        }
+        return key + value;
     }
     return std::nullopt;
 }

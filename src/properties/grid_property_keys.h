@@ -13,12 +13,16 @@
 
 namespace tarvel {
 
+// How a row's value stands in the property text: as typed, or between
+// double quotes as a link target or as a chosen file's URL path.
+enum class GridValueForm { AsTyped, Link, Path };
+
 struct GridPropertyKey {
     int row;
     const char* nameUtf8;     // column 0 of the row
     const char* chineseUtf8;  // key in Chinese mode
     const char* englishUtf8;  // key in English mode
-    bool quoted = false;      // the value goes between double quotes
+    GridValueForm form = GridValueForm::AsTyped;
     // The panel editor over the row: its value is mapped as that editor's is.
     std::optional<PanelEditor> mappedAs = std::nullopt;
 };

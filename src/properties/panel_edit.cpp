@@ -3,6 +3,7 @@
 #include "properties/panel_edit.h"
 
 #include "codegen/element_markup_english.h"
+#include "core/attribute_value.h"
 #include "core/globals.h"
 #include "core/page_design.h"
 #include "designer/designer_window.h"
@@ -193,7 +194,7 @@ std::optional<std::string> panelPropertyText(const PanelEdit& edit, CodeMode mod
     case M::PlayerStyle: return english ? styleText(value) : std::optional<std::string>(key + value);
     case M::None: break;
     }
-    return edit.value == V::PathRow ? key + '"' + pathAttributeValue(value) + '"' : key + value;
+    return edit.value == V::PathRow ? key + '"' + urlPathValue(value) + '"' : key + value;
 }
 
 void onPanelEditorChanged(PanelEditor which) {

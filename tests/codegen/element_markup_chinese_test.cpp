@@ -159,6 +159,33 @@ const Case kCases[] = {
      "<定义元素 身份=表格1>\n<表格  宽度=300  高度=100  边框=1   间距=1  距离=1  边框颜色=#000000  左上颜色=#000000  "
      "右下颜色=#000000  背景颜色=#FFFFFF >\n<表格行><表格列>&lt;/表格&gt;</表格列><表格列>&lt;b&gt;</表格列></表格行>\n"
      "</表格>\n</定义元素>\n"},
+    {"label link holding a quote is one attribute", K::Label,
+     component(labelLine("标签1", "标签1", "x.html\" onclick=\"alert(1)")), "",
+     "<定义元素 身份=标签1>\n<链接 超链接=\"x.html%22%20onclick=%22alert(1)\">\n标签1\n</链接>\n</定义元素>\n"},
+    // The half-width pass of the translator would make these ASCII after the value was written.
+    {"full-width caption kept from the half-width pass", K::Button,
+     component(buttonLine("按钮1", "“登　录”＞", "普通按钮")), "",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"&#8220;登&#12288;录&#8221;&#65310;\" "
+     "样式=宽度:80px;高度:30px; >\n</定义元素>\n"},
+    {"full-width label caption kept, its markup too", K::Label, component(labelLine("标签1", "<b>下一页＞</b>　", "XXX")),
+     "", "<定义元素 身份=标签1>\n<b>下一页&#65310;</b>&#12288;\n</定义元素>\n"},
+    {"full-width items kept", K::ComboBox, withBlock(comboLine("组合框1", "城　市"), comboBlock("组合框1", "＜北京＞|")),
+     "",
+     "<定义元素 身份=组合框1>\n<组合框 名称=\"城&#12288;市\" 样式=宽度:100px;高度:20px; >\n"
+     "<选项  值=\"城&#12288;市\" >\n&#65308;北京&#65310;\n</组合框>\n</定义元素>\n"},
+    {"picture path and link as URLs, a full-width description kept", K::PictureBox,
+     component(designLine("图片框1", {{"左边", "250"}, {"上边", "60"}, {"宽度", "120"}, {"高度", "80"}, {"可视", "真"},
+                                      {"说明", "登　录"}, {"路径", "/图片/照片#1.png"}, {"网页地址", "a\"b.html"}})),
+     "",
+     "<定义元素 身份=图片框1>\n<链接 超链接=\"a%22b.html\">\n<图片  宽度=120   高度=80  说明=\"登&#12288;录\"  "
+     "路径=\"/%E5%9B%BE%E7%89%87/%E7%85%A7%E7%89%87%231.png\" >\n</图片>\n</链接>\n</定义元素>\n"},
+    {"player path as a URL path", K::Player,
+     component(designLine("播放器1", {{"左边", "300"}, {"上边", "200"}, {"宽度", "200"}, {"高度", "50"}, {"可视", "真"},
+                                      {"路径", "/视频/a?b c.avi"}, {"开始时间", "1"}, {"音量", "20"}, {"风格", "正常面板"},
+                                      {"自动播放", "真"}, {"循环播放", "假"}, {"隐藏画面", "假"}})),
+     "",
+     "<定义元素 身份=播放器1>\n<多媒体   宽度=200   高度=50  路径=\"/%E8%A7%86%E9%A2%91/a%3Fb%20c.avi\"  开始时间=1   "
+     "音量=20  风格=正常面板  自动播放=真  循环播放=假  隐藏画面=假 >\n</多媒体>\n</定义元素>\n"},
     {"rect bar is empty, never has events", K::RectBar, component(rectBarLine("矩形条1", "#FFFFFF")), "",
      "<定义元素 身份=矩形条1>\n</定义元素>\n"},
 };

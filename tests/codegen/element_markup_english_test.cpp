@@ -97,7 +97,7 @@ std::vector<Case> cases() {
          "<DIV id=图片框1>\n<IMG  width=100  height=100  alt=XXX  src=\"XXX\" >\n</IMG>\n</DIV>\n"},
         {"picture box with link and events", pictureBoxElementEnglish,
          pictureBox("图片框1", "a b", "c:/p q.png", "", {0, 0, 100, 100}),
-         "<DIV id=图片框1>\n<A href=\"\">\n<IMG  width=100  height=100  alt=\"a b\"  src=\"c:/p q.png\" "
+         "<DIV id=图片框1>\n<A href=\"\">\n<IMG  width=100  height=100  alt=\"a b\"  src=\"c%3A/p%20q.png\" "
          "onclick=\"X()\"; >\n</IMG>\n</A>\n</DIV>\n",
          kClick},
         {"player new", playerElementEnglish, player("播放器1", "正常面板", "真", {0, 0, 32, 24}),
@@ -126,6 +126,19 @@ std::vector<Case> cases() {
          "style=width:75px;height:25px; >\n</DIV>\n"},
         {"edit box value with a blank", editBoxElementEnglish, editBox("编辑框1", "单行输入", "Log in"),
          "<DIV id=编辑框1>\n<INPUT type=Text value=\"Log in\" style=width:100px;height:24px; >\n</DIV>\n"},
+        {"label link holding a quote is one attribute", labelElementEnglish,
+         label("标签1", "标签1", "x.html\" onclick=\"alert(1)"),
+         "<DIV id=标签1>\n<A href=\"x.html%22%20onclick=%22alert(1)\">\n标签1\n</A>\n</DIV>\n"},
+        {"picture path and link as URLs, a full-width description as typed", pictureBoxElementEnglish,
+         pictureBox("图片框1", "登　录", "/图片/照片#1.png", "a\"b.html?c=1#d", {0, 0, 100, 100}),
+         "<DIV id=图片框1>\n<A href=\"a%22b.html?c=1#d\">\n<IMG  width=100  height=100  alt=登　录  "
+         "src=\"/%E5%9B%BE%E7%89%87/%E7%85%A7%E7%89%87%231.png\" >\n</IMG>\n</A>\n</DIV>\n"},
+        {"player path as a URL path", playerElementEnglish,
+         player("播放器1", "正常面板", "真", {0, 0, 32, 24}, "/视频/a?b c.avi"),
+         "<DIV id=播放器1>\n<EMBED  width=32  height=24  src=\"/%E8%A7%86%E9%A2%91/a%3Fb%20c.avi\"  starttime=1   "
+         "volume=20 controls=console autostart=true loop=false hidden=false >\n</EMBED>\n</DIV>\n"},
+        {"full-width caption as typed", buttonElementEnglish, button("按钮1", "“登　录”＞", "普通按钮", kButton),
+         "<DIV id=按钮1>\n<INPUT type=Button  value=“登　录”＞ style=width:75px;height:25px; >\n</DIV>\n"},
         {"font face with blanks", kTextBlock, textBlock("文本框1", "a", "#000000", {}, "Times New Roman"),
          "<DIV id=文本框1>\n<FONT  color=#000000  face=\"Times New Roman\" size=默认 >\na<BR>\n</FONT>\n</DIV>\n"},
         {"combo title with a blank, items that would end the list", comboBoxElementEnglish,

@@ -104,9 +104,9 @@ inline ComponentDesign pictureBox(const std::string& name, const std::string& al
 }
 
 inline ComponentDesign player(const std::string& name, const std::string& style, const std::string& autoPlay = "真",
-                              Geometry g = {}) {
+                              Geometry g = {}, const std::string& src = "媒体地址") {
     Fields f = join({{"句柄", "7"}}, geometry(g));
-    f = join(f, {{"可视", "真"}, {"src", "媒体地址"}, {"starttime", "1"}, {"volume", "20"}, {"controls", style}});
+    f = join(f, {{"可视", "真"}, {"src", src}, {"starttime", "1"}, {"volume", "20"}, {"controls", style}});
     return fromLine(designLine(name, join(f, {{"autostart", autoPlay}, {"loop", "假"}, {"hidden", "假"}})));
 }
 

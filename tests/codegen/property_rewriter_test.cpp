@@ -59,6 +59,11 @@ const Case kCases[] = {
     {"label first link", K::Label, cn, "标签1", "超链接=a.html",
      "<定义元素 身份=标签1>\n标签1\n</定义元素>\n",
      "<定义元素 身份=标签1>\n<链接 超链接=\"a.html\">\n标签1\n</链接>\n</定义元素>\n", {{8, "a.html"}}},
+    // The grid hands the link over as a quoted link value; the cell holds it as typed.
+    {"label first link holding a quote", K::Label, en, "标签1", "href=\"x.html%22%20onclick=%22alert(1)\"",
+     "<DIV id=标签1>\n标签1\n</DIV>\n",
+     "<DIV id=标签1>\n<A href=\"x.html%22%20onclick=%22alert(1)\">\n标签1\n</A>\n</DIV>\n",
+     {{8, "x.html\" onclick=\"alert(1)"}}},
     {"label second link", K::Label, cn, "标签1", "超链接=b.html",
      "<定义元素 身份=标签1>\n<链接 超链接=\"a.html\">\n标签1\n</链接>\n</定义元素>\n",
      "<定义元素 身份=标签1>\n<链接 超链接=\"b.html\">\n标签1\n</链接>\n</定义元素>\n", {{8, "b.html"}}},
@@ -90,6 +95,11 @@ const Case kCases[] = {
      "<定义元素 身份=标签12>\n标签12\n</定义元素>\n<定义元素 身份=标签1>\n标签1\n</定义元素>\n",
      "<定义元素 身份=标签12>\n标签12\n</定义元素>\n<定义元素 身份=标签1>\n新\n</定义元素>\n"},
     {"label visibility", K::Label, cn, "标签1", "可视=真", "<定义元素 身份=标签1>\n标签1\n</定义元素>\n", nullptr},
+    // Chinese pages pass the translator's half-width pass; English ones keep what was typed.
+    {"full-width label caption kept from the half-width pass", K::Label, cn, "标签1", "标题=下一页＞　",
+     "<定义元素 身份=标签1>\n标签1\n</定义元素>\n", "<定义元素 身份=标签1>\n下一页&#65310;&#12288;\n</定义元素>\n"},
+    {"full-width label caption in english", K::Label, en, "标签1", "标题=下一页＞　", "<DIV id=标签1>\n标签1\n</DIV>\n",
+     "<DIV id=标签1>\n下一页＞　\n</DIV>\n"},
 
     // Blocks the user typed that mention the name are never the component's.
     {"label caption beside a block titled with its name", K::Label, cn, "标签1", "标题=新",
@@ -149,6 +159,17 @@ const Case kCases[] = {
     {"button left leaves the element", K::Button, cn, "按钮1", "左边:30",
      "#按钮1 {\n左边:10px; 上边:20px;\n }\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=左边:1px >\n</定义元素>\n",
      "#按钮1 {\n左边:30px; 上边:20px;\n }\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=左边:1px >\n</定义元素>\n"},
+    {"full-width button caption kept from the half-width pass", K::Button, cn, "按钮1", "值=“登　录”＞",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=按钮1 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"&#8220;登&#12288;录&#8221;&#65310;\" 样式=宽度:80px;高度:24px; >\n"
+     "</定义元素>\n"},
+    {"full-width button caption in english", K::Button, en, "按钮1", "value=“登　录”＞",
+     "<DIV id=按钮1>\n<INPUT type=Button  value=按钮1 style=width:80px;height:24px; >\n</DIV>\n",
+     "<DIV id=按钮1>\n<INPUT type=Button  value=“登　录”＞ style=width:80px;height:24px; >\n</DIV>\n"},
+    {"submit keeps a full-width caption", K::Button, cn, "按钮1", "提交按钮",
+     "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=按钮1 样式=宽度:80px;高度:24px; >\n</定义元素>\n",
+     "<定义元素 身份=按钮1>\n<表单 名称=xxx 提交地址=xxx 方式=post > \n"
+     "<输入域 类型=提交按钮 值=\"登&#12288;录\" 样式=宽度:80px;高度:24px; >\n</定义元素>\n", {{6, "登　录"}}},
     {"button chinese caption key", K::Button, cn, "按钮1", "标题=确定",
      "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=按钮1 样式=宽度:80px;高度:24px; >\n</定义元素>\n", nullptr},
 

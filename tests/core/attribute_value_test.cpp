@@ -60,6 +60,73 @@ TEST(AttributeValue, KeysInsideQuotedValuesAreNotFound) {
     EXPECT_EQ(findOutsideQuotes("v=\"open w=1", "w="), 8u) << "an unclosed quote hides nothing";
 }
 
+// In Chinese mode the translator's half-width pass runs over the written page:
+// a value it would change is quoted, the characters as references; English
+// pages are not translated and keep the characters.
+TEST(AttributeValue, ChineseModeKeepsFullWidthCharactersFromTheHalfWidthPass) {
+    struct Case {
+        const char* value;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"登　录", "\"登&#12288;录\"", "登　录"},
+        {"下一页＞", "\"下一页&#65310;\"", "下一页＞"},
+        {"“登 录”", "\"&#8220;登 录&#8221;\"", "\"“登 录”\""},
+        {"Ａ&\"　", "\"&#65313;&amp;&quot;&#12288;\"", "\"Ａ&amp;&quot;　\""},
+        {"确定", "确定", "确定"},
+        {"确 定", "\"确 定\"", "\"确 定\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string value = gb(c.value);
+        const std::string chinese = attributeValue(value, CodeMode::Chinese);
+        EXPECT_EQ(chinese, gb(c.chinese));
+        EXPECT_EQ(attributeValue(value, CodeMode::English), gb(c.english));
+        EXPECT_EQ(attributeValueText(chinese), value) << "read back whole";
+        EXPECT_EQ(straightenQuotesToHalfWidth(chinese), chinese) << "the pass changes nothing";
+    }
+    EXPECT_EQ(attributeField(gb(" 说明=登　录"), CodeMode::Chinese), gb(" 说明=\"登&#12288;录\""));
+    EXPECT_EQ(attributeValueText("\"&amp;#65;\""), "&#65;") << "a typed reference stays typed";
+    EXPECT_EQ(elementText(gb("＜北京＞"), CodeMode::Chinese), "&#65308;" + gb("北京") + "&#65310;");
+    EXPECT_EQ(elementText(gb("＜北京＞"), CodeMode::English), gb("＜北京＞"));
+    EXPECT_EQ(keptFromHalfWidthPass(gb("<b>登　录</b>"), CodeMode::Chinese), gb("<b>登&#12288;录</b>"));
+}
+
+// A link stays one attribute value and otherwise as typed.
+TEST(AttributeValue, LinkValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"x.html\" onclick=\"alert(1)", "x.html%22%20onclick=%22alert(1)"},
+        {"http://a.com/b?c=1&d=%E4#top", "http://a.com/b?c=1&d=%E4#top"},
+        {"<a>\t", "%3Ca%3E%09"},
+        {"页面.html", "页面.html"},
+        {"XXX", "XXX"},
+    };
+    for (const auto& [link, expected] : cases) EXPECT_EQ(linkAttributeValue(gb(link)), gb(expected)) << link;
+}
+
+// A chosen file's path names that file: its UTF-8 bytes, all but the
+// unreserved characters and '/' percent-encoded.
+TEST(AttributeValue, UrlPathValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/u/pics/a-b_c.d~1.png", "/home/u/pics/a-b_c.d~1.png"},
+        {"/a b/c.png", "/a%20b/c.png"},
+        {"照片#1.png", "%E7%85%A7%E7%89%87%231.png"},
+        {"a?b.png", "a%3Fb.png"},
+        {"a%41b.png", "a%2541b.png"},
+        {"/图片/视频.avi", "/%E5%9B%BE%E7%89%87/%E8%A7%86%E9%A2%91.avi"},
+        {"x\" onerror=\"alert(1)<b>.png", "x%22%20onerror%3D%22alert%281%29%3Cb%3E.png"},
+        {"it's&a:b;c.png", "it%27s%26a%3Ab%3Bc.png"},
+        {"C:\\pic.png", "C%3A%5Cpic.png"},
+        {"http://example.com/a b.png?x=1#f", "http://example.com/a%20b.png?x=1#f"},
+        {"XXX", "XXX"},
+        {"媒体地址", "媒体地址"},
+        {"", ""},
+    };
+    for (const auto& [path, expected] : cases) EXPECT_EQ(urlPathValue(gb(path)), gb(expected)) << path;
+    EXPECT_EQ(urlPathValue(gb("媒体地址.avi")), "%E5%AA%92%E4%BD%93%E5%9C%B0%E5%9D%80.avi");
+}
+
 TEST(AttributeValue, ElementText) {
     EXPECT_EQ(elementText(gb("北京")), gb("北京"));
     EXPECT_EQ(elementText("a \"b\" 'c'"), "a \"b\" 'c'");

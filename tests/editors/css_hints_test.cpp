@@ -115,7 +115,7 @@ TEST_F(CssHints, ColonAfterAPathPropertyInsertsTheQuotedPath) {
     QTest::keyClicks(&e, ":");
     ASSERT_EQ(dialogs->files.size(), 1u);
     EXPECT_EQ(dialogs->files[0].title, gb("请选择：您要添加的媒体文件！"));
-    EXPECT_EQ(e.utf8Text(), "宽度:1px;背景图片:\"/图片/a%22b.png\";");
+    EXPECT_EQ(e.utf8Text(), "宽度:1px;背景图片:\"/%E5%9B%BE%E7%89%87/a%22b.png\";");
 }
 
 TEST_F(CssHints, CancelledPathDialogInsertsNothingAndAnIndentedWordAsksNoFile) {

@@ -315,7 +315,7 @@ TEST_F(HtmlHintsInEditor, EqualsAfterAPathAttributeInsertsTheChosenFileInQuotes)
     dialogs->expectFile(gb("/图/a\"b.png"));
     start("<背景声音 路径|>");
     type("=");
-    EXPECT_EQ(text(), "<背景声音 路径=\"/图/a%22b.png\">");
+    EXPECT_EQ(text(), "<背景声音 路径=\"/%E5%9B%BE/a%22b.png\">");
     ASSERT_EQ(dialogs->files.size(), 1u);
     EXPECT_EQ(gbToUtf8(dialogs->files[0].title), "请选择：您要添加的媒体文件！");
     EXPECT_TRUE(dialogs->files[0].filter.empty());

@@ -4,6 +4,7 @@
 #include "livecode/preview.h"
 
 #include "app/main_window.h"
+#include "core/attribute_value.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
@@ -15,6 +16,7 @@
 #include "platform/text.h"
 #include "platform/web_view.h"
 #include "support/main_window_fixture.h"
+#include "support/shown_page.h"
 #include "translate/translator.h"
 
 #include <QCheckBox>
@@ -76,18 +78,6 @@ protected:
             gb("按钮1|") + std::to_string(handleOf(w)) + "|" + gb("按钮|10|20|80|30|") + gb(caption) + gb("|真|普通按钮"));
     }
     std::optional<std::string> page() const { return readFileBytes(previewPagePath()); }
-    // What the page's script expression gives, as JSON, once it is no longer
-    // the empty text (the page is still loading its parts); empty on a time-out.
-    static QString answerOf(QWebEngineView& view, const char* expression) {
-        QString json;
-        const auto ask = [&] {
-            json.clear();
-            view.page()->runJavaScript(QStringLiteral("JSON.stringify(%1)").arg(QString::fromUtf8(expression)),
-                                       [&](const QVariant& v) { json = v.toString(); });
-            return QTest::qWaitFor([&] { return !json.isEmpty(); }, 5000) && json != "\"\"";
-        };
-        return QTest::qWaitFor(ask, 15000) ? json : QString();
-    }
     int informationPage() { return window().信息提示高级选择夹->currentIndex(); }
 
     DesignerWindow* designer = nullptr;
@@ -263,7 +253,8 @@ TEST_F(LivePreview, APageInTheEditorReadsNothingBesideThePreviewFolderAndReaches
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     writePreviewPage();
     ASSERT_TRUE(loaded.wait(30000));
-    EXPECT_EQ(answerOf(*view, "'beside' in r && 'web' in r ? [r.beside, r.web, own.naturalWidth] : ''"),
+    EXPECT_EQ(test::shownPageAnswer(*view,
+                                    "'beside' in r && 'web' in r ? [r.beside, r.web, own.naturalWidth] : ''"),
               "[\"refused\",\"refused\",6]");
     EXPECT_EQ(connections, 0);
 }
@@ -280,13 +271,14 @@ TEST_F(LivePreview, APictureChosenOutsideThePreviewFolderShowsAndAnotherTypedBes
     const std::string chosen = runPath(gb("图片/选的.png")), other = runPath(gb("图片/别的.png"));
     globals().kind(ComponentKind::PictureBox).records = {gb("图片框1|11|0|0|32|24|真|风景|") + chosen + "|XXX"};
     EXPECT_EQ(designChosenFiles(), std::vector<std::string>{chosen});
-    editor->setGbText("<html><body><img id=chosen src=\"" + pathAttributeValue(chosen) + "\"><img id=typed src=\"" +
-                      pathAttributeValue(other) + "\"></body></html>");
+    editor->setGbText("<html><body><img id=chosen src=\"" + urlPathValue(chosen) + "\"><img id=typed src=\"" +
+                      urlPathValue(other) + "\"></body></html>");
     QWebEngineView* view = window().实时运行网页_超文本浏览框();
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     writePreviewPage();
     ASSERT_TRUE(loaded.wait(30000));
-    EXPECT_EQ(answerOf(*view, "chosen.complete && typed.complete ? [chosen.naturalWidth, typed.naturalWidth] : ''"),
+    EXPECT_EQ(test::shownPageAnswer(
+                  *view, "chosen.complete && typed.complete ? [chosen.naturalWidth, typed.naturalWidth] : ''"),
               "[6,0]");
 }
 

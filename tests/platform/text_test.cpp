@@ -59,17 +59,25 @@ TEST(Text, CharLength) {
     EXPECT_EQ(gbCharLength(s, 3), 4);
 }
 
-TEST(Text, PathAttributeValue) {
+// The characters the translator's half-width pass turns into ASCII, and only
+// those, become references that the pass keeps and the browser decodes.
+TEST(Text, HalfWidthPassCharactersAsReferences) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/a b/c.png", "/a b/c.png"},
-        {"x\" onerror=\"alert(1).png", "x%22 onerror=%22alert(1).png"},
-        {"<script>.png", "%3Cscript%3E.png"},
-        {"a%41b.png", "a%2541b.png"},
-        {"100%.png", "100%25.png"},
+        {"登　录", "登&#12288;录"},
+        {"下一页＞", "下一页&#65310;"},
+        {"“登 录”", "&#8220;登 录&#8221;"},
+        {"ａ＝１；", "&#65345;&#65309;&#65297;&#65307;"},
+        {"确定 <a>", "确定 <a>"},
+        {"‘单’、，。", "‘单’、&#65292;。"},
         {"", ""},
     };
-    for (const auto& [path, expected] : cases) EXPECT_EQ(pathAttributeValue(gb(path)), gb(expected)) << path;
-    EXPECT_EQ(pathAttributeValue(gb("图片\"1.png")), gb("图片%221.png"));
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        const std::string written = halfWidthPassCharactersAsReferences(gb(text));
+        EXPECT_EQ(written, gb(expected));
+        EXPECT_EQ(straightenQuotesToHalfWidth(written), written) << "the pass leaves the written text alone";
+        EXPECT_EQ(holdsHalfWidthPassCharacter(gb(text)), written != gb(text));
+    }
 }
 
 TEST(Text, EveryLineEndBecomesCrlf) {

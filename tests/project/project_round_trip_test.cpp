@@ -267,7 +267,7 @@ TEST_F(RoundTrip, AReopenedPageBackgroundStaysInTheRegeneratedBody) {
     const std::string byHandColour = globals().pageBackgroundColourAttr;
     const std::string byHandImage = globals().pageBackgroundImageAttr;
     ASSERT_EQ(byHandColour, gb(" 背景颜色=#FF0000"));
-    ASSERT_EQ(byHandImage, gb(" 背景图片=\"") + picturePath + '"');
+    ASSERT_EQ(byHandImage, gb(" 背景图片=\"") + world->root() + "/my%20bg.png\"");
     setCaption0("bg.ZivHTML");
     trigger("保存.ZivHTML");
 
@@ -278,8 +278,8 @@ TEST_F(RoundTrip, AReopenedPageBackgroundStaysInTheRegeneratedBody) {
         std::string body;
     };
     const Row rows[] = {
-        {"bg.ZivHTML", false, true, gb("<内容 背景颜色=#FF0000 背景图片=\"") + picturePath + "\">\r\n"},
-        {"bg.ZivHTML", true, true, "<BODY bgcolor=#FF0000 background=\"" + picturePath + "\">\r\n"},
+        {"bg.ZivHTML", false, true, gb("<内容 背景颜色=#FF0000 背景图片=\"") + world->root() + "/my%20bg.png\">\r\n"},
+        {"bg.ZivHTML", true, true, "<BODY bgcolor=#FF0000 background=\"" + world->root() + "/my%20bg.png\">\r\n"},
         {"plain.ZivHTML", true, false, "<BODY>\r\n"},
         {"plain.ZivHTML", false, true, gb("<内容>\r\n")},
     };

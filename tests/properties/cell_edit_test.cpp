@@ -359,7 +359,7 @@ TEST_F(CellEdit, PageEditAppliesTheCanvasAndTheBackgroundAttributes) {
     EXPECT_EQ(designer->窗口画板->height(), 400);
     EXPECT_EQ(designer->caption().toStdString(), "我的页面2");
     EXPECT_EQ(gbToUtf8(globals().pageBackgroundColourAttr), " 背景颜色=#00FF00");
-    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"a b.jpg\"");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"a%20b.jpg\"");
     // The page takes the background as the panel's editors give it, so the
     // project file keeps it; a text naming no colour changes only the tag.
     EXPECT_EQ(designer->窗口画板->palette().color(QPalette::Window), QColor(0, 255, 0));
@@ -406,7 +406,7 @@ TEST(GridPropertyText, KeysPerKindAndMode) {
     EXPECT_EQ(text(K::Table, CodeMode::English, "宽度"), "width=90");
     EXPECT_EQ(text(K::Label, CodeMode::English, "宽度"), "width:90");
     EXPECT_EQ(text(K::PictureBox, CodeMode::English, "路径"), "src=\"\"");
-    EXPECT_EQ(text(K::Player, CodeMode::Chinese, "路径"), "路径=\"#112233\"");
+    EXPECT_EQ(text(K::Player, CodeMode::Chinese, "路径"), "路径=\"%23112233\"");
     EXPECT_EQ(text(K::RadioButton, CodeMode::Chinese, "标题"), "(none)");
     EXPECT_EQ(text(K::Table, CodeMode::Chinese, "行数"), "(none)");
     EXPECT_EQ(text(K::EditBox, CodeMode::English, "列数"), "cols=");

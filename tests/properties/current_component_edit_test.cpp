@@ -94,6 +94,43 @@ TEST_F(CurrentComponentEdit, ARightPressThenACaptionEditKeepsTheLabelsLink) {
     EXPECT_NE(code().find("新标题"), std::string::npos) << code();
 }
 
+// A link typed with quotes stays its link's one attribute when it is added,
+// replaced and regenerated, in both modes, for labels and picture boxes.
+TEST_F(CurrentComponentEdit, ALinkHoldingQuotesStaysOneAttribute) {
+    struct Case {
+        const char* name;
+        bool english;
+        K kind;
+        int row;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"label, Chinese", false, K::Label, 8, "超链接=\""},
+        {"picture box, Chinese", false, K::PictureBox, 9, "超链接=\""},
+        {"label, English", true, K::Label, 8, "href=\""},
+        {"picture box, English", true, K::PictureBox, 9, "href=\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().中文模式_选择框->setChecked(!c.english);
+        window().英文模式_选择框->setChecked(c.english);
+        editor->clear();
+        regeneratePageAndPreview();  // the page in the case's mode
+        draw(c.kind, 20, 20 + 40 * static_cast<int>(&c - cases));
+        edit(c.row, "a.html\" onclick=\"alert(1)");
+        EXPECT_NE(code().find(std::string(c.key) + "a.html%22%20onclick=%22alert(1)\">"), std::string::npos) << code();
+        edit(c.row, "b.html\" onmouseover=\"alert(2)");
+        EXPECT_NE(code().find(std::string(c.key) + "b.html%22%20onmouseover=%22alert(2)\">"), std::string::npos)
+            << code();
+        editor->clear();
+        regeneratePageAndPreview();
+        EXPECT_NE(code().find(std::string(c.key) + "b.html%22%20onmouseover=%22alert(2)\">"), std::string::npos)
+            << code();
+        EXPECT_EQ(code().find("onclick=\""), std::string::npos) << code();
+        EXPECT_EQ(code().find("onmouseover=\""), std::string::npos) << code();
+    }
+}
+
 // The bar's colour in the page, before and after moves typed into the grid,
 // whether the colour is the new bar's own or one picked on the panel.
 TEST_F(CurrentComponentEdit, ARectangleBarKeepsItsPageColourWhenMoved) {

@@ -166,7 +166,8 @@ TEST_F(PanelEdits, PicturePathWithBlanksAndACancelledDialog) {
     dialogs->expectFile(path);
     emit window().添加图片标签->leftPressed();
     EXPECT_EQ(cellText(*grid, 8, 1), path);
-    EXPECT_NE(editor->gbText().find(gb("路径=\"") + path + "\" >"), std::string::npos) << code();
+    EXPECT_NE(code().find("路径=\"" + gbToUtf8(world->root()) + "/my%20pics/a%20b.png\" >"), std::string::npos)
+        << code();
     EXPECT_NE(globals().kind(K::PictureBox).records.at(0).find("|" + path + "|"), std::string::npos);
     EXPECT_FALSE(qobject_cast<QLabel*>(controlWidget(globals().kind(K::PictureBox).current))->pixmap().isNull());
     const std::string firstRecord = record(K::PictureBox);
@@ -183,7 +184,8 @@ TEST_F(PanelEdits, AHostileFileNameCannotAddAnAttribute) {
     test::DialogScope dialogs;
     dialogs->expectFile(picture("pics/x\" onerror=\"alert(1)<b>.png"));
     emit window().添加图片标签->leftPressed();
-    EXPECT_NE(code().find("路径=\"" + root + "/pics/x%22 onerror=%22alert(1)%3Cb%3E.png\" >"), std::string::npos)
+    EXPECT_NE(code().find("路径=\"" + root + "/pics/x%22%20onerror%3D%22alert%281%29%3Cb%3E.png\" >"),
+              std::string::npos)
         << code();
     EXPECT_EQ(code().find("onerror=\""), std::string::npos) << code();
     // The stored path is the file's own, so the file can still be read.
@@ -330,7 +332,7 @@ TEST_F(PanelEdits, PageBackgroundPicture) {
     dialogs->expectFile(path);
     emit window().添加背景标签->leftPressed();
     EXPECT_EQ(cellText(*grid, 9, 1), path);
-    EXPECT_EQ(globals().pageBackgroundImageAttr, gb(" 背景图片=\"") + path + "\"");
+    EXPECT_EQ(gbToUtf8(globals().pageBackgroundImageAttr), " 背景图片=\"" + gbToUtf8(world->root()) + "/p%20q/bg.png\"");
     EXPECT_EQ(globals().pageBackgroundImagePath, path);
 }
 
@@ -357,7 +359,8 @@ TEST(PanelPropertyText, EveryMapping) {
         {E::FontFaceCombo, CodeMode::English, "楷体", "face=楷体"},
         {E::RectBarColourPicker, CodeMode::Chinese, "#00FF00", "背景颜色:#00FF00"},
         {E::DarkBorderPicker, CodeMode::English, "#00FF00", "bordercolordark=#00FF00"},
-        {E::MediaPathLabel, CodeMode::English, "a b.avi", "src=\"a b.avi\""},
+        {E::MediaPathLabel, CodeMode::English, "a b.avi", "src=\"a%20b.avi\""},
+        {E::MediaPathLabel, CodeMode::Chinese, "视频/片#1.avi", "路径=\"%E8%A7%86%E9%A2%91/%E7%89%87%231.avi\""},
         {E::PictureLabel, CodeMode::Chinese, "", "路径=\"\""},
     };
     for (const Case& c : cases) {
