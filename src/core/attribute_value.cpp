@@ -91,8 +91,8 @@ std::string withoutEntities(std::string_view text) {
 const std::array<bool, 256>& urlPathBytes() {
     static const std::array<bool, 256> bytes = [] {
         std::array<bool, 256> b{};
-        for (const unsigned char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/"))
-            b[c] = true;
+        constexpr std::string_view kept = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
+        for (const unsigned char c : kept) b[c] = true;
         return b;
     }();
     return bytes;

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace tarvel {
 namespace {
 
@@ -76,11 +78,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return view().title() == QString::fromUtf8(title); }, 30000))
             << view().title().toStdString();
     }
+    std::string answer(const char* expression) { return test::shownPageAnswer(view(), expression).toStdString(); }
     // The page's answer once it is `expected` (a later write may still be on
     // its way); the last answer otherwise.
-    QString answerOnceItIs(const QString& expression, const QString& expected) {
-        QString last;
-        const auto askedAndGot = [&] { return (last = test::shownPageAnswerNow(view(), expression)) == expected; };
+    std::string answerOnceItIs(const char* expression, const std::string& expected) {
+        std::string last;
+        const auto askedAndGot = [&] {
+            return (last = test::shownPageAnswerNow(view(), expression).toStdString()) == expected;
+        };
         return QTest::qWaitFor(askedAndGot, 20000) ? expected : last;
     }
 
@@ -111,13 +116,13 @@ TEST_F(PageValuesInTheBrowser, ChosenFilesLoadThemselvesInBothModes) {
     loadPageProperties();
     choose(window().添加背景标签, background);
 
-    const QString expected = QStringLiteral("[6,5,\"%1\",\"%2\"]")
-                                 .arg(fromGb(photo).replace('"', "\\\""), fromGb(media));
+    const std::string expected =
+        QStringLiteral("[6,5,\"%1\",\"%2\"]").arg(fromGb(photo).replace('"', "\\\""), fromGb(media)).toStdString();
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "Chinese");
         setEnglish(english);
         regenerateTitled(english ? "英文页" : "中文页");
-        EXPECT_EQ(test::shownPageAnswer(view(), kChosenFiles), expected);
+        EXPECT_EQ(answer(kChosenFiles), expected);
     }
 }
 
@@ -147,8 +152,8 @@ TEST_F(PageValuesInTheBrowser, APageInTheEarlierFormStillShowsItsPicture) {
         editor->setGbText(p.page);
         writePreviewPage();
         waitForTitle(p.title);
-        EXPECT_EQ(test::shownPageAnswer(view(), "(() => { const i = document.querySelector('img');"
-                                                " return i && i.complete ? i.naturalWidth : ''; })()"),
+        EXPECT_EQ(answer("(() => { const i = document.querySelector('img');"
+                         " return i && i.complete ? i.naturalWidth : ''; })()"),
                   "6");
     }
 }
@@ -162,10 +167,12 @@ const char* const kTypedValues =
     " return [b.getAttribute('value'), l.textContent.replace(/^[\\r\\n ]+|[\\r\\n ]+$/g, ''), i.getAttribute('alt'),"
     " document.body.innerText.includes('px')]; })()";
 
-QString typedValues(const char* caption, const char* label, const char* description) {
+// The answer of kTypedValues, quotes escaped as JSON writes them.
+std::string typedValues(const char* caption, const char* label, const char* description) {
+    const auto json = [](const char* utf8) { return QString::fromUtf8(utf8).replace('"', "\\\""); };
     return QStringLiteral("[\"%1\",\"%2\",\"%3\",false]")
-        .arg(QString::fromUtf8(caption).replace('"', "\\\""), QString::fromUtf8(label).replace('"', "\\\""),
-             QString::fromUtf8(description).replace('"', "\\\""));
+        .arg(json(caption), json(label), json(description))
+        .toStdString();
 }
 
 // Full-width blanks, brackets and curly quotes come back whole: typed into the
@@ -177,16 +184,19 @@ TEST_F(PageValuesInTheBrowser, FullWidthCharactersShowAsTypedInBothModes) {
     edit(6, "下一页＞　“好”");
     draw(K::PictureBox, 20, 140);
     edit(7, "图　片＞");
-    const QString typed = typedValues("“登　录”＞", "下一页＞　“好”", "图　片＞");
+    const std::string typed = typedValues("“登　录”＞", "下一页＞　“好”", "图　片＞");
     EXPECT_EQ(answerOnceItIs(kTypedValues, typed), typed) << "typed in Chinese mode";
     regenerateTitled("中文页");
-    EXPECT_EQ(test::shownPageAnswer(view(), kTypedValues), typed) << "regenerated in Chinese mode";
+    EXPECT_EQ(answer(kTypedValues), typed) << "regenerated in Chinese mode";
+    // TARVEL_SCREENSHOT_DIR keeps a picture of the shown page for a person to look at.
+    if (const char* dir = std::getenv("TARVEL_SCREENSHOT_DIR"))
+        view().grab().save(QString::fromUtf8(dir) + "/full_width_chinese_page.png");
 
     setEnglish(true);
     regenerateTitled("英文页");
-    EXPECT_EQ(test::shownPageAnswer(view(), kTypedValues), typed) << "regenerated in English mode";
+    EXPECT_EQ(answer(kTypedValues), typed) << "regenerated in English mode";
     edit(7, "“图”　片＞");  // the picture box is still the current component
-    const QString retyped = typedValues("“登　录”＞", "下一页＞　“好”", "“图”　片＞");
+    const std::string retyped = typedValues("“登　录”＞", "下一页＞　“好”", "“图”　片＞");
     EXPECT_EQ(answerOnceItIs(kTypedValues, retyped), retyped) << "typed in English mode";
 }
 
