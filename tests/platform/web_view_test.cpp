@@ -266,8 +266,9 @@ TEST(PageFiles, ANamedFileIsFoundInEachWayThePageWritesItsPath) {
     const QString path = folder.root() + name;
     const PageFiles files(folder.gbSite(), {toGb(path)});
     const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
-    for (const QString& address : {QStringLiteral("tarvel-page://page") + encoded,
-                                   QStringLiteral("tarvel-page://page") + fromGb(pathAttributeValue(toGb(path)))}) {
+    const QString earlier = QString(path).replace('%', QStringLiteral("%25")).replace('"', QStringLiteral("%22"));
+    for (const QString& address :
+         {QStringLiteral("tarvel-page://page") + encoded, QStringLiteral("tarvel-page://page") + earlier}) {
         SCOPED_TRACE(address.toStdString());
         const std::optional<PageFile> served = files.fileFor(QUrl(address));
         ASSERT_TRUE(served);
