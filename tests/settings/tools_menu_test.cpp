@@ -83,7 +83,6 @@ TEST_F(ToolsMenu, AssociateFilesRegistersTheProjectTypeTwice) {
 }
 
 TEST_F(ToolsMenu, WithoutClearingTheUsersChoicesStayAndBlanksAreQuoted) {
-    world = std::make_unique<test::TemporaryWorld>();
     const std::string userKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.ZivCSS\\OpenWithList";
     writeRegistryText(RegistryRoot::CurrentUser, userKey, "a", "mine");
     ASSERT_TRUE(registerFileAssociation("/opt/my tools/tarvel", "ZivCSS", "/i.ico", false));
