@@ -6,6 +6,7 @@
 #include "app/splitter_bar.h"
 #include "designer/designer_window.h"
 #include "platform/code_editor.h"
+#include "platform/paste_guard.h"
 #include "platform/web_view.h"
 
 #include <QCheckBox>
@@ -73,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         w->raise();
     resize(1024, 768);
     connectSubsystems(*this);
+    guardTextPastes();
 }
 
 MainWindow::~MainWindow() {
