@@ -2,22 +2,16 @@
 #include "app/command_line.h"
 
 #include "app/main_window.h"
-#include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
-#include "app/shell_services.h"
-#include "app/toolbar1.h"
-#include "core/globals.h"
-#include "designer/designer_window.h"
-#include "platform/code_editor.h"
 #include "platform/file_password.h"
 #include "platform/text.h"
+#include "project/dialect_files.h"
+#include "project/html_project_files.h"
+#include "project/open_by_extension.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QScrollBar>
 #include <QStringList>
-#include <QTabWidget>
-#include <QTableWidget>
 
 #include <array>
 
@@ -39,51 +33,9 @@ constexpr std::array<std::array<const char*, 4>, 6> kExtensionForms{{
     {"ZivPHP", "Zivphp", "PHP", "php"},
 }};
 
-// False when the file cannot be opened: then nothing has changed, the
-// start page stays as a fresh start shows it.
-bool openHtmlFile(MainWindow& w, const std::string& path) {
-    const ShellServices& s = shellServices();
-    if (s.refuseUnopenableProjectFile && s.refuseUnopenableProjectFile(path)) return false;
-    DesignerWindow* designer = w.designerWindow();
-    if (designer && !designer->新建窗口_画板->isHidden()) {
-        designer->新建窗口_画板->hide();
-        designer->show();
-    }
-    w.HTML_代码编辑框->show();
-    if (designer) designer->setBorderStyle(1);
-    w.高级表格1->setEnabled(true);
-    if (s.clearDesignCanvas) s.clearDesignCanvas();
-    if (s.loadHtmlProjectFile) s.loadHtmlProjectFile(path);
-    if (designer) {
-        designer->纵向滚动条1->setValue(1);
-        designer->横向滚动条1->setValue(1);
-        globals().designerScrollX = 0;
-        globals().designerScrollY = 0;
-        designer->画组件_画板->setGeometry(designer->窗口画板->geometry());
-    }
-    for (int i = 0; i <= 12; ++i) w.工具条2->setButtonEnabled(i, true);
-    w.项目_高级选择夹->setTabVisible(0, true);
-    w.项目_高级选择夹->setCurrentIndex(0);
-    return true;
-}
-
-void openTextDialectFile(MainWindow& w, int page, const std::string& path) {
-    DesignerWindow* designer = w.designerWindow();
-    if (designer && !designer->新建窗口_画板->isHidden()) {
-        designer->新建窗口_画板->hide();
-        designer->hide();
-        projectEditor(w, page)->show();
-    }
-    if (const auto& load = shellServices().loadDialectFile[static_cast<size_t>(page)]) {
-        load(path);
-    } else {
-        // Until the dialect's loader is there, show and select its page.
-        w.项目_高级选择夹->setTabVisible(page, true);
-        w.项目_高级选择夹->setCurrentIndex(page);
-    }
-    if (page == kCssPage) {
-        followUndoState(*w.工具条1, *w.CSS_代码编辑框);
-    }
+// As the open button opens it: the same window, and no scroll report on 信息提示.
+void openHtmlFile(MainWindow& w, const std::string& path) {
+    if (openHtmlFileReplacingPage(w, path)) layOutOpenedHtmlProject(w);
 }
 
 }  // namespace
@@ -125,12 +77,9 @@ void openCommandLineFile(MainWindow& window, const std::string& argument) {
         });
         return;
     }
-    if (*page == kHtmlPage) {
-        if (!openHtmlFile(window, argument)) return;
-    } else {
-        openTextDialectFile(window, *page, argument);
-    }
-    window.项目_高级选择夹->show();
+    // A file refused leaves the window as a start without one shows it.
+    if (*page == kHtmlPage) openHtmlFile(window, argument);
+    else openDialectFile(window, *page, argument);
 }
 
 }  // namespace tarvel

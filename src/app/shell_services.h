@@ -1,12 +1,9 @@
 // The calls the shell makes into other subsystems at fixed points of its
-// start-up, page switch and command-line open. Each subsystem fills its slot
-// in connectSubsystems (subsystem_hooks.cpp); an empty slot is skipped.
+// start-up, page switch, tool windows and close request. Each subsystem fills
+// its slot in connectSubsystems (subsystem_hooks.cpp); an empty slot is skipped.
 #pragma once
 
-#include <array>
 #include <functional>
-#include <string>
-#include <vector>
 
 namespace tarvel {
 
@@ -21,12 +18,6 @@ struct ShellServices {
     // HTML page switch
     std::function<void()> loadPageProperties;
     std::function<void()> fillPageEventList;
-    // A file named on the command line
-    std::function<bool(const std::string& path)> refuseUnopenableProjectFile;  // true: told the user, leave all as is
-    std::function<void()> clearDesignCanvas;
-    std::function<void(const std::string& path)> loadHtmlProjectFile;
-    // Indexed by project page 1 to 5 (CSS, JS, ASP, VS, PHP); 0 unused.
-    std::array<std::function<void(const std::string& path)>, 6> loadDialectFile;
     // Toolbar 2's tool windows
     std::function<void()> loadColourToolWindow;
     std::function<void()> loadSettingsWindow;

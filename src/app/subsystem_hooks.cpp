@@ -18,7 +18,6 @@
 #include "events/event_combo.h"
 #include "events/event_lists.h"
 #include "livecode/preview_hook.h"
-#include "project/canvas_reset.h"
 #include "project/dialect_files.h"
 #include "project/example_list.h"
 #include "project/file_panel.h"
@@ -69,7 +68,6 @@ void connectSubsystems(MainWindow& window) {
     connectToolbar1(window);
     connectEditCommands(window);
     connectCloseRequest(window);
-    s.clearDesignCanvas = clearDesignCanvas;
     window.designerLoadedHooks().push_back(buildStartPage);
     // Project files
     connectDialectFiles(window);

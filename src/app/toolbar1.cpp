@@ -102,6 +102,8 @@ void onToolbar1ButtonClicked(MainWindow& w, int button) {
     else if (button == kCompileButton) popUp(w.编译菜单);
 }
 
+void enableCompileButton(MainWindow& w) { w.工具条1->setButtonEnabled(kCompileButton, true); }
+
 void resetDesignModel(Globals& g) {
     g.activeDialect = "HTML";
     g.currentKind.reset();

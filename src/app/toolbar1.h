@@ -51,6 +51,10 @@ void onToolbar1ButtonClicked(MainWindow& window, int button);
 // when it clears the page).
 void onNewMenuSelected(MainWindow& window);
 
+// A page to compile is there, made new or opened: the compile button (▶)
+// pops up the compile menu until the next 新建.
+void enableCompileButton(MainWindow& window);
+
 // The design model of a cleared page: counters at 0, records, the event
 // registry, combo-box item lists and last-event keys emptied, the page as
 // current component, HTML as dialect.

@@ -120,23 +120,23 @@ DialectFileContent readDialectFileContent(const std::string& fileBytes) {
     return {fileBytes, false};
 }
 
-void loadDialectFile(MainWindow& w, int page, const std::string& path) {
+namespace {
+
+// The editor takes the file already read; false when the user kept the editor's text.
+bool loadReadDialectFile(MainWindow& w, int page, const std::string& path, const FileToOpen& file) {
     CodeEditor* editor = projectEditor(w, page);
-    if (!isTextPage(page) || !editor) return;
-    const std::optional<FileToOpen> file = readFileToOpen(path);
-    if (!file) return;
     if (editor->byteLength() > 0) {
-        if (!confirmReplacingEditorText()) return;
+        if (!confirmReplacingEditorText()) return false;
         editor->clear();
     }
-    const bool chinese = !file->plain;
+    const bool chinese = !file.plain;
     if (chinese) {
-        editor->loadGbText(file->projectText);
+        editor->loadGbText(file.projectText);
         setPageFileForm(w, page, FileForm::Project);
     } else {
         // A plain file is shown in its own encoding and written back in it.
-        editor->loadGbText(utf8ToGb(file->plain->utf8));
-        setPageFileForm(w, page, file->plain->form, file->plain->lineEnds);
+        editor->loadGbText(utf8ToGb(file.plain->utf8));
+        setPageFileForm(w, page, file.plain->form, file.plain->lineEnds);
     }
     setMode(w, chinese);
     QTabWidget* tabs = w.项目_高级选择夹;
@@ -144,24 +144,41 @@ void loadDialectFile(MainWindow& w, int page, const std::string& path) {
     const std::string dialect = dialectOfPage(page);
     globals().activeDialect = dialect;
     w.工具条2->setButtonEnabled(4, true);
+    enableCompileButton(w);
     styleDialectEditor(*editor, dialect);
     tabs->setTabVisible(page, true);
     tabs->setCurrentIndex(page);
     followUndoState(*w.工具条1, *editor);
     dialectExtras(w, page, *editor);
+    return true;
 }
 
-namespace {
-void loadOnMainWindow(int page, const std::string& path) {
-    if (MainWindow* w = mainWindow()) loadDialectFile(*w, page, path);
+// The start page of a hidden designer counts as shown: it is what the
+// designer brings back, and the layout keeps the project tabs hidden for it.
+void showEditorInPlaceOfStartPage(MainWindow& w, int page) {
+    DesignerWindow* d = w.designerWindow();
+    if (d && !d->新建窗口_画板->isHidden()) {
+        d->新建窗口_画板->hide();
+        d->hide();
+        projectEditor(w, page)->show();
+    }
+    w.项目_高级选择夹->show();
 }
+
 }  // namespace
 
-void loadCssDialectFile(const std::string& path) { loadOnMainWindow(1, path); }
-void loadJsDialectFile(const std::string& path) { loadOnMainWindow(2, path); }
-void loadAspDialectFile(const std::string& path) { loadOnMainWindow(3, path); }
-void loadVbscriptDialectFile(const std::string& path) { loadOnMainWindow(4, path); }
-void loadPhpDialectFile(const std::string& path) { loadOnMainWindow(5, path); }
+void loadDialectFile(MainWindow& w, int page, const std::string& path) {
+    if (!isTextPage(page) || !projectEditor(w, page)) return;
+    if (const std::optional<FileToOpen> file = readFileToOpen(path)) loadReadDialectFile(w, page, path, *file);
+}
+
+bool openDialectFile(MainWindow& w, int page, const std::string& path) {
+    if (!isTextPage(page) || !projectEditor(w, page)) return false;
+    const std::optional<FileToOpen> file = readFileToOpen(path);
+    if (!file) return false;
+    showEditorInPlaceOfStartPage(w, page);
+    return loadReadDialectFile(w, page, path, *file);
+}
 
 void onOpenDialectMenuSelected(MainWindow& w, int page) {
     if (!isTextPage(page)) return;
@@ -169,13 +186,7 @@ void onOpenDialectMenuSelected(MainWindow& w, int page) {
         askOpenFile(gb("请选择您要打开的文件！"), utf8ToGb(kRows[static_cast<size_t>(page)].openFilter),
                     dialectFolderPath(page));
     if (path) {
-        DesignerWindow* d = w.designerWindow();
-        if (d && !d->新建窗口_画板->isHidden()) {
-            d->新建窗口_画板->hide();
-            d->hide();
-            projectEditor(w, page)->show();
-        }
-        loadDialectFile(w, page, *path);
+        openDialectFile(w, page, *path);
     } else {
         showMessage(gb("您已取消了打开此文件！"));
     }
@@ -250,9 +261,6 @@ void onSaveAsDialectMenuSelected(MainWindow& w, int page) {
 }
 
 void connectDialectFiles(MainWindow& w) {
-    ShellServices& s = shellServices();
-    s.loadDialectFile = {nullptr, loadCssDialectFile, loadJsDialectFile, loadAspDialectFile,
-                         loadVbscriptDialectFile, loadPhpDialectFile};
     using Command = void (*)(MainWindow&, int);
     const std::pair<const char*, Command> menus[] = {{"打开", onOpenDialectMenuSelected},
                                                      {"保存", onSaveDialectMenuSelected},

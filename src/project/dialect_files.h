@@ -22,11 +22,11 @@ DialectFileContent readDialectFileContent(const std::string& fileBytes);
 // Loads a file into the editor of project page 1 to 5 (CSS .. PHP), after
 // asking when the editor holds text.
 void loadDialectFile(MainWindow& w, int page, const std::string& path);
-void loadCssDialectFile(const std::string& path);
-void loadJsDialectFile(const std::string& path);
-void loadAspDialectFile(const std::string& path);
-void loadVbscriptDialectFile(const std::string& path);
-void loadPhpDialectFile(const std::string& path);
+// Every open of a text dialect's file (menu, file box, example list, command
+// line): a file that cannot be read is refused before anything changes;
+// otherwise the editor shows in place of the start page and the file loads.
+// False when refused or when the user kept the editor's text.
+bool openDialectFile(MainWindow& w, int page, const std::string& path);
 
 // The bytes a text page is written as under a file name: encrypted for a
 // project (or a name with the dialect's project extension), else the plain
@@ -41,7 +41,7 @@ void onOpenDialectMenuSelected(MainWindow& w, int page);
 void onSaveDialectMenuSelected(MainWindow& w, int page);
 void onSaveAsDialectMenuSelected(MainWindow& w, int page);
 
-// Connects the fifteen menu items and fills the shell's five loader slots.
+// Connects the fifteen menu items.
 void connectDialectFiles(MainWindow& w);
 
 // What an open shows of a file: a project's decrypted text (Chinese mode) or

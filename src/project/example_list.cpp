@@ -5,7 +5,6 @@
 #include "app/project_pages.h"
 #include "app/shell_services.h"
 #include "core/globals.h"
-#include "editors/css_js_hint_tables.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "project/dialect_files.h"
@@ -39,16 +38,14 @@ std::vector<std::string> entriesOf(const std::string& item) {
 }
 
 void openHtmlExample(MainWindow& w, const std::vector<std::string>& paths) {
-    prepareDesignerForHtmlOpen(w);
+    if (paths.empty()) return;
     for (const std::string& path : paths)
         if (!openHtmlFileReplacingPage(w, path)) return;
     layOutOpenedHtmlProject(w);
 }
 
 void openTextExample(MainWindow& w, int page, const std::vector<std::string>& paths) {
-    prepareEditorForTextOpen(w, page);
-    for (const std::string& path : paths) loadDialectFile(w, page, path);
-    if (page == kCssPage) loadCssPropertyHints();
+    for (const std::string& path : paths) openDialectFile(w, page, path);
 }
 
 }  // namespace

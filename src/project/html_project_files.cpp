@@ -296,7 +296,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     html->clear();
     html->show();
     w.组件箱_分组框->hide();
-    html->resize(w.width() - w.功能高级选择夹->width() - 19, html->height());
+    html->resize(w.frameGeometry().width() - w.功能高级选择夹->width() - 19, html->height());
     if (const std::optional<PlainText>& plain = file->plain) {
         html->loadGbText(utf8ToGb(plain->utf8));
         // A plain page under a project's name is saved as that project;
@@ -310,6 +310,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
         if (isPageOfTheDesign(html->gbText())) html->countTextAsGenerated();
     }
     setMode(w, !file->plain);
+    enableCompileButton(w);
     finishLoad(w);
     markProjectSaved(w, kHtmlPage);
     previewOpenedPage();
@@ -317,20 +318,22 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
 
 bool refuseUnopenableProjectFile(const std::string& path) { return !readFileToOpen(path); }
 
-void loadHtmlProjectFile(const std::string& path) {
-    if (MainWindow* w = mainWindow()) loadHtmlProjectFile(*w, path);
-}
-
 void layOutOpenedHtmlProject(MainWindow& w) {
     if (DesignerWindow* d = w.designerWindow()) d->画组件_画板->setGeometry(0, 0, d->窗口画板->width(), d->窗口画板->height());
     QGroupBox* box = w.组件箱_分组框;
     box->show();
-    box->move(w.width() - box->width() - w.项目_高级选择夹->x() - 17, box->y());
+    box->move(w.frameGeometry().width() - box->width() - w.项目_高级选择夹->x() - 17, box->y());
     CodeEditor* html = w.HTML_代码编辑框;
-    html->resize(w.width() - w.功能高级选择夹->width() - box->width() - 16, html->height());
+    html->resize(w.frameGeometry().width() - w.功能高级选择夹->width() - box->width() - 16, html->height());
     for (int i = 0; i <= 12; ++i) w.工具条2->setButtonEnabled(i, true);
     w.项目_高级选择夹->setTabVisible(kHtmlPage, true);
     w.项目_高级选择夹->setCurrentIndex(kHtmlPage);
+    // The tabs make room for the box now shown, as for a new project's page,
+    // and the designer docks over them again: an open looks the same whether
+    // the window was laid out before it or after.
+    QTabWidget* tabs = w.项目_高级选择夹;
+    tabs->resize(w.frameGeometry().width() - w.功能高级选择夹->width(), tabs->height());
+    if (DesignerWindow* d = w.designerWindow()) d->setGeometry(designerDockRect(tabs->geometry(), box->width()));
 }
 
 void onOpenZivHtmlMenuSelected(MainWindow& w) {
@@ -391,8 +394,6 @@ void onSaveAsZivHtmlMenuSelected(MainWindow& w) {
 }
 
 void connectHtmlProjectFiles(MainWindow& w) {
-    shellServices().loadHtmlProjectFile = [](const std::string& path) { loadHtmlProjectFile(path); };
-    shellServices().refuseUnopenableProjectFile = refuseUnopenableProjectFile;
     const std::pair<const char*, void (*)(MainWindow&)> menus[] = {{"打开.ZivHTML", onOpenZivHtmlMenuSelected},
                                                                    {"保存.ZivHTML", onSaveZivHtmlMenuSelected},
                                                                    {"另存为.ZivHTML", onSaveAsZivHtmlMenuSelected}};

@@ -39,7 +39,6 @@ int largestNumber(const std::vector<int>& numbers);
 // the designer and the HTML editor. The caller has cleared the editor and
 // the canvas.
 void loadHtmlProjectFile(MainWindow& w, const std::string& path);
-void loadHtmlProjectFile(const std::string& path);
 
 // Before an open clears the page: tells the user when the file cannot be
 // read, or is encrypted but does not decrypt with the file password; true then.
@@ -59,7 +58,7 @@ void onSaveAsZivHtmlMenuSelected(MainWindow& w);
 // overlay on the canvas, component box and editor width, toolbar 2 and tab 0.
 void layOutOpenedHtmlProject(MainWindow& w);
 
-// Connects the three menu items and fills the shell's project-loader slot.
+// Connects the three menu items.
 void connectHtmlProjectFiles(MainWindow& w);
 
 }  // namespace tarvel

@@ -5,7 +5,6 @@
 #include "app/close_request.h"
 #include "app/project_pages.h"
 #include "designer/designer_window.h"
-#include "editors/css_js_hint_tables.h"
 #include "platform/code_editor.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -33,10 +32,6 @@ constexpr std::array<std::array<const char*, 4>, kProjectPageCount> kDialectForm
 }};
 
 bool holds(const std::string& name, const char* form) { return name.find(form) != std::string::npos; }
-
-void loadTextDialect(int page, const std::string& path) {
-    if (MainWindow* w = mainWindow()) loadDialectFile(*w, page, path);
-}
 
 }  // namespace
 
@@ -78,18 +73,6 @@ bool openHtmlFileReplacingPage(MainWindow& w, const std::string& path) {
     return true;
 }
 
-void prepareEditorForTextOpen(MainWindow& w, int page) {
-    // The start page of a hidden designer counts as shown: it is what the
-    // designer brings back, and the layout keeps the project tabs hidden for it.
-    DesignerWindow* d = w.designerWindow();
-    if (d && !d->新建窗口_画板->isHidden()) {
-        d->新建窗口_画板->hide();
-        d->hide();
-        projectEditor(w, page)->show();
-    }
-    w.项目_高级选择夹->show();
-}
-
 void openFileByExtension(MainWindow& w, const std::string& folder, const std::string& name) {
     if (name.empty()) {
         showMessage(gb("请选择你要打开的文件！"));
@@ -112,9 +95,7 @@ void openFileByExtension(MainWindow& w, const std::string& folder, const std::st
         if (openHtmlFileReplacingPage(w, path)) layOutOpenedHtmlProject(w);
         return;
     }
-    prepareEditorForTextOpen(w, page);
-    loadTextDialect(page, path);
-    if (page == kCssPage) loadCssPropertyHints();
+    openDialectFile(w, page, path);
 }
 
 void onFileBoxDoubleClicked(MainWindow& w) { openFileByExtension(w, folderBoxPath(w), fileBoxSelectedName(w)); }

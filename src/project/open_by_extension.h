@@ -28,8 +28,6 @@ void prepareDesignerForHtmlOpen(MainWindow& w);
 // are offered for saving (false when that save failed); otherwise text in the
 // HTML editor asks "当前编辑区 ：已有内容！打开 后会将其清除！…" (false on No).
 bool mayReplaceHtmlPage(MainWindow& w);
-// Shows a text dialect's editor in place of the start page.
-void prepareEditorForTextOpen(MainWindow& w, int page);
 
 // The file box's double-click: opens the selected file by its extension.
 void onFileBoxDoubleClicked(MainWindow& w);

@@ -207,7 +207,8 @@ void layOutNewHtmlPage(MainWindow& w, DesignerWindow& d) {
     g.designerScrollY = 0;
     w.HTML_代码编辑框->resize(tabs->width(), w.HTML_代码编辑框->height());
     for (int b = 0; b <= 12; ++b) w.工具条2->setButtonEnabled(b, true);
-    for (int b : {kAlignTopButton, kCompileButton}) w.工具条1->setButtonEnabled(b, true);
+    w.工具条1->setButtonEnabled(kAlignTopButton, true);
+    enableCompileButton(w);
     d.画组件_画板->setGeometry(d.窗口画板->geometry());
     if (shellServices().loadPageProperties) shellServices().loadPageProperties();
 }

@@ -246,11 +246,10 @@ TEST_F(DialectFiles, OpenCommandLoadsTheChosenFileOrSaysCancelled) {
     EXPECT_EQ(dialogs->messages.at(0).text, gb("您已取消了打开此文件！"));
 }
 
-TEST_F(DialectFiles, ShellSlotsAreFilled) {
+TEST_F(DialectFiles, AJavascriptLoadFillsTheHintLists) {
     start();
-    for (int page = 1; page <= 5; ++page) EXPECT_TRUE(shellServices().loadDialectFile[static_cast<size_t>(page)]);
     ASSERT_TRUE(writeFileBytes(file("j.JS"), "var a;"));
-    shellServices().loadDialectFile[2](file("j.JS"));
+    loadDialectFile(window(), kJsPage, file("j.JS"));
     EXPECT_EQ(editor(kJsPage).gbText(), "var a;");
     EXPECT_FALSE(globals().jsMemberHints.empty());
 }

@@ -505,18 +505,10 @@ TEST_F(HtmlProject, AFailedSaveBeforeAnOpenKeepsThePage) {
 TEST_F(HtmlProject, AnOpenDocksTheDesignerOverThePage) {
     MainWindow& w = started();
     ASSERT_TRUE(writeFileBytes(world->root() + "/s.html", "s"));
-    shellServices().loadHtmlProjectFile(world->root() + "/s.html");
+    loadHtmlProjectFile(w, world->root() + "/s.html");
     const QRect tab = w.项目_高级选择夹->geometry();
     EXPECT_EQ(w.designerWindow()->geometry(),
               QRect(tab.left() + 10, tab.top() + 31, tab.width() - w.组件箱_分组框->width() - 19, tab.height() - 28));
-}
-
-TEST_F(HtmlProject, ShellSlotLoadsTheProject) {
-    MainWindow& w = started();
-    ASSERT_TRUE(shellServices().loadHtmlProjectFile);
-    ASSERT_TRUE(writeFileBytes(world->root() + "/s.html", "s"));
-    shellServices().loadHtmlProjectFile(world->root() + "/s.html");
-    EXPECT_EQ(w.HTML_代码编辑框->gbText(), "s");
 }
 
 }  // namespace

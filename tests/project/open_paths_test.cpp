@@ -1,7 +1,9 @@
 // Every way an HTML page opens: its code reaches the editor with CRLF line
 // ends and no undo history, and the HTML page becomes the active dialect.
 #include "app/main_window.h"
+#include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
+#include "app/toolbar1.h"
 #include "core/globals.h"
 #include "platform/code_editor.h"
 #include "platform/files.h"
@@ -43,6 +45,7 @@ protected:
         EXPECT_FALSE(w.HTML_代码编辑框->canUndo());
         EXPECT_FALSE(w.HTML_代码编辑框->canRedo());
         EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(kHtmlPage)), "lf.ZivHTML");
+        EXPECT_TRUE(w.工具条1->buttonEnabled(kCompileButton)) << "as after 新建";
     }
 };
 
@@ -89,6 +92,46 @@ TEST_F(OpenPaths, TextDialectFile) {
     EXPECT_EQ(w.CSS_代码编辑框->utf8Text(), "a{}\r\nb{}\r\n");
     EXPECT_FALSE(w.CSS_代码编辑框->canUndo());
     EXPECT_EQ(globals().activeDialect, "CSS");
+}
+
+// Every way a text dialect's file opens enables the compile button, as a new
+// project does; a refused file leaves it grey.
+TEST_F(OpenPaths, EveryTextOpenEnablesTheCompileButton) {
+    enum class Way { CommandLine, Menu, FilePanel, ExampleList };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::CommandLine, "command line"}, {Way::Menu, "menu"}, {Way::FilePanel, "file panel"}, {Way::ExampleList, "example list"}};
+    ASSERT_TRUE(createDirectory(world->runDir() + gb("/例程")));
+    for (const std::string& folder : {world->root(), world->runDir() + gb("/例程")})
+        ASSERT_TRUE(writeFileBytes(folder + "/a.ZivCSS", "a{}"));
+    for (const auto& [way, name] : ways) {
+        SCOPED_TRACE(name);
+        window_.reset();
+        initGlobals();
+        window_ = std::make_unique<MainWindow>();
+        MainWindow& w = start(way == Way::CommandLine ? world->root() + "/a.ZivCSS" : std::string());
+        DialogScope dialogs;
+        if (way == Way::Menu) {
+            EXPECT_FALSE(w.工具条1->buttonEnabled(kCompileButton));
+            dialogs->expectFile(world->root() + "/a.ZivCSS");
+            w.menuItem(QString::fromUtf8("打开.ZivCSS"))->trigger();
+        } else if (way == Way::FilePanel) {
+            openFileByExtension(w, world->root(), "a.ZivCSS");
+        } else if (way == Way::ExampleList) {
+            const auto items = w.例程_列表框->findItems("a.ZivCSS", Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            w.例程_列表框->setCurrentItem(items.first());
+            onExampleListItemSelected(w);
+        }
+        EXPECT_EQ(w.CSS_代码编辑框->utf8Text(), "a{}");
+        EXPECT_TRUE(w.工具条1->buttonEnabled(kCompileButton));
+    }
+    window_.reset();
+    initGlobals();
+    window_ = std::make_unique<MainWindow>();
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Ok);
+    MainWindow& w = start(world->root() + "/missing.ZivCSS");
+    EXPECT_FALSE(w.工具条1->buttonEnabled(kCompileButton));
 }
 
 // A second open under a new name: no undo brings the first file back.

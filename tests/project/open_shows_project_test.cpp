@@ -23,7 +23,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -140,6 +143,8 @@ TEST_F(OpenShowsProject, EveryWayShowsTheComponentsOnTheCanvas) {
         expectComponentsShown();
         EXPECT_FALSE(w.项目_高级选择夹->isHidden());
         EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(kHtmlPage)), "demo.ZivHTML");
+        EXPECT_FALSE(w.组件箱_分组框->isHidden());
+        EXPECT_TRUE(w.工具条1->buttonEnabled(kCompileButton)) << "the compile button as after 新建";
         // The next resize keeps the project docked rather than the start page.
         w.resize(1200, 880);
         expectComponentsShown();
@@ -149,30 +154,47 @@ TEST_F(OpenShowsProject, EveryWayShowsTheComponentsOnTheCanvas) {
 
 // What a fresh start shows of the page: nothing of a project.
 struct StartLook {
-    bool tabsHidden, designerHidden, startPageHidden, editorHidden, gridEnabled;
-    std::vector<bool> toolbar2;
-    std::string dialect, caption0, editorText;
+    bool tabsHidden = false, designerHidden = false, startPageHidden = false, gridEnabled = false, chinese = false;
+    std::vector<bool> toolbar1 = {}, toolbar2 = {}, editorsHidden = {}, pagesShown = {};
+    std::string dialect = {};
+    std::vector<std::string> captions = {}, editorTexts = {};
     bool operator==(const StartLook&) const = default;
 };
 
 StartLook startLook(MainWindow& w) {
-    StartLook look{w.项目_高级选择夹->isHidden(),      w.designerWindow()->isHidden(),
-                   w.designerWindow()->新建窗口_画板->isHidden(), w.HTML_代码编辑框->isHidden(),
-                   w.高级表格1->isEnabled(),           {},
-                   globals().activeDialect,           toGb(w.项目_高级选择夹->tabText(kHtmlPage)),
-                   w.HTML_代码编辑框->gbText()};
+    StartLook look{w.项目_高级选择夹->isHidden(), w.designerWindow()->isHidden(),
+                   w.designerWindow()->新建窗口_画板->isHidden(), w.高级表格1->isEnabled(),
+                   w.中文模式_选择框->isChecked()};
+    for (int b = 0; b < kToolbar1ButtonCount; ++b) look.toolbar1.push_back(w.工具条1->buttonEnabled(b));
     for (int b = 0; b <= 16; ++b) look.toolbar2.push_back(w.工具条2->buttonEnabled(b));
+    look.dialect = globals().activeDialect;
+    for (int page = 0; page < kProjectPageCount; ++page) {
+        look.editorsHidden.push_back(projectEditor(w, page)->isHidden());
+        look.pagesShown.push_back(w.项目_高级选择夹->isTabVisible(page));
+        look.captions.push_back(toGb(w.项目_高级选择夹->tabText(page)));
+        look.editorTexts.push_back(projectEditor(w, page)->gbText());
+    }
     return look;
 }
 
+// In every dialect: a folder, a pipe, a missing file, a project under
+// another password, bytes that are neither a project nor text.
 TEST_F(OpenShowsProject, ARefusedCommandLineOpenLeavesTheFreshStart) {
     start();
     const StartLook fresh = startLook(window());
     const std::string root = world->root();
+    std::string random;
+    for (uint32_t i = 0, seed = 40; i < 300; ++i) random += static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
     ASSERT_TRUE(createDirectory(root + "/folder.ZivHTML"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fromGb(root + "/pipe.ZivHTML")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fromGb(root + "/x.ZivCSS")).constData(), 0600), 0);
     ASSERT_TRUE(writeFileBytes(root + "/other.ZivHTML", encryptData(gb("按钮1"), "another password")));
-    for (const char* name : {"/folder.ZivHTML", "/pipe.ZivHTML", "/missing.ZivHTML", "/other.ZivHTML"}) {
+    ASSERT_TRUE(writeFileBytes(root + "/other.ZivPHP", encryptData(gb("文本"), "another password")));
+    for (const char* name : {"/random.ZivHTML", "/random.ZivASP", "/random.vs"})
+        ASSERT_TRUE(writeFileBytes(root + name, random));
+    for (const char* name : {"/folder.ZivHTML", "/pipe.ZivHTML", "/missing.ZivHTML", "/other.ZivHTML",
+                             "/random.ZivHTML", "/x.ZivCSS", "/y.ZivJS", "/other.ZivPHP", "/random.ZivASP",
+                             "/random.vs"}) {
         SCOPED_TRACE(name);
         window_.reset();
         initGlobals();
@@ -184,6 +206,52 @@ TEST_F(OpenShowsProject, ARefusedCommandLineOpenLeavesTheFreshStart) {
         EXPECT_NE(dialogs->messages[0].text.find(gb("无法")), std::string::npos) << gbToUtf8(dialogs->messages[0].text);
         EXPECT_TRUE(startLook(window()) == fresh);
     }
+}
+
+// The open command's look: what a command-line open shows too.
+struct OpenedLook {
+    bool boxHidden = false, designerHidden = false, editorHidden = false, tabsHidden = false;
+    QRect box = {}, designer = {}, editor = {};
+    std::vector<bool> toolbar1 = {}, toolbar2 = {};
+    int scrollX = 0, scrollY = 0;
+    QString information = {};
+    bool operator==(const OpenedLook&) const = default;
+};
+
+OpenedLook openedLook(MainWindow& w) {
+    DesignerWindow* d = w.designerWindow();
+    OpenedLook look{w.组件箱_分组框->isHidden(), d->isHidden(), w.HTML_代码编辑框->isHidden(), w.项目_高级选择夹->isHidden(),
+                    w.组件箱_分组框->geometry(), d->geometry(), w.HTML_代码编辑框->geometry()};
+    for (int b = 0; b < kToolbar1ButtonCount; ++b) look.toolbar1.push_back(w.工具条1->buttonEnabled(b));
+    for (int b = 0; b <= 16; ++b) look.toolbar2.push_back(w.工具条2->buttonEnabled(b));
+    look.scrollX = d->横向滚动条1->value();
+    look.scrollY = d->纵向滚动条1->value();
+    look.information = w.信息_编辑框->toPlainText();
+    return look;
+}
+
+TEST_F(OpenShowsProject, ACommandLineOpenShowsWhatTheOpenCommandShows) {
+    saveDemoAndRestart(true);
+    window().show();
+    const OpenedLook onCommandLine = openedLook(window());
+    saveDemoAndRestart(false);
+    window().show();
+    open(Way::OpenMenu);
+    const OpenedLook byOpenCommand = openedLook(window());
+    EXPECT_FALSE(onCommandLine.boxHidden);
+    EXPECT_EQ(onCommandLine.information, QString()) << "no scroll report";
+    EXPECT_TRUE(onCommandLine.toolbar1[kCompileButton]);
+    EXPECT_TRUE(onCommandLine == byOpenCommand);
+    EXPECT_EQ(onCommandLine.box, byOpenCommand.box);
+    EXPECT_EQ(onCommandLine.designer, byOpenCommand.designer);
+    EXPECT_EQ(onCommandLine.editor, byOpenCommand.editor);
+    EXPECT_EQ(onCommandLine.toolbar1, byOpenCommand.toolbar1);
+    EXPECT_EQ(onCommandLine.toolbar2, byOpenCommand.toolbar2);
+    EXPECT_EQ(onCommandLine.scrollX, byOpenCommand.scrollX);
+    EXPECT_EQ(onCommandLine.scrollY, byOpenCommand.scrollY);
+    EXPECT_EQ(onCommandLine.designerHidden, byOpenCommand.designerHidden);
+    EXPECT_EQ(onCommandLine.editorHidden, byOpenCommand.editorHidden);
+    EXPECT_EQ(onCommandLine.information, byOpenCommand.information);
 }
 
 struct QuestionCase {

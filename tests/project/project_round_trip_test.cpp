@@ -5,6 +5,7 @@
 #include "core/component_record.h"
 #include "core/globals.h"
 #include "app/main_window.h"
+#include "app/project_pages.h"
 #include "app/toolbar1.h"
 #include "designer/component_creation.h"
 #include "designer/designer_window.h"
@@ -388,7 +389,7 @@ TEST_F(RoundTrip, PlainDialectFilesAreWrittenBackInTheirOwnEncoding) {
         const std::string path = world->runDir() + "/CSS/" + r.name;
         ASSERT_TRUE(writeFileBytes(path, r.bytes));
         w.CSS_代码编辑框->clear();
-        loadCssDialectFile(path);
+        loadDialectFile(w, kCssPage, path);
         EXPECT_EQ(w.CSS_代码编辑框->utf8Text(), r.shownUtf8);
         EXPECT_TRUE(w.英文模式_选择框->isChecked());
         trigger("保存.ZivCSS");
