@@ -67,10 +67,7 @@ bool askToSaveProject(MainWindow& w, int page) {
     if (pageFileForm(w, page) != FileForm::Project)
         return page == kHtmlPage ? saveHtmlProject(w) : saveDialectProject(w, page);
     const ActiveProject project = activeProject(w, page);
-    if (!isBaseName(project.caption)) {
-        showMessage(notBaseNameMessage());
-        return false;
-    }
+    if (refuseProjectName(project.caption)) return false;
     if (!runWrites(projectWritesOnClose(project, runDirectory()))) return false;
     markProjectSaved(w, page);
     return true;

@@ -116,17 +116,21 @@ std::optional<std::string> realFile(const FileDialogRequest& req) {
     return toGb(dlg.selectedFiles().first());
 }
 
-// A path holding a control character is refused and the dialog asked again:
-// a NUL would cut the path short, and the file would be written elsewhere.
+// A refused path asks the dialog again.
 std::optional<std::string> askFile(const FileDialogRequest& req) {
     for (;;) {
         std::optional<std::string> path = responder() ? responder()->file(req) : realFile(req);
-        if (!path || !holdsControlByte(*path)) return path;
-        showMessage(controlCharacterPathMessage(), gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
+        if (!path || !refuseControlCharacterPath(*path)) return path;
     }
 }
 
 }  // namespace
+
+bool refuseControlCharacterPath(const std::string& gbPath) {
+    if (!holdsControlByte(gbPath)) return false;
+    showMessage(controlCharacterPathMessage(), gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
+    return true;
+}
 
 const std::string& controlCharacterPathMessage() {
     static const std::string text = gb("文件路径不能含有控制字符（如 NUL、换行、制表符），请重新选择！");

@@ -60,8 +60,12 @@ std::optional<std::string> askInput(const std::string& prompt, const std::string
                                     const std::string& defaultText = {});
 // An input box whose typed text is not shown, for a password.
 std::optional<std::string> askSecret(const std::string& prompt, const std::string& title = {});
-// The file dialogs give back no path holding a control character: such a
-// path is refused with this message (GB2312) and the dialog opens again.
+// One rule for every path the user chooses, whatever way it comes (a file
+// dialog, the command line, the file box, the name a save writes under): a
+// path holding a control character is refused, since a NUL would cut it
+// short and a line break or tab name a file no one meant. True when refused,
+// after this message (GB2312). The file dialogs then open again.
+bool refuseControlCharacterPath(const std::string& gbPath);
 const std::string& controlCharacterPathMessage();
 std::optional<std::string> askOpenFile(const std::string& title, const std::string& filter,
                                        const std::string& fileName = {});

@@ -67,9 +67,8 @@ std::string dialectFolderPath(int page) { return runDirectory() + dialectFolder(
 // it would lead out of the dialect's folder.
 std::optional<std::string> workingName(MainWindow& w, int page) {
     const std::string name = toGb(w.项目_高级选择夹->tabText(page));
-    if (isBaseName(name)) return name;
-    showMessage(notBaseNameMessage());
-    return std::nullopt;
+    if (refuseProjectName(name)) return std::nullopt;
+    return name;
 }
 
 void refreshFileBrowser() {
@@ -91,6 +90,7 @@ void showUnreadableFile(const std::string& path, const std::string& reason) {
 }  // namespace
 
 std::optional<FileToOpen> readFileToOpen(const std::string& path) {
+    if (refuseControlCharacterPath(path)) return std::nullopt;
     // A save killed in this folder is finished or undone before anything is read.
     tidyInterruptedSaves(folderOf(path));
     std::string reason;

@@ -51,7 +51,8 @@ struct FileToOpen {
     std::optional<PlainText> plain;   // set for a plain file
 };
 // The one check of every open: the file's content, or nothing, after a
-// message naming the file and why, when it cannot be read, is encrypted but
+// message, when its path holds a control character, or (naming the file and
+// why) when it cannot be read, is encrypted but
 // does not decrypt with the file password, or is neither a project nor text.
 // Then nothing is changed, and a later save cannot overwrite the file with
 // what a plain read would show.

@@ -373,10 +373,7 @@ bool saveHtmlProjectAs(MainWindow& w, const std::string& proposedName) {
 bool saveHtmlProject(MainWindow& w) {
     const std::string name = toGb(w.项目_高级选择夹->tabText(kHtmlPage));
     if (pageFileForm(w, kHtmlPage) != FileForm::Project) return saveHtmlProjectAs(w, htmlFolder() + proposedProjectName(name));
-    if (!isBaseName(name)) {
-        showMessage(notBaseNameMessage());
-        return false;
-    }
+    if (refuseProjectName(name)) return false;
     const WriteResult result = writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
     reportProjectWrite(result, false);
     if (result.project && result.side) markProjectSaved(w, kHtmlPage);

@@ -2,6 +2,7 @@
 #include "project/project_file_layout.h"
 
 #include "platform/crypto.h"
+#include "platform/dialogs.h"
 #include "platform/file_password.h"
 #include "platform/text.h"
 
@@ -89,8 +90,15 @@ std::string proposedProjectName(const std::string& plainName, const std::string&
 }
 
 bool isBaseName(const std::string& gbName) {
-    if (gbName == "." || gbName == "..") return false;
-    return gbName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    if (gbName == "." || gbName == ".." || holdsControlByte(gbName)) return false;
+    return gbName.find_first_of("/\\") == std::string::npos;
+}
+
+bool refuseProjectName(const std::string& gbName) {
+    if (refuseControlCharacterPath(gbName)) return true;
+    if (isBaseName(gbName)) return false;
+    showMessage(notBaseNameMessage());
+    return true;
 }
 
 const std::string& notBaseNameMessage() {

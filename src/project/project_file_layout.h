@@ -40,11 +40,15 @@ std::string sideFileName(const std::string& projectName);
 // file's own name never receives a project.
 std::string proposedProjectName(const std::string& plainName, const std::string& dialect = "HTML");
 
-// A file name without folders: no "/" or "\", no NUL, not "." or "..", so
-// nothing built from it leaves the folder it is put in.
+// A file name without folders: no "/" or "\", no control character, not "."
+// or "..", so nothing built from it leaves the folder it is put in or names
+// a file the user did not mean.
 bool isBaseName(const std::string& gbName);
 // The message for a name that is not a base name (GB2312).
 const std::string& notBaseNameMessage();
+// The name a save or a new project writes under: true when refused, after
+// the message that says why (refuseControlCharacterPath's, or notBaseNameMessage).
+bool refuseProjectName(const std::string& gbName);
 
 // The folder under the run directory of a dialect ("HTML" -> "/HTML/",
 // "JS" -> "/Javascript/"); empty for any other text.

@@ -114,10 +114,7 @@ std::optional<std::string> askNewProjectName() {
         showMessage(gb("你已经取消了，项目"));
         return std::nullopt;
     }
-    if (!isBaseName(*name)) {
-        showMessage(notBaseNameMessage());
-        return std::nullopt;
-    }
+    if (refuseProjectName(*name)) return std::nullopt;
     return name;
 }
 
