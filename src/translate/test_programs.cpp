@@ -24,12 +24,27 @@ std::vector<std::string> clearTestPrograms(const std::string& runDir) {
     return {gb("亲 恭喜你 清除成功！")};
 }
 
-void openPageExternally(const std::string& gbPath) {
-    if (MainWindow* w = mainWindow()) w->超级链接框1->setText(fromGb(gbPath));
-    openDocument(gbPath);
+namespace {
+
+// The desktop shows what the program hands it; where no program of the
+// desktop takes it, the user is told instead of nothing happening.
+void openOnDesktop(const std::string& gbPath, const char* withoutProgram) {
+    if (openDocument(gbPath)) return;
+    const bool there = fileExists(gbPath) || directoryExists(gbPath);
+    showMessage(gb("无法打开：\r\n") + gbPath + "\r\n" + gb(there ? withoutProgram : "文件或文件夹不存在"), gb("警告"),
+                MessageButtons::Ok, MessageIcon::Warning);
 }
 
-void onViewTestProgramsMenuSelected() { openDocument(testProgramsFolder(runDirectory())); }
+}  // namespace
+
+void openPageExternally(const std::string& gbPath) {
+    if (MainWindow* w = mainWindow()) w->超级链接框1->setText(fromGb(gbPath));
+    openOnDesktop(gbPath, "桌面没有可以打开网页的浏览器：请安装一个浏览器，并把它设为默认浏览器。");
+}
+
+void onViewTestProgramsMenuSelected() {
+    openOnDesktop(testProgramsFolder(runDirectory()), "桌面没有可以打开文件夹的文件管理器。");
+}
 
 void onClearTestProgramsMenuSelected() {
     for (const std::string& message : clearTestPrograms(runDirectory())) showMessage(message);

@@ -11,7 +11,8 @@ namespace tarvel {
 // the messages to show, in order (GB2312).
 std::vector<std::string> clearTestPrograms(const std::string& runDir);
 
-// Opens a compiled page with the desktop's browser through 超级链接框1.
+// Opens a compiled page with the desktop's browser through 超级链接框1; a
+// message says so where the desktop has no browser for it (or the page is gone).
 void openPageExternally(const std::string& gbPath);
 
 void onViewTestProgramsMenuSelected();

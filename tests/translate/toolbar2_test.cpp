@@ -10,6 +10,7 @@
 #include "support/opened_urls.h"
 #include "support/scripted_dialogs.h"
 #include "translate/info_windows.h"
+#include "translate/test_programs.h"
 #include "window_compile.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace tarvel {
 namespace {
@@ -82,6 +84,38 @@ TEST_F(Toolbar2, RunOpensOnlyACompiledPage) {
     onToolbar2ButtonClicked(3);
     ASSERT_EQ(opened.urls.size(), 1u);
     EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(fromGb(inFolder("abc.html"))));
+}
+
+// Without a program of the desktop for it (the offscreen platform has none),
+// each command that hands the desktop a page or folder says so.
+TEST_F(Toolbar2, WithoutADesktopBrowserTheDesktopCommandsSaySo) {
+    testCompileHtml("<段落>");
+    const std::string noBrowser = gb("桌面没有可以打开网页的浏览器：请安装一个浏览器，并把它设为默认浏览器。");
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        std::string path, reason;
+    } cases[] = {
+        {"运行", [] { onToolbar2ButtonClicked(3); }, inFolder("abc.html"), noBrowser},
+        {"在外部预览", onPreviewExternallyMenuSelected, inFolder("abc.html"), noBrowser},
+        {"查看测试程序", [this] { window().menuItem(QString::fromUtf8("查看测试程序"))->trigger(); }, folder,
+         gb("桌面没有可以打开文件夹的文件管理器。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::Ok);
+        c.command();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, gb("无法打开：\r\n") + c.path + "\r\n" + c.reason);
+    }
+    // A folder gone since is named as gone, not as a program missing.
+    ASSERT_TRUE(removeDirectoryRecursively(folder));
+    DialogScope dialogs;
+    dialogs->expectMessage(DialogAnswer::Ok);
+    window().menuItem(QString::fromUtf8("查看测试程序"))->trigger();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, gb("无法打开：\r\n") + folder + "\r\n" + gb("文件或文件夹不存在"));
 }
 
 TEST_F(Toolbar2, ComponentBoxDesignerAndCodeViews) {
