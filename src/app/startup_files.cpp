@@ -27,10 +27,13 @@ struct IconFile {
     const char* name;      // UTF-8
     const char* resource;  // embedded data
 };
+// The VBscript, ASP and PHP types and the menu's association name the
+// program's own icon: it is written too, so every entry names a file.
 const IconFile kIcons[] = {
     {"ZivHTML图标.ico", ":/app/zivhtml.ico"},
     {"ZivCSS图标.ico", ":/app/zivcss.ico"},
     {"ZivJS图标.ico", ":/app/zivjs.ico"},
+    {"Tarvel图标.ico", ":/app/tarvel.ico"},
 };
 
 // The run directory's folders the program writes into.

@@ -27,7 +27,14 @@ struct RegKey {
     std::vector<RegValue> values;
 };
 
-using Store = std::vector<RegKey>;
+// The file is UTF-8 text, so the paths it holds name the files as the file
+// system names them. Older builds wrote it in GB2312 ("; Tarvel registry");
+// such a store is read as it is and written anew as UTF-8.
+const char* const kHeader = "; Tarvel registry (UTF-8)";
+
+struct Store : std::vector<RegKey> {
+    bool oldForm = false;  // read from a GB2312 file
+};
 
 std::string& fileOverride() {
     static std::string s;
@@ -113,9 +120,31 @@ std::optional<RegValue> parseValue(const std::string& line) {
     return v;
 }
 
+// A field as the file holds it: UTF-8 where it converts both ways, else with
+// every byte above 0x7F escaped too, so no value is lost to the conversion.
+std::string fileField(const std::string& escapedGb) {
+    const std::string utf8 = gbToUtf8(escapedGb);
+    if (utf8ToGb(utf8) == escapedGb) return utf8;
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : escapedGb) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80) {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        }
+    }
+    return out;
+}
+
 Store parseStore(const std::string& bytes) {
     Store store;
-    for (std::string line : splitLines(lfToCrlf(crlfToLf(bytes)))) {
+    const bool utf8 = bytes.rfind(kHeader, 0) == 0;
+    store.oldForm = !utf8;
+    for (std::string line : splitLines(lfToCrlf(crlfToLf(utf8 ? utf8ToGb(bytes) : bytes)))) {
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             const size_t close = line.rfind(']');
@@ -129,19 +158,19 @@ Store parseStore(const std::string& bytes) {
 }
 
 std::string formatValue(const RegValue& v) {
-    std::string line = v.name.empty() ? std::string("@") : escaped(v.name, "=[]@;");
+    std::string line = v.name.empty() ? std::string("@") : fileField(escaped(v.name, "=[]@;"));
     if (v.isNumber) {
         std::array<char, 16> buf{};
         std::snprintf(buf.data(), buf.size(), "%08x", v.number);
         return line + "=dword:" + buf.data();
     }
-    return line + "=sz:" + escaped(v.text, "");
+    return line + "=sz:" + fileField(escaped(v.text, ""));
 }
 
 std::string formatStore(const Store& store) {
-    std::string out = "; Tarvel registry\r\n";
+    std::string out = std::string(kHeader) + "\r\n";
     for (const RegKey& k : store) {
-        out += "\r\n[" + escaped(k.path, "[]") + "]\r\n";
+        out += "\r\n[" + fileField(escaped(k.path, "[]")) + "]\r\n";
         for (const RegValue& v : k.values) out += formatValue(v) + "\r\n";
     }
     return out;
@@ -187,8 +216,9 @@ bool writeValue(RegistryRoot root, const std::string& key, RegValue value) {
     bool replaced = false;
     for (RegValue& v : k.values) {
         if (!sameName(v.name, value.name)) continue;
-        // Start-up writes the same values every time; leave the file alone then.
-        if (v.isNumber == value.isNumber && v.text == value.text && v.number == value.number)
+        // Start-up writes the same values every time; leave the file alone then,
+        // unless it is still in the old form.
+        if (v.isNumber == value.isNumber && v.text == value.text && v.number == value.number && !store.oldForm)
             return true;
         value.name = v.name;
         v = value;

@@ -23,9 +23,18 @@ void onPaintMenuSelected() { runProgram("mspaint.exe"); }
 void onNotepadMenuSelected() { runProgram("notepad.exe"); }
 void onJsManualMenuSelected() { openDocument(runDirectory() + "/3c_js.chm"); }
 
+namespace {
+// The icon installed in the run directory, else the one start-up writes.
+std::string associationIconPath() {
+    const std::string installed = runDirectory() + gb("/图标/Tarvel图标.ico");
+    if (fileExists(installed)) return installed;
+    writeMissingIconFiles(iconFolder());
+    return iconFolder() + gb("Tarvel图标.ico");
+}
+}  // namespace
+
 void onAssociateFilesMenuSelected() {
-    const std::string iconPath = runDirectory() + gb("/图标/Tarvel图标.ico");
-    const bool done = registerFileAssociation(programPath(), "ZivHTML", iconPath, true);
+    const bool done = registerFileAssociation(programPath(), "ZivHTML", associationIconPath(), true);
     showMessage(gb(done ? "关联文件成功！" : "关联文件失败！"));
 }
 

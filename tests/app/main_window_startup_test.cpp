@@ -181,7 +181,11 @@ TEST_F(Startup, IconsAreWrittenOnlyWhenMissing) {
     EXPECT_EQ(html->substr(0, 6), std::string("\0\0\1\0\1\0", 6));
     EXPECT_EQ(readFileBytes(folder + gb("ZivCSS图标.ico")), "mine");
     EXPECT_NE(readFileBytes(folder + gb("ZivJS图标.ico")), html);
-    EXPECT_FALSE(fileExists(folder + gb("Tarvel图标.ico")));
+    // The program's own icon, which the VBscript, ASP and PHP types name.
+    const auto own = readFileBytes(folder + gb("Tarvel图标.ico"));
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->size(), 9662u);
+    EXPECT_NE(own, html);
 }
 
 }  // namespace

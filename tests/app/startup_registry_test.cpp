@@ -10,6 +10,7 @@
 #include "support/main_window_fixture.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -54,6 +55,37 @@ TEST_F(StartupRegistry, RegistersAllSixTypesAndClearsTheUsersChoices) {
     EXPECT_EQ(classesDefault("ZivJSfile\\DefaultIcon"), icons + gb("ZivJS图标.ico,0"));
     for (const char* t : {"ZivVS", "ZivASP", "ZivPHP"})
         EXPECT_EQ(classesDefault(std::string(t) + "file\\DefaultIcon"), icons + gb("Tarvel图标.ico,0")) << t;
+}
+
+// What the registry file and the desktop entry hold as a type's icon, in the
+// bytes a program reading them would take for a file name.
+std::string storedDefaultIcon(const std::string& type) {
+    const std::string file = readFileBytes(registryFilePath()).value_or("");
+    const std::string section = "[HKEY_CLASSES_ROOT\\" + type + "file\\DefaultIcon]\r\n@=sz:";
+    const size_t at = file.find(section);
+    if (at == std::string::npos) return {};
+    const size_t from = at + section.size();
+    return file.substr(from, file.find("\r\n", from) - from);
+}
+std::string entryIcon(const std::string& entry) {
+    const size_t at = entry.find("\nIcon=");
+    return at == std::string::npos ? std::string() : entry.substr(at + 6, entry.find('\n', at + 6) - at - 6);
+}
+bool namesAFile(const std::string& bytes) { return !bytes.empty() && QFileInfo::exists(QString::fromUtf8(bytes)); }
+
+TEST_F(StartupRegistry, EveryTypeNamesAnIconThatExists) {
+    start();
+    for (const char* t : kAllTypes) {
+        SCOPED_TRACE(t);
+        const std::string stored = storedDefaultIcon(t);
+        ASSERT_GT(stored.size(), 2u);
+        ASSERT_EQ(stored.substr(stored.size() - 2), ",0");
+        EXPECT_TRUE(namesAFile(stored.substr(0, stored.size() - 2))) << stored;
+        const std::string entry =
+            readFileBytes(world->dataHome() + "/applications/tarvel-" + toGb(QString::fromUtf8(t).toLower()) + ".desktop")
+                .value_or("");
+        EXPECT_TRUE(namesAFile(entryIcon(entry))) << entryIcon(entry);
+    }
 }
 
 TEST_F(StartupRegistry, QozfileUnderZivHtmlSkipsOnlyTheHtmlType) {

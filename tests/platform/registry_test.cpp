@@ -97,6 +97,33 @@ TEST_F(RegistryTest, RewritingTheSameValueLeavesTheFile) {
     EXPECT_EQ(readRegistryNumber(RegistryRoot::ClassesRoot, ".ZivCSS", ""), 1u);
 }
 
+// The file is UTF-8, so a path in it names the file as the file system does;
+// a value that is not GB2312 text still comes back byte for byte.
+TEST_F(RegistryTest, TheFileIsUtf8AndKeepsEveryByte) {
+    using R = RegistryRoot;
+    const std::string odd("\x80\xff%\x01", 4);
+    ASSERT_TRUE(writeRegistryText(R::ClassesRoot, gb("键\\图标"), gb("名"), gb("/图标/a.ico")));
+    ASSERT_TRUE(writeRegistryText(R::CurrentUser, "odd", "v", odd));
+    const std::string bytes = readFileBytes(file).value_or("");
+    EXPECT_EQ(bytes.rfind("; Tarvel registry (UTF-8)\r\n", 0), 0u);
+    EXPECT_NE(bytes.find("[HKEY_CLASSES_ROOT\\键\\图标]\r\n名=sz:/图标/a.ico\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(readRegistryText(R::ClassesRoot, gb("键\\图标"), gb("名")), gb("/图标/a.ico"));
+    EXPECT_EQ(readRegistryText(R::CurrentUser, "odd", "v"), odd);
+}
+
+// A GB2312 file of an older build reads as before, and is written anew as
+// UTF-8 even by a write of a value it already holds.
+TEST_F(RegistryTest, AnOlderGbFileIsReadAndWrittenAnewAsUtf8) {
+    using R = RegistryRoot;
+    ASSERT_TRUE(createDirectory(folderOf(file)));
+    ASSERT_TRUE(writeFileBytes(file, "; Tarvel registry\r\n\r\n[HKEY_CLASSES_ROOT\\ZivHTMLfile\\DefaultIcon]\r\n@=sz:" +
+                                         gb("/系统/ZivHTML图标.ico,0") + "\r\n"));
+    EXPECT_EQ(readRegistryText(R::ClassesRoot, "ZivHTMLfile\\DefaultIcon", ""), gb("/系统/ZivHTML图标.ico,0"));
+    ASSERT_TRUE(writeRegistryText(R::ClassesRoot, "ZivHTMLfile\\DefaultIcon", "", gb("/系统/ZivHTML图标.ico,0")));
+    EXPECT_NE(readFileBytes(file).value_or("").find("@=sz:/系统/ZivHTML图标.ico,0\r\n"), std::string::npos);
+    EXPECT_EQ(readRegistryText(R::ClassesRoot, "ZivHTMLfile\\DefaultIcon", ""), gb("/系统/ZivHTML图标.ico,0"));
+}
+
 TEST_F(RegistryTest, TheStoreIsPrivateAndNeverWrittenThroughALink) {
     const mode_t mask = ::umask(0);  // even a permissive umask gives others nothing
     ASSERT_TRUE(writeRegistryText(RegistryRoot::CurrentUser, "Software\\Tarvel", "a", "1"));

@@ -63,10 +63,19 @@ TEST_F(ToolsMenu, ProgramsThatAreMissingReportNothing) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
+// The icon it names is the one installed in the run directory, else the
+// program's own that start-up writes: a file either way.
 TEST_F(ToolsMenu, AssociateFilesRegistersTheProjectTypeTwice) {
     start();
     const std::string userKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.ZivHTML";
+    const std::string installed = runDirectory() + gb("/图标/Tarvel图标.ico");
+    const std::string icons[] = {iconFolder() + gb("Tarvel图标.ico"), installed};
+    ASSERT_TRUE(removeFile(icons[0]));
     for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            ASSERT_TRUE(createDirectory(folderOf(installed)));
+            ASSERT_TRUE(writeFileBytes(installed, "icon"));
+        }
         writeRegistryText(RegistryRoot::CurrentUser, userKey + "\\OpenWithList", "a", "other");
         test::DialogScope dialogs;
         dialogs->expectMessage(DialogAnswer::Ok);
@@ -76,7 +85,8 @@ TEST_F(ToolsMenu, AssociateFilesRegistersTheProjectTypeTwice) {
         EXPECT_TRUE(dialogs->messages[0].title.empty());
         EXPECT_FALSE(registryKeyExists(RegistryRoot::CurrentUser, userKey));
         EXPECT_EQ(readRegistryText(RegistryRoot::ClassesRoot, "ZivHTMLfile\\DefaultIcon", "").value_or(""),
-                  runDirectory() + gb("/图标/Tarvel图标.ico,0"));
+                  icons[round] + ",0");
+        EXPECT_TRUE(fileExists(icons[round]));
         EXPECT_EQ(readRegistryText(RegistryRoot::ClassesRoot, "ZivHTMLfile\\shell\\open\\command", "").value_or(""),
                   "\"" + toGb(QCoreApplication::applicationFilePath()) + "\" \"%1\"");
     }
