@@ -103,7 +103,7 @@ std::string textArea(const ElementInput& in, std::string_view content) {
     out += w.style + sizeStyle(f, 5, 6);
     out += in.events;
     out += " >\r\n";
-    for (const std::string& line : splitLines(content)) out += line + "\r\n";
+    for (const std::string& line : splitLines(content)) out += keptFromHalfWidthPass(line, kMode) + "\r\n";
     out += w.textAreaClose;
     return out;
 }
@@ -197,7 +197,8 @@ std::string chineseTextBlockElement(const ElementInput& in) {
     inner += attributeField(f.field(10), kMode);
     inner += in.events;
     inner += " >\r\n";
-    for (const std::string& line : splitLines(in.component.text)) inner += line + w.lineBreak;
+    for (const std::string& line : splitLines(in.component.text))
+        inner += keptFromHalfWidthPass(line, kMode) + w.lineBreak;
     inner += w.fontClose;
     return wrapped(in, inner);
 }

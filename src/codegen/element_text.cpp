@@ -54,9 +54,10 @@ std::optional<Span> innerSpan(const std::vector<std::string>& lines, Span elemen
     return Span{*first, *last};
 }
 
-std::string linesEndedBy(std::string_view text, std::string_view end) {
+std::string linesEndedBy(std::string_view text, std::string_view end, CodeMode mode) {
     std::string out;
-    for (const std::string& line : splitLines(text)) out += line + std::string(end) + "\r\n";
+    for (const std::string& line : splitLines(text))
+        out += keptFromHalfWidthPass(line, mode) + std::string(end) + "\r\n";
     return out;
 }
 
@@ -93,7 +94,7 @@ std::string pageWithTextBlockText(std::string_view page, CodeMode mode, std::str
     const std::optional<Span> element = elementOf(lines, mode, name);
     const std::optional<Span> font = element ? innerSpan(lines, *element, m.fontOpen, m.fontClose) : std::nullopt;
     if (!font) return joinWithCrlf(lines);
-    return withInnerLines(lines, *font, linesEndedBy(text, m.lineBreak));
+    return withInnerLines(lines, *font, linesEndedBy(text, m.lineBreak, mode));
 }
 
 std::string pageWithEditBoxText(std::string_view page, CodeMode mode, std::string_view name, std::string_view text) {
@@ -102,7 +103,7 @@ std::string pageWithEditBoxText(std::string_view page, CodeMode mode, std::strin
     const std::optional<Span> element = elementOf(lines, mode, name);
     if (!element) return joinWithCrlf(lines);
     if (const std::optional<Span> area = innerSpan(lines, *element, m.areaOpen, m.areaClose))
-        return withInnerLines(lines, *area, linesEndedBy(text, ""));
+        return withInnerLines(lines, *area, linesEndedBy(text, "", mode));
     for (size_t k = element->first; k <= element->last; ++k)
         if (holdsAny(lines[k], m.singleLine)) {
             lines[k] = withValue(lines[k], text, mode);

@@ -169,6 +169,12 @@ const Case kCases[] = {
      "样式=宽度:80px;高度:30px; >\n</定义元素>\n"},
     {"full-width label caption kept, its markup too", K::Label, component(labelLine("标签1", "<b>下一页＞</b>　", "XXX")),
      "", "<定义元素 身份=标签1>\n<b>下一页&#65310;</b>&#12288;\n</定义元素>\n"},
+    {"full-width text block lines kept", K::TextBlock, withText(textBlockLine("文本框1"), "“你　好”\r\n＜b＞"), "",
+     "<定义元素 身份=文本框1>\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\n&#8220;你&#12288;好&#8221;<换行> \n"
+     "&#65308;b&#65310;<换行> \n</设置文字>\n</定义元素>\n"},
+    {"full-width text area line kept", K::EditBox, component(editBoxLine("编辑框1", "多行输入", "＜/文字区块＞")), "",
+     "<定义元素 身份=编辑框1>\n<文字区块  行数=3 列数=10 样式=宽度:100px;高度:20px; >\n&#65308;/文字区块&#65310;\n"
+     "</文字区块>\n</定义元素>\n"},
     {"full-width items kept", K::ComboBox, withBlock(comboLine("组合框1", "城　市"), comboBlock("组合框1", "＜北京＞|")),
      "",
      "<定义元素 身份=组合框1>\n<组合框 名称=\"城&#12288;市\" 样式=宽度:100px;高度:20px; >\n"
