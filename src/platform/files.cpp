@@ -99,14 +99,18 @@ constexpr int kSuffixLength = 8;
 // A long name leaves no room for the mark and suffix; the folder is what matters.
 QByteArray temporaryStem(const QByteArray& name) { return name.size() > 200 ? QByteArray("tarvel") : name; }
 
+QByteArray temporaryPath(const QByteArray& folder, const QByteArray& name) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix;
+    for (int i = 0; i < kSuffixLength; ++i) suffix += letters[QRandomGenerator::global()->bounded(36)];
+    return folder + "/." + temporaryStem(name) + kTemporaryMark + suffix;
+}
+
 // A new file beside the target, made with the mode the target will have and
 // locked until it is closed: a tidy-up never takes a file still being saved.
 int createTemporary(const QByteArray& folder, const QByteArray& name, mode_t mode, QByteArray& path) {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray suffix;
-        for (int i = 0; i < kSuffixLength; ++i) suffix += letters[QRandomGenerator::global()->bounded(36)];
-        path = folder + "/." + temporaryStem(name) + kTemporaryMark + suffix;
+        path = temporaryPath(folder, name);
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) ::flock(fd, LOCK_EX);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -205,12 +209,23 @@ WriteOutcome resolveTarget(const std::string& gbPath, LinkPolicy links, QByteArr
     return {true, {}};
 }
 
+// What stood at a target before a save of several files, so that a save
+// that cannot finish can be undone.
+enum class OldFile {
+    None,      // nothing: undoing the save removes the new file
+    Kept,      // a second name holds it (the backup)
+    Unkept,    // there, but no second name could be made: only finishing the save helps
+};
+
 // One file's new content in its temporary file, not yet in the target's place.
 struct Staged {
     QByteArray target, temporary;
     int fd = -1;
     size_t size = 0;
     quint64 digest = 0;
+    OldFile old = OldFile::None;
+    QByteArray backup;  // with OldFile::Kept
+    int backupFd = -1;  // holds the backup locked, so no tidy-up takes it
 };
 
 void discard(Staged& staged) {
@@ -225,7 +240,9 @@ void discard(Staged& staged) {
 WriteOutcome stage(const QByteArray& target, const std::string& bytes, FileAccess access, bool sync, Staged& staged) {
     struct stat old {};
     const bool keepsMode = access == FileAccess::Usual && ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    staged = {target, {}, -1, bytes.size(), 0};
+    staged = Staged{};
+    staged.target = target;
+    staged.size = bytes.size();
     staged.fd = createTemporary(folderPart(target), namePart(target), access == FileAccess::Private ? 0600 : 0666,
                                 staged.temporary);
     if (staged.fd < 0) return failed(errno);
@@ -240,15 +257,18 @@ WriteOutcome stage(const QByteArray& target, const std::string& bytes, FileAcces
 }
 
 // The temporary file over the target; it stays locked until it is in place.
+// On a failure it stays where it is, for the caller to remove or keep.
 int commit(Staged& staged) {
-    if (::rename(staged.temporary.constData(), staged.target.constData()) != 0) {
-        const int error = errno;
-        discard(staged);
-        return error;
-    }
+    if (::rename(staged.temporary.constData(), staged.target.constData()) != 0) return errno;
     ::close(staged.fd);
     staged.fd = -1;
     return 0;
+}
+
+int commitOrDiscard(Staged& staged) {
+    const int error = commit(staged);
+    if (error) discard(staged);
+    return error;
 }
 
 quint64 digestOf(const char* data, size_t size) {
@@ -296,23 +316,50 @@ int lockOwnFile(const QByteArray& path, int flags) {
     return fd;
 }
 
-constexpr char kPendingHeader[] = "tarvel pending save 1";
+constexpr char kPendingHeaderV1[] = "tarvel pending save 1";
+constexpr char kPendingHeader[] = "tarvel pending save 2";
+// The backup field of a record line when there is no backup.
+constexpr char kNoOldFile[] = "-";
+constexpr char kOldFileUnkept[] = "*";
+
+QByteArray backupField(const Staged& f) {
+    switch (f.old) {
+    case OldFile::None: return kNoOldFile;
+    case OldFile::Kept: return escapedName(namePart(f.backup));
+    case OldFile::Unkept: break;
+    }
+    return kOldFileUnkept;
+}
 
 // The record of a save whose files are all written and synced, kept while
-// they are renamed into place. Locked until removed.
-int writePendingRecord(const QByteArray& folder, const std::vector<Staged>& files, QByteArray& path) {
+// they are renamed into place: per file its folder, temporary file, target,
+// size, digest and backup. Every folder of the save holds a copy, so the
+// tidy-up of any of them finds it.
+QByteArray pendingRecordText(const std::vector<Staged>& files) {
     QByteArray text = QByteArray(kPendingHeader) + "\n";
     for (const Staged& f : files)
-        text += escapedName(namePart(f.temporary)) + '\t' + escapedName(namePart(f.target)) + '\t' +
-                QByteArray::number(static_cast<qulonglong>(f.size)) + '\t' + QByteArray::number(f.digest, 16) + '\n';
-    text += "end\n";
-    path = folder + "/." + temporaryStem(namePart(files.front().target)) + kPendingMark;
+        text += escapedName(folderPart(f.target)) + '\t' + escapedName(namePart(f.temporary)) + '\t' +
+                escapedName(namePart(f.target)) + '\t' + QByteArray::number(static_cast<qulonglong>(f.size)) + '\t' +
+                QByteArray::number(f.digest, 16) + '\t' + backupField(f) + '\n';
+    return text + "end\n";
+}
+
+// A folder's copy is named after the first of the save's files in it.
+template <typename File>
+QByteArray pendingRecordPath(const QByteArray& folder, const std::vector<File>& files) {
+    for (const File& f : files)
+        if (folderPart(f.target) == folder) return folder + "/." + temporaryStem(namePart(f.target)) + kPendingMark;
+    return {};
+}
+
+// Written, synced and locked until removed; -errno on a failure.
+int writePendingRecord(const QByteArray& path, const QByteArray& text) {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return -errno;
     ::flock(fd, LOCK_EX);
     int error = writeAll(fd, text.toStdString());
     if (!error) error = syncFile(fd);
-    if (!error) error = syncFolder(folder);
+    if (!error) error = syncFolder(folderPart(path));
     if (error) {
         ::unlink(path.constData());
         ::close(fd);
@@ -322,26 +369,45 @@ int writePendingRecord(const QByteArray& folder, const std::vector<Staged>& file
 }
 
 struct PendingFile {
-    QByteArray temporary, target;
+    QByteArray target, temporary, backup;  // full paths; backup also kNoOldFile or kOldFileUnkept
     qulonglong size = 0;
     quint64 digest = 0;
 };
 
-// The record's files, or nothing when it is torn or names anything but the
-// program's own temporary files beside their targets.
-std::optional<std::vector<PendingFile>> parsePendingRecord(const QByteArray& text) {
+bool isOwnTemporaryOf(const QByteArray& name, const QByteArray& target) {
+    return isPlainName(name) && isTemporaryName(name) && name.startsWith("." + temporaryStem(target) + kTemporaryMark);
+}
+
+// One line of a record; nothing when it names anything but the program's own
+// temporary files beside their targets. Records of the first form hold no
+// folder (the record's own) and no backup.
+std::optional<PendingFile> parsePendingLine(const QByteArray& line, const QByteArray& recordFolder, bool firstForm) {
+    const QList<QByteArray> f = line.split('\t');
+    const qsizetype at = firstForm ? 0 : 1;
+    if (f.size() != (firstForm ? 4 : 6)) return std::nullopt;
+    const QByteArray folder = firstForm ? recordFolder : unescapedName(f[0]);
+    const QByteArray temporary = unescapedName(f[at]), target = unescapedName(f[at + 1]);
+    const QByteArray backup = firstForm ? QByteArray(kOldFileUnkept) : unescapedName(f[5]);
+    if (!folder.startsWith('/') || folder.contains('\0') || !isPlainName(target) || !isOwnTemporaryOf(temporary, target))
+        return std::nullopt;
+    const bool backupKnown = backup == kNoOldFile || backup == kOldFileUnkept;
+    if (!backupKnown && !isOwnTemporaryOf(backup, target)) return std::nullopt;
+    return PendingFile{folder + "/" + target, folder + "/" + temporary, backupKnown ? backup : folder + "/" + backup,
+                       f[at + 2].toULongLong(), f[at + 3].toULongLong(nullptr, 16)};
+}
+
+// The record's files, or nothing when it is torn or names anything it may not.
+std::optional<std::vector<PendingFile>> parsePendingRecord(const QByteArray& text, const QByteArray& recordFolder) {
     const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() < 4 || lines.front() != kPendingHeader || lines[lines.size() - 2] != "end" || !lines.back().isEmpty())
+    const bool firstForm = lines.front() == kPendingHeaderV1;
+    if (lines.size() < 4 || (!firstForm && lines.front() != kPendingHeader) || lines[lines.size() - 2] != "end" ||
+        !lines.back().isEmpty())
         return std::nullopt;
     std::vector<PendingFile> files;
     for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
-        const QList<QByteArray> f = lines[i].split('\t');
-        if (f.size() != 4) return std::nullopt;
-        PendingFile p{unescapedName(f[0]), unescapedName(f[1]), f[2].toULongLong(), f[3].toULongLong(nullptr, 16)};
-        if (!isPlainName(p.temporary) || !isPlainName(p.target) || !isTemporaryName(p.temporary) ||
-            !p.temporary.startsWith("." + temporaryStem(p.target) + kTemporaryMark))
-            return std::nullopt;
-        files.push_back(p);
+        std::optional<PendingFile> file = parsePendingLine(lines[i], recordFolder, firstForm);
+        if (!file) return std::nullopt;
+        files.push_back(*file);
     }
     return files;
 }
@@ -351,31 +417,141 @@ bool holdsContent(const QByteArray& path, const PendingFile& f) {
     return bytes && bytes->size() == f.size && digestOf(bytes->data(), bytes->size()) == f.digest;
 }
 
+bool exists(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+bool sameFile(const QByteArray& a, const QByteArray& b) {
+    struct stat sa {}, sb {};
+    return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// The new content is there to finish with: in the temporary file, or in place.
+bool newContentAt(const PendingFile& f) {
+    return exists(f.temporary) ? holdsContent(f.temporary, f) : holdsContent(f.target, f);
+}
+
+// Puts back what stood at the target before the save; false when nothing can.
+bool restoreOld(const QByteArray& target, const QByteArray& backup) {
+    if (backup == kOldFileUnkept) return false;
+    if (backup == kNoOldFile) return ::unlink(target.constData()) == 0 || errno == ENOENT;
+    return ::rename(backup.constData(), target.constData()) == 0;
+}
+
+// Every folder of the save, in the order of its files.
+template <typename File>
+std::vector<QByteArray> foldersOf(const std::vector<File>& files) {
+    std::vector<QByteArray> folders;
+    for (const File& f : files)
+        if (std::find(folders.begin(), folders.end(), folderPart(f.target)) == folders.end())
+            folders.push_back(folderPart(f.target));
+    return folders;
+}
+
 // A save killed between its renames: when every file is whole, in its
-// temporary file or already in place, the save is finished; otherwise the
-// temporary files go and the old files stay.
+// temporary file or already in place, the save is finished; otherwise it is
+// undone: the temporary files go and the files already renamed get back what
+// stood there. Skipped while any copy of the record is held by a save under way.
 void settlePendingSave(const QByteArray& folder, const QByteArray& recordPath) {
     const int fd = lockOwnFile(recordPath, O_RDWR);
     if (fd < 0) return;
     const std::optional<std::string> text = readRegularAt(recordPath, 1 << 20, nullptr);
-    const auto files = text ? parsePendingRecord(QByteArray::fromStdString(*text)) : std::nullopt;
-    if (files) {
-        bool whole = true;
-        for (const PendingFile& f : *files) {
-            const QByteArray temporary = folder + "/" + f.temporary;
-            whole = whole && (::access(temporary.constData(), F_OK) == 0 ? holdsContent(temporary, f)
-                                                                           : holdsContent(folder + "/" + f.target, f));
-        }
-        for (const PendingFile& f : *files) {
-            const QByteArray temporary = folder + "/" + f.temporary;
-            if (::access(temporary.constData(), F_OK) != 0) continue;
-            if (whole) ::rename(temporary.constData(), (folder + "/" + f.target).constData());
-            else ::unlink(temporary.constData());
-        }
+    const auto files = text ? parsePendingRecord(QByteArray::fromStdString(*text), folder) : std::nullopt;
+    std::vector<std::pair<QByteArray, int>> records{{recordPath, fd}};
+    const std::vector<QByteArray> folders = files ? foldersOf(*files) : std::vector<QByteArray>{folder};
+    bool held = false;
+    for (const QByteArray& other : folders) {
+        const QByteArray copy = files ? pendingRecordPath(other, *files) : QByteArray();
+        if (!exists(copy) || sameFile(copy, recordPath)) continue;
+        const int copyFd = lockOwnFile(copy, O_RDWR);
+        held = held || copyFd < 0;
+        if (copyFd >= 0) records.push_back({copy, copyFd});
     }
-    ::unlink(recordPath.constData());
-    syncFolder(folder);
-    ::close(fd);
+    if (files && !held) {
+        const bool whole = std::all_of(files->begin(), files->end(), newContentAt);
+        for (const PendingFile& f : *files) {
+            if (whole && exists(f.temporary)) ::rename(f.temporary.constData(), f.target.constData());
+            else if (exists(f.temporary)) ::unlink(f.temporary.constData());
+            else if (!whole && holdsContent(f.target, f)) restoreOld(f.target, f.backup);
+        }
+        for (const PendingFile& f : *files)
+            if (f.backup != kNoOldFile && f.backup != kOldFileUnkept) ::unlink(f.backup.constData());
+    }
+    for (const auto& [path, recordFd] : records) {
+        if (!held) ::unlink(path.constData());
+        ::close(recordFd);
+    }
+    for (const QByteArray& f : folders) syncFolder(f);
+}
+
+// A second name for what stands at the target, made before any rename, so a
+// save that fails halfway can put it back. Locked, so no tidy-up takes it.
+void keepOldFile(Staged& s) {
+    struct stat st {};
+    if (::lstat(s.target.constData(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        s.old = OldFile::None;
+        return;
+    }
+    s.old = OldFile::Unkept;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray path = temporaryPath(folderPart(s.target), namePart(s.target));
+        if (::link(s.target.constData(), path.constData()) != 0) {
+            if (errno == EEXIST) continue;
+            return;  // no hard links here: the save can only be finished, not undone
+        }
+        s.old = OldFile::Kept;
+        s.backup = path;
+        s.backupFd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (s.backupFd >= 0) ::flock(s.backupFd, LOCK_EX);
+        return;
+    }
+}
+
+void dropBackup(Staged& s) {
+    if (s.old == OldFile::Kept) ::unlink(s.backup.constData());
+    if (s.backupFd >= 0) ::close(s.backupFd);
+    s.backupFd = -1;
+    s.old = OldFile::None;
+}
+
+// As a kill leaves the files: where they are, every lock let go.
+void letGo(Staged& s) {
+    if (s.fd >= 0) ::close(s.fd);
+    if (s.backupFd >= 0) ::close(s.backupFd);
+    s.fd = s.backupFd = -1;
+}
+
+// One file failing fails the save: every file stays as it was, for that reason.
+std::vector<WriteOutcome> givenUp(std::vector<Staged>& staged, const WriteOutcome& why) {
+    for (Staged& s : staged) {
+        discard(s);
+        dropBackup(s);
+    }
+    return std::vector<WriteOutcome>(staged.size(), why);
+}
+
+// The first `renamed` files get back what stood at their targets before.
+bool undoRenames(std::vector<Staged>& staged, size_t renamed) {
+    bool undone = true;
+    for (size_t j = renamed; j-- > 0;) {
+        Staged& s = staged[j];
+        const QByteArray backup = s.old == OldFile::Kept ? s.backup : QByteArray(s.old == OldFile::None ? kNoOldFile : kOldFileUnkept);
+        if (!restoreOld(s.target, backup)) {
+            undone = false;
+            continue;
+        }
+        if (s.old == OldFile::Kept) s.old = OldFile::None;  // renamed back: nothing left to drop
+    }
+    return undone;
+}
+
+void removeRecords(const std::vector<std::pair<QByteArray, int>>& records) {
+    for (const auto& [path, fd] : records) {
+        ::unlink(path.constData());
+        ::close(fd);
+    }
 }
 
 void removeUnusedTemporary(const QByteArray& path) {
@@ -454,56 +630,65 @@ WriteOutcome writeFileBytes(const std::string& gbPath, const std::string& bytes,
     tidyFolder(folder);
     Staged staged;
     if (WriteOutcome written = stage(target, bytes, access, true, staged); !written) return written;
-    if (const int error = commit(staged)) return failed(error);
+    if (const int error = commitOrDiscard(staged)) return failed(error);
     // The file is in place; an unsynced folder could still lose the rename.
     if (const int folderError = syncFolder(folder)) return failed(folderError);
     return {true, {}};
 }
 
 std::vector<WriteOutcome> writeFilesTogether(const std::vector<FileWrite>& files, LinkPolicy links) {
-    std::vector<WriteOutcome> outcomes(files.size());
     std::vector<Staged> staged(files.size());
-    QByteArray folder;
-    // One file failing fails the save: every file stays as it was, for that reason.
-    auto giveUp = [&](const WriteOutcome& why) {
-        for (Staged& s : staged) discard(s);
-        return std::vector<WriteOutcome>(files.size(), why);
-    };
+    std::vector<QByteArray> folders;
     for (size_t i = 0; i < files.size(); ++i) {
-        QByteArray target, itsFolder;
-        if (WriteOutcome refused = resolveTarget(files[i].gbPath, links, target, itsFolder); !refused)
-            return giveUp(refused);
-        if (i == 0) tidyFolder(folder = itsFolder);
-        Q_ASSERT(itsFolder == folder);
+        QByteArray target, folder;
+        if (WriteOutcome refused = resolveTarget(files[i].gbPath, links, target, folder); !refused)
+            return givenUp(staged, refused);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            tidyFolder(folder);
+            folders.push_back(folder);
+        }
         if (WriteOutcome written = stage(target, *files[i].bytes, FileAccess::Usual, true, staged[i]); !written)
-            return giveUp(written);
+            return givenUp(staged, written);
         staged[i].digest = digestOf(files[i].bytes->data(), files[i].bytes->size());
     }
-    QByteArray recordPath;
-    const int record = writePendingRecord(folder, staged, recordPath);
-    if (record < 0) return giveUp(failed(-record));
+    for (Staged& s : staged) keepOldFile(s);
+    std::vector<std::pair<QByteArray, int>> records;
+    const QByteArray text = pendingRecordText(staged);
+    for (const QByteArray& folder : folders) {
+        const QByteArray path = pendingRecordPath(folder, staged);
+        const int fd = writePendingRecord(path, text);
+        if (fd < 0) {
+            removeRecords(records);
+            return givenUp(staged, failed(-fd));
+        }
+        records.push_back({path, fd});
+    }
     for (size_t i = 0; i < files.size(); ++i) {
         if (int& kill = writeFaults().renamesBeforeKill; kill >= 0 && kill-- == 0) {
             // As a kill leaves it: the files as they are, every lock let go.
-            for (Staged& s : staged)
-                if (s.fd >= 0) ::close(s.fd);
-            ::close(record);
+            for (Staged& s : staged) letGo(s);
+            for (const auto& record : records) ::close(record.second);
             return std::vector<WriteOutcome>(files.size(), WriteOutcome{false, gb("保存被中断")});
         }
-        outcomes[i] = {true, {}};
-        if (const int error = commit(staged[i])) outcomes[i] = failed(error);
+        const int error = writeFaults().renameFailsAt == static_cast<int>(i) ? EIO : commit(staged[i]);
+        if (!error) continue;
+        // The files renamed so far get back what stood there: then no file of
+        // the save is changed. Where that cannot be done the record stays, so
+        // the next tidy-up finishes the save.
+        if (undoRenames(staged, i)) {
+            removeRecords(records);
+            return givenUp(staged, failed(error));
+        }
+        for (Staged& s : staged) letGo(s);
+        for (const auto& record : records) ::close(record.second);
+        return std::vector<WriteOutcome>(files.size(), failed(error));
     }
-    const int folderError = syncFolder(folder);
-    // A rename that failed after another succeeded leaves the record, so the
-    // next open or save in this folder finishes the pair.
-    if (std::all_of(outcomes.begin(), outcomes.end(), [](const WriteOutcome& o) { return o.written; }) ||
-        std::none_of(outcomes.begin(), outcomes.end(), [](const WriteOutcome& o) { return o.written; }))
-        ::unlink(recordPath.constData());
-    ::close(record);
-    if (folderError)
-        for (WriteOutcome& o : outcomes)
-            if (o.written) o = failed(folderError);
-    return outcomes;
+    int folderError = 0;
+    for (const QByteArray& folder : folders)
+        if (const int e = syncFolder(folder); e && !folderError) folderError = e;
+    removeRecords(records);
+    for (Staged& s : staged) dropBackup(s);
+    return std::vector<WriteOutcome>(files.size(), folderError ? failed(folderError) : WriteOutcome{true, {}});
 }
 
 WriteOutcome replaceThrowawayFile(const std::string& gbPath, const std::string& bytes) {
@@ -511,7 +696,7 @@ WriteOutcome replaceThrowawayFile(const std::string& gbPath, const std::string& 
     if (WriteOutcome refused = resolveTarget(gbPath, LinkPolicy::ReplaceLink, target, folder); !refused) return refused;
     Staged staged;
     if (WriteOutcome written = stage(target, bytes, FileAccess::Usual, false, staged); !written) return written;
-    if (const int error = commit(staged)) return failed(error);
+    if (const int error = commitOrDiscard(staged)) return failed(error);
     return {true, {}};
 }
 
@@ -546,6 +731,13 @@ bool isReadableFile(const std::string& gbPath) {
 }
 
 bool fileExists(const std::string& gbPath) { return QFileInfo(q(gbPath)).isFile(); }
+
+bool isSameFile(const std::string& gbPathA, const std::string& gbPathB) {
+    struct stat a {}, b {};
+    const bool bothThere = ::stat(native(gbPathA).constData(), &a) == 0 && ::stat(native(gbPathB).constData(), &b) == 0;
+    if (bothThere) return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return QDir::cleanPath(QFileInfo(q(gbPathA)).absoluteFilePath()) == QDir::cleanPath(QFileInfo(q(gbPathB)).absoluteFilePath());
+}
 bool directoryExists(const std::string& gbPath) { return QFileInfo(q(gbPath)).isDir(); }
 bool createDirectory(const std::string& gbPath) { return QDir().mkpath(q(gbPath)); }
 bool removeFile(const std::string& gbPath) { return QFile::remove(q(gbPath)); }

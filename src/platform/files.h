@@ -53,11 +53,13 @@ struct WriteOutcome {
 WriteOutcome writeFileBytes(const std::string& gbPath, const std::string& bytes,
                             LinkPolicy links = LinkPolicy::ReplaceLink,
                             FileAccess access = FileAccess::Usual);
-// Files that belong together (a project and its side file, in one folder)
-// are saved as one: all are written and synced, a record of the pending save
-// is kept beside them while they are renamed into place, then removed. After
-// a kill at any point, tidyInterruptedSaves gives back the old files or the
-// new ones, never a mix. On a failure before the renames every old file stays.
+// Files that belong together (a project and its side file) are saved as one:
+// all are written and synced, what stood at their targets keeps a second
+// name, and a record of the pending save is kept in each of their folders
+// while they are renamed into place, then removed. After a kill at any point,
+// tidyInterruptedSaves in any of the folders gives back the old files or the
+// new ones, never a mix. A failure, also of a rename after another one,
+// leaves every old file as it was.
 struct FileWrite {
     std::string gbPath;
     const std::string* bytes = nullptr;
@@ -79,6 +81,9 @@ std::string writeFailureText(const std::string& gbPath, const WriteOutcome& outc
 // A regular file this process may open for reading (tried without blocking).
 bool isReadableFile(const std::string& gbPath);
 bool fileExists(const std::string& gbPath);
+// Whether two paths name one file: the same file where both exist (links
+// followed), else the same path once made absolute and clean.
+bool isSameFile(const std::string& gbPathA, const std::string& gbPathB);
 bool directoryExists(const std::string& gbPath);
 bool createDirectory(const std::string& gbPath);
 // The folder with all it holds; a link in the folder's place is removed itself, never followed.
@@ -99,6 +104,8 @@ struct WriteFaults {
     // The saves of writeFilesTogether stop after this many renames, as a kill
     // would (-1: never); the rest of the save does not run.
     int renamesBeforeKill = -1;
+    // Their rename of this file (from 0) fails as on a failing disk (-1: none).
+    int renameFailsAt = -1;
 };
 void setWriteFaultsForTesting(WriteFaults faults);
 

@@ -57,7 +57,6 @@ protected:
         f.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
-private:
     QTemporaryDir dir_;
 };
 
@@ -98,12 +97,88 @@ TEST_F(PairedSave, AKillAtAnyRenameGivesTheOldPairOrTheNewOne) {
 }
 
 TEST_F(PairedSave, APendingSaveWithATornFileIsUndone) {
-    killedSave(0, "new project", "new side");
-    for (const std::string& n : leftovers())
-        if (n.find(".a.JM.~tarvel~") == 0) put(n, "new");  // the side file's copy lost its end
-    tidyInterruptedSaves(folder());
-    EXPECT_EQ(pairOnDisk(), std::make_pair(std::string("old project"), std::string("old side")));
-    EXPECT_TRUE(leftovers().empty());
+    // Killed before the renames, and after the project's rename: the project
+    // gets back what it held.
+    for (int renames : {0, 1}) {
+        SCOPED_TRACE(renames);
+        killedSave(renames, "new project", "new side");
+        for (const std::string& n : leftovers())
+            if (n.find(".a.JM.~tarvel~") == 0 && readFileBytes(file(n)) == "new side")
+                put(n, "new");  // the side file's copy lost its end
+        tidyInterruptedSaves(folder());
+        EXPECT_EQ(pairOnDisk(), std::make_pair(std::string("old project"), std::string("old side")));
+        EXPECT_TRUE(leftovers().empty());
+    }
+}
+
+// A rename that fails after the project's: the project gets back what stood
+// there (nothing, for a first save), so the pair stays whole now and at the
+// next start.
+TEST_F(PairedSave, ARenameThatFailsAfterTheFirstUndoesTheSave) {
+    const struct {
+        const char* name;
+        bool oldPair;
+        bool sideIsAFolder;  // a real failure: a file cannot be renamed over a folder
+    } cases[] = {
+        {"over an old pair", true, false},
+        {"a first save", false, false},
+        {"a folder in the side file's place", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeFile(file("a.ZivHTML"));
+        removeDirectoryRecursively(file("a.JM"));
+        removeFile(file("a.JM"));
+        if (c.oldPair) {
+            ASSERT_TRUE(writeFileBytes(file("a.ZivHTML"), "old project"));
+        }
+        if (c.sideIsAFolder) {
+            ASSERT_TRUE(createDirectory(file("a.JM")));
+        } else if (c.oldPair) {
+            ASSERT_TRUE(writeFileBytes(file("a.JM"), "old side"));
+        }
+        if (!c.sideIsAFolder) setWriteFaultsForTesting({-1, false, -1, 1});
+        const std::vector<WriteOutcome> outcomes = savePair("new project", "new side");
+        setWriteFaultsForTesting({});
+        EXPECT_FALSE(outcomes[0]);
+        EXPECT_FALSE(outcomes[1]);
+        EXPECT_FALSE(outcomes[0].reason.empty());
+        const std::string project = c.oldPair ? "old project" : "?";
+        const std::string side = c.oldPair && !c.sideIsAFolder ? "old side" : "?";
+        EXPECT_EQ(pairOnDisk(), std::make_pair(project, side));
+        EXPECT_TRUE(leftovers().empty());
+        tidyInterruptedSaves(folder());
+        EXPECT_EQ(pairOnDisk(), std::make_pair(project, side));
+    }
+}
+
+// Save-as through a link into another folder: the project goes where the
+// link leads, the side file beside the link. A kill at any rename ends as
+// one whole save, whichever of the two folders is tidied first.
+TEST_F(PairedSave, ASaveThroughALinkIntoAnotherFolderIsOneSave) {
+    const std::string other = toGb(dir_.path()) + "/" + gb("别处");
+    ASSERT_TRUE(createDirectory(other));
+    const auto native = [](const std::string& gb) { return QFile::encodeName(fromGb(gb)); };
+    ASSERT_TRUE(removeFile(file("a.ZivHTML")));
+    ASSERT_EQ(::symlink(native(other + "/real.ZivHTML").constData(), native(file("a.ZivHTML")).constData()), 0);
+    for (int renames : {-1, 0, 1})
+        for (const bool tidyLinksFolder : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "renames " << renames << (tidyLinksFolder ? ", link's folder" : ", other"));
+            ASSERT_TRUE(writeFileBytes(other + "/real.ZivHTML", "old project"));
+            ASSERT_TRUE(writeFileBytes(file("a.JM"), "old side"));
+            const std::string project = "new project", side = "new side";
+            setWriteFaultsForTesting({-1, false, renames});
+            const std::vector<WriteOutcome> outcomes =
+                writeFilesTogether({{file("a.ZivHTML"), &project}, {file("a.JM"), &side}}, LinkPolicy::FollowLink);
+            setWriteFaultsForTesting({});
+            EXPECT_EQ(bool(outcomes[0]), renames < 0);
+            tidyInterruptedSaves(tidyLinksFolder ? folder() : other);
+            EXPECT_EQ(readFileBytes(other + "/real.ZivHTML"), "new project");
+            EXPECT_EQ(readFileBytes(file("a.JM")), "new side");
+            tidyInterruptedSaves(tidyLinksFolder ? other : folder());
+            EXPECT_EQ(namesIn(other), "real.ZivHTML ");
+            EXPECT_EQ(leftovers(), std::vector<std::string>{});
+        }
 }
 
 TEST_F(PairedSave, ATornOrHostileRecordRenamesNothing) {
