@@ -38,11 +38,14 @@ bool runWrites(const std::vector<ProjectFileWrite>& writes) {
         showMessage(write.failureMessage + "\r\n" + writeFailureText(write.path, {false, encryptionFailedReason()}));
         return false;
     }
+    // A project and its side file are one save, as the save command's.
+    std::vector<FileWrite> files;
+    for (const ProjectFileWrite& write : writes) files.push_back({write.path, &*write.bytes});
+    const std::vector<WriteOutcome> outcomes = writeFilesTogether(files, LinkPolicy::ReplaceLink);
     bool allWritten = true;
-    for (const ProjectFileWrite& write : writes) {
-        const WriteOutcome outcome = writeFileBytes(write.path, *write.bytes, LinkPolicy::ReplaceLink);
-        if (outcome) continue;
-        showMessage(write.failureMessage + "\r\n" + writeFailureText(write.path, outcome));
+    for (size_t i = 0; i < writes.size(); ++i) {
+        if (outcomes[i]) continue;
+        showMessage(writes[i].failureMessage + "\r\n" + writeFailureText(writes[i].path, outcomes[i]));
         allWritten = false;
     }
     return allWritten;
@@ -66,10 +69,11 @@ bool askToSaveProject(MainWindow& w, int page) {
     // A page opened from a plain file is written back plain, or as a new project.
     if (pageFileForm(w, page) != FileForm::Project)
         return page == kHtmlPage ? saveHtmlProject(w) : saveDialectProject(w, page);
+    const PageWork state = pageWorkOf(w, page);
     const ActiveProject project = activeProject(w, page);
     if (refuseProjectName(project.caption)) return false;
     if (!runWrites(projectWritesOnClose(project, runDirectory()))) return false;
-    markProjectSaved(w, page);
+    markProjectSaved(w, page, state);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "project/dialect_files.h"
 #include "project/html_project_files.h"
 #include "project/open_by_extension.h"
+#include "project/page_file_form.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -69,11 +70,13 @@ void openCommandLineFile(MainWindow& window, const std::string& argument) {
     const std::optional<int> page = dialectPageOfExtension(extensionOf(argument));
     if (!page) return;
     // An encrypted file waits for the keyring's answer, read once the window
-    // is shown: the window comes up first, behind no prompt.
+    // is shown: the window comes up first, behind no prompt. It is usable
+    // meanwhile: the open then asks, as every open does, before it replaces
+    // what the user typed or drew, and gives way to a file the user opened.
     if (!filePasswordReadAnswered() && fileNeedsPassword(argument)) {
         QPointer<MainWindow> w(&window);
-        afterFilePasswordRead([w, argument] {
-            if (w) openCommandLineFile(*w, argument);
+        afterFilePasswordRead([w, argument, opens = fileOpenCount(window)] {
+            if (w && fileOpenCount(*w) == opens) openCommandLineFile(*w, argument);
         });
         return;
     }

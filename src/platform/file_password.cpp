@@ -10,6 +10,7 @@
 #include "platform/text.h"
 
 #include <QEventLoop>
+#include <QPointer>
 
 #include <vector>
 
@@ -142,20 +143,28 @@ std::string whyAsked(PasswordKeeping keeping) {
 
 // Asked once per run, only after the keyring's read has failed; a cancel
 // keeps the default for the run, and says so.
-std::string askedPassword(PasswordKeeping keeping) {
+std::string askedPassword() {
+    RunState& s = state();
     const std::optional<std::string> typed = askSecret(
-        whyAsked(keeping) + gb("没有读到文件密码。请输入文件密码（本次运行只询问一次）："), gb("文件密码"));
+        whyAsked(s.keeping) + gb("没有读到文件密码。请输入文件密码（本次运行只询问一次）："), gb("文件密码"));
     if (typed && !typed->empty()) return *typed;
     showMessage(gb("你已经取消了输入文件密码！本次运行使用默认密码。"), gb("文件密码"), MessageButtons::Ok,
                 MessageIcon::Information);
+    s.keeping = PasswordKeeping::DefaultForRun;
     return kDefaultFilePassword;
 }
 
-void waitForRead() {
-    if (state().answered) return;
+// False when the loop ended before the answer: the program quits, and every
+// loop of the thread ends with it. An answer after that finds no loop to end.
+bool waitForRead() {
+    if (state().answered) return true;
     QEventLoop loop;
-    afterFilePasswordRead([&loop] { loop.quit(); });
+    QPointer<QEventLoop> waiting(&loop);
+    afterFilePasswordRead([waiting] {
+        if (waiting) waiting->quit();
+    });
     loop.exec();
+    return state().answered;
 }
 
 }  // namespace
@@ -168,6 +177,7 @@ std::string filePasswordKeepingText(PasswordKeeping keeping) {
     case PasswordKeeping::RunOnlyLocked: return gb("密码只保存在本次运行的内存中：密钥环已锁定。");
     case PasswordKeeping::RunOnlyNoService: return gb("密码只保存在本次运行的内存中：没有运行密钥环服务。");
     case PasswordKeeping::RunOnlyNotHeld: return gb("密码只保存在本次运行的内存中：密钥环中没有保存这个密码。");
+    case PasswordKeeping::DefaultForRun: return gb("本次运行使用默认密码：没有读到文件密码，输入文件密码已取消。");
     }
     return {};
 }
@@ -197,14 +207,19 @@ void afterFilePasswordRead(std::function<void()> then) {
 
 bool filePasswordReadAnswered() { return state().answered; }
 
-std::string filePassword() {
+std::optional<std::string> filePassword() {
     RunState& s = state();
     if (!s.password) {
         startFilePasswordRead();
-        waitForRead();
+        if (!waitForRead()) return std::nullopt;
     }
-    if (!s.password) s.password = askedPassword(s.keeping);
-    return *s.password;
+    if (!s.password) s.password = askedPassword();
+    return s.password;
+}
+
+const std::string& passwordNotReadReason() {
+    static const std::string text = gb("没有等到密钥环回答文件密码，什么也没有做");
+    return text;
 }
 
 bool fileNeedsPassword(const std::string& path) {
@@ -212,8 +227,11 @@ bool fileNeedsPassword(const std::string& path) {
     return bytes && isEncryptedBlock(*bytes);
 }
 
-std::string decryptWithFilePassword(const std::string& bytes) {
-    return isEncryptedBlock(bytes) ? decryptData(bytes, filePassword()) : std::string();
+std::optional<std::string> decryptWithFilePassword(const std::string& bytes) {
+    if (!isEncryptedBlock(bytes)) return std::string();
+    const std::optional<std::string> password = filePassword();
+    if (!password) return std::nullopt;
+    return decryptData(bytes, *password);
 }
 
 void setFilePassword(const std::string& password, std::function<void(std::optional<PasswordKeeping>)> done) {

@@ -19,6 +19,7 @@ enum class PasswordKeeping {
     RunOnlyLocked,     // this run's memory only: the keyring is locked
     RunOnlyNoService,  // this run's memory only: no keyring service runs
     RunOnlyNotHeld,    // this run's memory only: the keyring is open but does not hold it
+    DefaultForRun,     // the read failed and the box asking for it was cancelled
 };
 
 // The page's sentence for each state, GB2312.
@@ -35,12 +36,17 @@ void afterFilePasswordRead(std::function<void()> then);
 bool filePasswordReadAnswered();
 // The password in use. While the read is out it waits for the answer with
 // the event loop running; the user is asked only when the read failed.
-std::string filePassword();
+// Nothing when the wait ended without the answer (the program quits): then
+// nobody is asked and no password the run never had is used.
+std::optional<std::string> filePassword();
+// Why an open or a save was given up when the password did not come (GB2312).
+const std::string& passwordNotReadReason();
 // Whether the file is an encrypted block, so opening it needs the password.
 bool fileNeedsPassword(const std::string& path);
 // The bytes decrypted with the file password; empty for anything that is not
-// an encrypted block, which then needs no password at all.
-std::string decryptWithFilePassword(const std::string& bytes);
+// an encrypted block, which then needs no password at all; nothing when the
+// password did not come.
+std::optional<std::string> decryptWithFilePassword(const std::string& bytes);
 // The run uses the new password at once (an empty text restores the default);
 // `done` gets where it is kept once the keyring has answered, or nothing when
 // the choice could not be stored at all and the old password stays.

@@ -7,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QStringList>
 
 #include <qt6keychain/keychain.h>
 
@@ -14,41 +15,58 @@ namespace tarvel {
 namespace {
 
 const QString kService = QStringLiteral("Tarvel");
-// The lock probe is one property read; a service that does not answer it
-// soon is taken as not locked.
+// How long a probe of the keyring around a failed answer may take.
 constexpr int kProbeMilliseconds = 3000;
 
-KeyringStatus statusOf(QKeychain::Error error) {
+DesktopKeyringAnswer answerOf(QKeychain::Error error) {
     switch (error) {
-    case QKeychain::NoError: return KeyringStatus::Ok;
-    case QKeychain::EntryNotFound: return KeyringStatus::NotFound;
+    case QKeychain::NoError: return DesktopKeyringAnswer::Ok;
+    case QKeychain::EntryNotFound: return DesktopKeyringAnswer::NotFound;
     case QKeychain::AccessDenied:
-    case QKeychain::AccessDeniedByUser: return KeyringStatus::Locked;
-    default: return KeyringStatus::Unavailable;
+    case QKeychain::AccessDeniedByUser: return DesktopKeyringAnswer::Denied;
+    case QKeychain::NoBackendAvailable: return DesktopKeyringAnswer::NoBackend;
+    default: return DesktopKeyringAnswer::OtherError;
     }
 }
 
-// A locked Secret Service answers a lookup whose unlock prompt was dismissed
-// or could not show as "not found", and refuses a write with an error of its
-// own; whether its default collection is still locked tells the two apart.
-void probeLocked(std::function<void(bool)> done) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return done(false);
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets/aliases/default"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(get, kProbeMilliseconds));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [done](QDBusPendingCallWatcher* w) {
-        const QDBusPendingReply<QDBusVariant> reply = *w;
-        done(!reply.isError() && reply.value().variant().toBool());
+// Names a keyring service holds on the session bus.
+const char* const kKeyringServices[] = {"org.freedesktop.secrets", "org.kde.kwalletd6", "org.kde.kwalletd5",
+                                        "org.kde.kwalletd"};
+
+template <typename Reply, typename Then>
+void callAsync(QDBusConnection& bus, const QDBusMessage& call, Then then) {
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kProbeMilliseconds));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [then](QDBusPendingCallWatcher* w) {
+        then(QDBusPendingReply<Reply>(*w));
         w->deleteLater();
     });
 }
 
-KeyringStatus refined(KeyringStatus status, bool locked) {
-    if (status == KeyringStatus::Ok) return status;
-    return locked ? KeyringStatus::Locked : status;
+// Whether a keyring service runs and whether its default collection is
+// locked; each question is one call, and a service that does not answer
+// soon counts as neither.
+void probeKeyring(std::function<void(DesktopKeyringProbe)> done) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return done({});
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+    callAsync<QDBusVariant>(bus, get, [done](const QDBusPendingReply<QDBusVariant>& locked) {
+        DesktopKeyringProbe probe;
+        probe.defaultLocked = !locked.isError() && locked.value().variant().toBool();
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QDBusMessage names = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
+        callAsync<QStringList>(bus, names, [done, probe](const QDBusPendingReply<QStringList>& listed) {
+            DesktopKeyringProbe found = probe;
+            if (!listed.isError())
+                for (const char* name : kKeyringServices)
+                    found.running = found.running || listed.value().contains(QLatin1String(name));
+            done(found);
+        });
+    });
 }
 
 // A job may finish inside start() (no backend at all); the callers are
@@ -67,12 +85,14 @@ void run(Job* job, const std::string& name, Finish answer) {
     job->setInsecureFallback(false);
     job->setKey(QString::fromUtf8(name.c_str()));
     QObject::connect(job, &QKeychain::Job::finished, job, [finish](QKeychain::Job* done) {
-        const KeyringStatus status = statusOf(done->error());
+        const DesktopKeyringAnswer answer = answerOf(done->error());
         std::string secret;
         if constexpr (std::is_same_v<Job, QKeychain::ReadPasswordJob>)
             secret = static_cast<QKeychain::ReadPasswordJob*>(done)->binaryData().toStdString();
-        if (status == KeyringStatus::Ok) return finish(KeyringRead{status, std::move(secret)});
-        probeLocked([finish, status](bool locked) { finish(KeyringRead{refined(status, locked), {}}); });
+        if (answer == DesktopKeyringAnswer::Ok) return finish(KeyringRead{KeyringStatus::Ok, std::move(secret)});
+        probeKeyring([finish, answer](DesktopKeyringProbe probe) {
+            finish(KeyringRead{desktopKeyringStatus(answer, probe), {}});
+        });
     });
     job->start();
 }
@@ -98,6 +118,19 @@ std::shared_ptr<Keyring>& current() {
 }
 
 }  // namespace
+
+KeyringStatus desktopKeyringStatus(DesktopKeyringAnswer answer, DesktopKeyringProbe probe) {
+    switch (answer) {
+    case DesktopKeyringAnswer::Ok: return KeyringStatus::Ok;
+    case DesktopKeyringAnswer::NotFound: return probe.defaultLocked ? KeyringStatus::Locked : KeyringStatus::NotFound;
+    case DesktopKeyringAnswer::Denied: return KeyringStatus::Locked;
+    case DesktopKeyringAnswer::NoBackend: break;
+    case DesktopKeyringAnswer::OtherError:
+        if (probe.running || probe.defaultLocked) return KeyringStatus::Locked;
+        break;
+    }
+    return KeyringStatus::Unavailable;
+}
 
 Keyring& keyring() { return *current(); }
 

@@ -32,6 +32,19 @@ public:
     virtual void remove(const std::string& name, Done done) = 0;
 };
 
+// What the desktop keyring's backend reported, and what the program could
+// learn of the keyring around it.
+enum class DesktopKeyringAnswer { Ok, NotFound, Denied, NoBackend, OtherError };
+struct DesktopKeyringProbe {
+    bool running = false;        // a keyring service holds its name on the session bus
+    bool defaultLocked = false;  // its default collection is locked
+};
+// The status the user is told of. A locked keyring answers a lookup whose
+// unlock prompt was dismissed as "not found"; a dismissed prompt of a write,
+// or of a keyring still to be created, comes as an error of its own
+// ("cancelled"): a keyring that runs and refuses is locked, never missing.
+KeyringStatus desktopKeyringStatus(DesktopKeyringAnswer answer, DesktopKeyringProbe probe);
+
 // The keyring in use: the desktop's unless a stand-in was set.
 Keyring& keyring();
 // Replaces the keyring (nullptr restores the desktop's). Returns the old one.

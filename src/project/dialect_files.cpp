@@ -99,7 +99,13 @@ std::optional<FileToOpen> readFileToOpen(const std::string& path) {
         showUnreadableFile(path, reason);
         return std::nullopt;
     }
-    DialectFileContent content = readDialectFileContent(*bytes);
+    std::optional<DialectFileContent> read = readDialectFileContent(*bytes);
+    if (!read) {
+        showMessage(gb("打开已放弃：") + passwordNotReadReason() + "\r\n" + path, gb("警告"), MessageButtons::Ok,
+                    MessageIcon::Warning);
+        return std::nullopt;
+    }
+    DialectFileContent& content = *read;
     if (content.chinese) return FileToOpen{std::move(content.textGb), std::nullopt};
     if (isEncryptedBlock(*bytes)) {
         showMessage(gb("文件无法解密：文件密码不对，或者文件已损坏！"), gb("警告"), MessageButtons::Ok,
@@ -114,10 +120,11 @@ std::optional<FileToOpen> readFileToOpen(const std::string& path) {
     return FileToOpen{{}, std::move(plain)};
 }
 
-DialectFileContent readDialectFileContent(const std::string& fileBytes) {
-    std::string text = decryptWithFilePassword(fileBytes);
-    if (!text.empty()) return {std::move(text), true};
-    return {fileBytes, false};
+std::optional<DialectFileContent> readDialectFileContent(const std::string& fileBytes) {
+    std::optional<std::string> text = decryptWithFilePassword(fileBytes);
+    if (!text) return std::nullopt;
+    if (!text->empty()) return DialectFileContent{std::move(*text), true};
+    return DialectFileContent{fileBytes, false};
 }
 
 namespace {
@@ -141,6 +148,7 @@ bool loadReadDialectFile(MainWindow& w, int page, const std::string& path, const
     setMode(w, chinese);
     QTabWidget* tabs = w.项目_高级选择夹;
     tabs->setTabText(page, fromGb(fileNameOf(path)));
+    notePageFileOpened(w, page, path);
     const std::string dialect = dialectOfPage(page);
     globals().activeDialect = dialect;
     w.工具条2->setButtonEnabled(4, true);
@@ -196,23 +204,24 @@ void onOpenDialectMenuSelected(MainWindow& w, int page) {
     w.项目_高级选择夹->show();
 }
 
-std::optional<std::string> dialectPageFileBytes(MainWindow& w, int page, const std::string& name) {
-    CodeEditor* editor = projectEditor(w, page);
-    if (!editor) return std::nullopt;
+std::optional<std::string> dialectPageFileBytes(MainWindow& w, int page, const PageWork& state,
+                                                const std::string& name) {
+    if (!projectEditor(w, page)) return std::nullopt;
     const FileForm form = pageFileForm(w, page);
     const std::string extension = dialectExtension(dialectOfPage(page));
     const bool project = form == FileForm::Project ||
                          (name.size() >= extension.size() &&
                           name.compare(name.size() - extension.size(), extension.size(), extension) == 0);
-    if (project) return dialectFileBytes(editor->gbText());
+    if (project) return dialectFileBytes(state.editorText);
     return plainPageBytes(w, page);
 }
 
 namespace {
-// The page's file at path as its name asks; nothing written when the
-// encryption failed.
-WriteOutcome writeDialectFile(MainWindow& w, int page, const std::string& path, LinkPolicy links) {
-    const std::optional<std::string> bytes = dialectPageFileBytes(w, page, fileNameOf(path));
+// The page's file at path as its name asks, with the text the save took from
+// the page; nothing written when the encryption failed.
+WriteOutcome writeDialectFile(MainWindow& w, int page, const PageWork& state, const std::string& path,
+                              LinkPolicy links) {
+    const std::optional<std::string> bytes = dialectPageFileBytes(w, page, state, fileNameOf(path));
     if (!bytes) return {false, encryptionFailedReason()};
     return writeFileBytes(path, *bytes, links);
 }
@@ -227,8 +236,9 @@ bool saveDialectProject(MainWindow& w, int page) {
     const std::optional<std::string> name = workingName(w, page);
     if (!name) return false;
     const std::string path = dialectFolderPath(page) + *name;
-    const WriteOutcome written = writeDialectFile(w, page, path, LinkPolicy::ReplaceLink);
-    if (written) markProjectSaved(w, page);
+    const PageWork state = pageWorkOf(w, page);
+    const WriteOutcome written = writeDialectFile(w, page, state, path, LinkPolicy::ReplaceLink);
+    if (written) markProjectSaved(w, page, state);
     else reportSaveFailure(path, written);
     return bool(written);
 }
@@ -247,15 +257,16 @@ void onSaveAsDialectMenuSelected(MainWindow& w, int page) {
     if (!path) {
         showMessage(gb("你已经取消了保存文件！"));
     } else {
-        const WriteOutcome written = writeDialectFile(w, page, *path, LinkPolicy::FollowLink);
+        const std::string name = toGb(w.项目_高级选择夹->tabText(page));
+        const PageWork state = pageWorkOf(w, page);
+        const WriteOutcome written = writeDialectFile(w, page, state, *path, LinkPolicy::FollowLink);
         if (written) {
             showMessage(gb("保存成功！"));
-            markProjectSaved(w, page);
+            markProjectSaved(w, page, state);
         } else {
             reportSaveFailure(*path, written);
         }
-        const std::string name = toGb(w.项目_高级选择夹->tabText(page));
-        if (isBaseName(name)) writeDialectFile(w, page, dialectFolderPath(page) + name, LinkPolicy::ReplaceLink);
+        if (isBaseName(name)) writeDialectFile(w, page, state, dialectFolderPath(page) + name, LinkPolicy::ReplaceLink);
     }
     refreshFileBrowser();
 }

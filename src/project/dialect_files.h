@@ -3,6 +3,7 @@
 #pragma once
 
 #include "project/page_file_form.h"
+#include "project/unsaved_work.h"
 
 #include <optional>
 #include <string>
@@ -12,12 +13,13 @@ namespace tarvel {
 class MainWindow;
 
 // What a dialect file reads as: the decrypted text in Chinese mode, or, when
-// nothing decrypts, the file itself as plain text in English mode.
+// nothing decrypts, the file itself as plain text in English mode. Nothing
+// when the file is encrypted and the password did not come.
 struct DialectFileContent {
     std::string textGb;
     bool chinese = false;
 };
-DialectFileContent readDialectFileContent(const std::string& fileBytes);
+std::optional<DialectFileContent> readDialectFileContent(const std::string& fileBytes);
 
 // Loads a file into the editor of project page 1 to 5 (CSS .. PHP), after
 // asking when the editor holds text.
@@ -28,10 +30,11 @@ void loadDialectFile(MainWindow& w, int page, const std::string& path);
 // False when refused or when the user kept the editor's text.
 bool openDialectFile(MainWindow& w, int page, const std::string& path);
 
-// The bytes a text page is written as under a file name: encrypted for a
-// project (or a name with the dialect's project extension), else the plain
-// file's own encoding.
-std::optional<std::string> dialectPageFileBytes(MainWindow& w, int page, const std::string& name);
+// The bytes a text page is written as under a file name: the text the save
+// took from the page, encrypted for a project (or a name with the dialect's
+// project extension), else the plain file's own encoding.
+std::optional<std::string> dialectPageFileBytes(MainWindow& w, int page, const PageWork& state,
+                                                const std::string& name);
 // Writes page 1 to 5 under its working name into its dialect folder; false
 // (after the message) when that failed.
 bool saveDialectProject(MainWindow& w, int page);

@@ -187,15 +187,19 @@ void refreshFileBrowser() {
 
 std::string htmlFolder() { return runDirectory() + dialectFolder("HTML"); }
 
-// Design text, code part and side text of the page as it stands now.
+// Design text, code part and side text of the page as it stands now, and
+// what of the page they were taken from.
 struct ProjectWrite {
+    PageWork state;
     std::optional<std::string> projectBytes;  // nothing when the encryption failed
     std::string sideText;
 };
 ProjectWrite buildProjectWrite(MainWindow& w) {
     ProjectWrite write;
+    write.state = pageWorkOf(w, kHtmlPage);
     const std::string design = buildProjectDesignTexts(write.sideText);
-    write.projectBytes = projectFileBytes(design, w.HTML_代码编辑框->gbText());
+    // The encryption may wait for the keyring; the page may change meanwhile.
+    write.projectBytes = projectFileBytes(design, write.state.editorText);
     return write;
 }
 
@@ -203,12 +207,13 @@ struct WriteResult {
     std::string projectPath, sidePath;
     bool encryptionFailed = false;
     WriteOutcome project, side;
+    bool written() const { return project && side; }
 };
 // The project and its side file are one save: both are written or neither,
 // also when the program is killed in the middle; a project whose encryption
 // failed writes neither.
-WriteResult writeProject(MainWindow& w, const std::string& folder, const std::string& name, LinkPolicy links) {
-    const ProjectWrite write = buildProjectWrite(w);
+WriteResult writeProject(const ProjectWrite& write, const std::string& folder, const std::string& name,
+                         LinkPolicy links) {
     WriteResult result;
     result.projectPath = folder + name;
     result.sidePath = folder + sideFileName(name);
@@ -280,6 +285,7 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     globals().activeDialect = dialectOfPage(kHtmlPage);
     QTabWidget* tabs = w.项目_高级选择夹;
     tabs->setTabText(kHtmlPage, fromGb(fileNameOf(path)));
+    notePageFileOpened(w, kHtmlPage, path);
     {
         const QSignalBlocker quiet(tabs);  // the page switch would resize the canvas
         tabs->setCurrentIndex(kHtmlPage);
@@ -345,8 +351,23 @@ void onOpenZivHtmlMenuSelected(MainWindow& w) {
 
 namespace {
 
+// A page that came from a plain file, written back plain where the user chose
+// a name that is not a project's: in its encoding and with its line ends.
+bool savePlainPageAs(MainWindow& w, const std::string& path) {
+    const WriteOutcome written = writeFileBytes(path, plainPageBytes(w, kHtmlPage), LinkPolicy::FollowLink);
+    if (!written) {
+        showMessage(gb("保存失败！") + "\r\n" + writeFailureText(path, written));
+        return false;
+    }
+    showMessage(gb("保存成功！"));
+    // The text is saved; components drawn on the page live only in a project.
+    w.HTML_代码编辑框->markSaved();
+    return true;
+}
+
 // Save-as; a page that came from a plain file takes the chosen project as its
-// name, and its plain name never receives a project.
+// name, and its plain name never receives a project: a project is written
+// only under a project name.
 bool saveHtmlProjectAs(MainWindow& w, const std::string& proposedName) {
     const std::optional<std::string> path =
         askSaveFile(gb("请选择要保存的路径"), gb("Tarvel(*.ZivHTML)|*.ZivHTML"), gb(".ZivHTML"), proposedName);
@@ -354,18 +375,31 @@ bool saveHtmlProjectAs(MainWindow& w, const std::string& proposedName) {
         showMessage(gb("你已经取消了保存文件！"));
         return false;
     }
-    const WriteResult result = writeProject(w, folderOf(*path) + "/", fileNameOf(*path), LinkPolicy::FollowLink);
-    reportProjectWrite(result, true);
-    if (result.project && result.side) markProjectSaved(w, kHtmlPage);
-    QTabWidget* tabs = w.项目_高级选择夹;
-    if (pageFileForm(w, kHtmlPage) != FileForm::Project && result.project) {
-        tabs->setTabText(kHtmlPage, fromGb(fileNameOf(*path)));
-        setPageFileForm(w, kHtmlPage, FileForm::Project);
+    const FileForm form = pageFileForm(w, kHtmlPage);
+    const std::string chosen = fileNameOf(*path);
+    if (!isProjectFileName(chosen)) {
+        if (form != FileForm::Project) return savePlainPageAs(w, *path);
+        showMessage(gb("项目只能保存为 .ZivHTML 文件：\r\n") + *path, gb("警告"), MessageButtons::Ok, MessageIcon::Warning);
+        return false;
     }
+    QTabWidget* tabs = w.项目_高级选择夹;
     const std::string name = toGb(tabs->tabText(kHtmlPage));
-    if (isBaseName(name) && pageFileForm(w, kHtmlPage) == FileForm::Project)
-        writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
-    return result.project && result.side;
+    const int opens = fileOpenCount(w);
+    const ProjectWrite write = buildProjectWrite(w);
+    const WriteResult result = writeProject(write, folderOf(*path) + "/", chosen, LinkPolicy::FollowLink);
+    reportProjectWrite(result, true);
+    if (result.written()) markProjectSaved(w, kHtmlPage, write.state);
+    // Another file opened while the save waited for the keyring is not this page.
+    if (fileOpenCount(w) != opens) return result.written();
+    std::string copyName = name;
+    if (form != FileForm::Project) {
+        if (!result.project) return false;
+        tabs->setTabText(kHtmlPage, fromGb(chosen));
+        setPageFileForm(w, kHtmlPage, FileForm::Project);
+        copyName = chosen;
+    }
+    if (isBaseName(copyName)) writeProject(write, htmlFolder(), copyName, LinkPolicy::ReplaceLink);
+    return result.written();
 }
 
 }  // namespace
@@ -374,10 +408,11 @@ bool saveHtmlProject(MainWindow& w) {
     const std::string name = toGb(w.项目_高级选择夹->tabText(kHtmlPage));
     if (pageFileForm(w, kHtmlPage) != FileForm::Project) return saveHtmlProjectAs(w, htmlFolder() + proposedProjectName(name));
     if (refuseProjectName(name)) return false;
-    const WriteResult result = writeProject(w, htmlFolder(), name, LinkPolicy::ReplaceLink);
+    const ProjectWrite write = buildProjectWrite(w);
+    const WriteResult result = writeProject(write, htmlFolder(), name, LinkPolicy::ReplaceLink);
     reportProjectWrite(result, false);
-    if (result.project && result.side) markProjectSaved(w, kHtmlPage);
-    return result.project && result.side;
+    if (result.written()) markProjectSaved(w, kHtmlPage, write.state);
+    return result.written();
 }
 
 void onSaveZivHtmlMenuSelected(MainWindow& w) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kFormProperty = "tarvelFileForm";
 constexpr const char* kLineEndsProperty = "tarvelLineEnds";
+constexpr const char* kOpenedFileProperty = "tarvelOpenedFile";
+constexpr const char* kOpenCountProperty = "tarvelFileOpens";
 
 LineEnds lineEndsOf(const std::string& bytes) {
     const bool cr = bytes.find('\r') != std::string::npos;
@@ -91,5 +93,21 @@ std::string plainPageBytes(MainWindow& w, int page) {
     return plainBytes(editor->utf8Text(), pageFileForm(w, page),
                       ends.isValid() ? static_cast<LineEnds>(ends.toInt()) : LineEnds::Crlf);
 }
+
+std::string pageOpenedFile(const MainWindow& w, int page) {
+    const CodeEditor* editor = projectEditor(w, page);
+    return editor ? editor->property(kOpenedFileProperty).toByteArray().toStdString() : std::string();
+}
+
+void notePageFileOpened(MainWindow& w, int page, const std::string& path) {
+    if (CodeEditor* editor = projectEditor(w, page)) editor->setProperty(kOpenedFileProperty, QByteArray::fromStdString(path));
+    w.setProperty(kOpenCountProperty, fileOpenCount(w) + 1);
+}
+
+void forgetPageOpenedFile(MainWindow& w, int page) {
+    if (CodeEditor* editor = projectEditor(w, page)) editor->setProperty(kOpenedFileProperty, QVariant());
+}
+
+int fileOpenCount(MainWindow& w) { return w.property(kOpenCountProperty).toInt(); }
 
 }  // namespace tarvel

@@ -33,4 +33,13 @@ void setPageFileForm(MainWindow& w, int page, FileForm form, LineEnds lineEnds =
 // The page's text as its plain file is written back: its encoding, its line ends.
 std::string plainPageBytes(MainWindow& w, int page);
 
+// The file the page was last opened from (its path, GB2312); empty for a page
+// begun on the start page.
+std::string pageOpenedFile(const MainWindow& w, int page);
+// Every open of a file into a page counts: an open or a save that waited for
+// the keyring tells from the count whether another file was opened meanwhile.
+void notePageFileOpened(MainWindow& w, int page, const std::string& path);
+void forgetPageOpenedFile(MainWindow& w, int page);
+int fileOpenCount(MainWindow& w);
+
 }  // namespace tarvel

@@ -44,8 +44,10 @@ std::string projectFileText(const std::string& designText, const std::string& co
 }
 
 std::optional<std::string> encryptedFileBytes(const std::string& plain) {
+    const std::optional<std::string> password = filePassword();
+    if (!password) return std::nullopt;
     // Only empty data may encrypt to an empty block.
-    std::string block = encryptData(plain, filePassword());
+    std::string block = encryptData(plain, *password);
     if (block.empty() && !plain.empty()) return std::nullopt;
     return block;
 }
@@ -58,7 +60,7 @@ std::optional<std::string> dialectFileBytes(const std::string& textGb) { return 
 
 const std::string& encryptionFailedReason() {
     static const std::string text = gb("文件加密失败（内存不足），什么也没有写出");
-    return text;
+    return filePasswordReadAnswered() ? text : passwordNotReadReason();
 }
 
 namespace {

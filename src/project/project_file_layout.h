@@ -14,7 +14,7 @@ const std::string& codeMarker();
 // marker line, then the HTML code as it stands.
 std::string projectFileText(const std::string& designText, const std::string& codeGb);
 // Any file text encrypted whole with the file password; nothing when the
-// encryption failed.
+// encryption failed or the password did not come.
 std::optional<std::string> encryptedFileBytes(const std::string& plain);
 // The project text encrypted whole with the file password. Nothing when the
 // encryption failed (it needs memory for the key): then nothing may be
@@ -23,7 +23,8 @@ std::optional<std::string> projectFileBytes(const std::string& designText, const
 // A text dialect's editor text encrypted whole with the file password; an
 // empty text gives an empty file. Nothing when the encryption failed.
 std::optional<std::string> dialectFileBytes(const std::string& textGb);
-// Why such a save wrote nothing (GB2312).
+// Why such a save wrote nothing (GB2312): the password did not come (the
+// wait for the keyring ended without its answer), or the encryption failed.
 const std::string& encryptionFailedReason();
 
 // True when the name ends in ".ZivHTML" (case-sensitive): a project's own name.

@@ -129,6 +129,7 @@ void onNewTextProjectPictureLeftPressed(MainWindow& w, int page) {
     QTabWidget* tabs = w.项目_高级选择夹;
     tabs->setTabText(page, fromGb(*name + dialectExtension(dialect)));
     setPageFileForm(w, page, FileForm::Project);
+    forgetPageOpenedFile(w, page);
     CodeEditor* editor = projectEditor(w, page);
     if (editor->byteLength() > 0 &&
         askWarning("当前编辑区 ：已有内容！新建 后会将其清除！  你要执行吗？") == DialogAnswer::Yes)
@@ -244,6 +245,7 @@ void onNewHtmlProjectPictureLeftPressed(MainWindow& w) {
     d->新建窗口_画板->hide();
     tabs->setTabText(kHtmlPage, fromGb(*name + dialectExtension("HTML")));
     setPageFileForm(w, kHtmlPage, FileForm::Project);
+    forgetPageOpenedFile(w, kHtmlPage);
     const int mainWidth = w.frameGeometry().width();
     tabs->resize(mainWidth - w.功能高级选择夹->width(), tabs->height());
     QGroupBox* box = w.组件箱_分组框;

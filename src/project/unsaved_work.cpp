@@ -36,4 +36,16 @@ void markProjectSaved(MainWindow& w, int page) {
     if (page == kHtmlPage) globals().savedComponentDesign = componentDesignText();
 }
 
+PageWork pageWorkOf(const MainWindow& w, int page) {
+    PageWork state;
+    if (const CodeEditor* editor = projectEditor(w, page)) state.editorText = editor->gbText();
+    if (page == kHtmlPage) state.componentDesign = componentDesignText();
+    return state;
+}
+
+void markProjectSaved(MainWindow& w, int page, const PageWork& written) {
+    const PageWork now = pageWorkOf(w, page);
+    if (now.editorText == written.editorText && now.componentDesign == written.componentDesign) markProjectSaved(w, page);
+}
+
 }  // namespace tarvel

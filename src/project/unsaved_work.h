@@ -22,4 +22,15 @@ bool projectUnsaved(const MainWindow& window, int page);
 // After a load or a successful save of the page's project.
 void markProjectSaved(MainWindow& window, int page);
 
+// What a save took from the page as it began to build the file.
+struct PageWork {
+    std::string editorText;       // GB2312
+    std::string componentDesign;  // the HTML page's components, componentDesignText
+};
+PageWork pageWorkOf(const MainWindow& window, int page);
+// After a successful save of `written`: the page counts as saved only while it
+// still holds it. What the user did while the save waited for the keyring is
+// not in the file, and stays unsaved.
+void markProjectSaved(MainWindow& window, int page, const PageWork& written);
+
 }  // namespace tarvel

@@ -73,19 +73,46 @@ std::string outputContent(const CompileRequest& r, const DialectCompileSettings&
 // source never replaces the plain file.
 std::string sourceName(const CompileRequest& r) { return proposedProjectName(fileNameOf(r.tabCaption), r.dialect); }
 
+// Whether a compile with this source would write over the page's own file,
+// as its source or as its output.
+bool replacesOpenedFile(const CompileRequest& r, const DialectCompileSettings& s, const std::string& source) {
+    return !r.openedFile.empty() &&
+           (isSameFile(source, r.openedFile) || isSameFile(compileOutputPath(source, s), r.openedFile));
+}
+
+// The source the dialog proposes in the dialect's own folder: named after
+// the tab, or, where that would replace the page's own file, numbered.
+std::string proposedSource(const CompileRequest& r, const DialectCompileSettings& s) {
+    const std::string folder = r.runDir + dialectFolder(r.dialect);
+    const std::string name = sourceName(r);
+    const std::string stem = name.substr(0, name.size() - std::string(s.extension).size());
+    std::string proposed = folder + name;
+    for (int n = 1; replacesOpenedFile(r, s, proposed); ++n) proposed = folder + stem + "_" + std::to_string(n) + s.extension;
+    return proposed;
+}
+
+// Nothing is written over the page's own file without the user's Yes.
+bool mayReplaceOpenedFile(const CompileRequest& r, const DialectCompileSettings& s, const std::string& source) {
+    if (!replacesOpenedFile(r, s, source)) return true;
+    return showMessage(gb("编译会覆盖打开的文件：\r\n") + r.openedFile + gb("\r\n你要覆盖它吗？"), gb("警告"),
+                       MessageButtons::YesNo, MessageIcon::Warning) == DialogAnswer::Yes;
+}
+
 // The test compile names the files after the tab caption; the full compile asks.
 std::optional<std::string> sourcePathOf(const CompileRequest& r, const DialectCompileSettings& s,
                                         CompileOutcome& outcome) {
-    const std::string name = sourceName(r);
-    if (r.testCompile) return testProgramsFolder(r.runDir) + "/" + name;
-    // The dialog opens in the dialect's own folder.
-    const std::string proposed = r.runDir + dialectFolder(r.dialect) + name;
-    std::optional<std::string> chosen = askSaveFile(r.dialogTitle, s.filter, s.extension, proposed);
+    if (r.testCompile) {
+        const std::string source = testProgramsFolder(r.runDir) + "/" + sourceName(r);
+        if (!mayReplaceOpenedFile(r, s, source)) return std::nullopt;
+        return source;
+    }
+    std::optional<std::string> chosen = askSaveFile(r.dialogTitle, s.filter, s.extension, proposedSource(r, s));
     if (!chosen || chosen->empty()) {
         warn(gb("您已经取消了编译： ") + r.tabCaption);
         return std::nullopt;
     }
     outcome.dialogConfirmed = true;
+    if (!mayReplaceOpenedFile(r, s, *chosen)) return std::nullopt;
     return chosen;
 }
 

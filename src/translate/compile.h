@@ -45,6 +45,7 @@ struct CompileRequest {
     std::string designText;   // HTML: design lines, page line and mode line
     std::string runDir;       // GB2312
     std::string dialogTitle;  // the compile dialog's title as it stands
+    std::string openedFile;   // the file the page was opened from, GB2312; empty for a new page
 };
 
 struct CompileOutcome {

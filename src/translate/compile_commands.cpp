@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "project/page_file_form.h"
 #include "project/project_design_texts.h"
 
 #include <QCheckBox>
@@ -59,6 +60,7 @@ CompileRequest compileRequestFromWindow(const MainWindow& w) {
     r.editorText = projectEditor(w, s->page)->utf8Text();
     r.tabCaption = toGb(w.项目_高级选择夹->tabText(s->page));
     r.dialogTitle = g.compileDialogTitles[static_cast<size_t>(s->page)];
+    r.openedFile = pageOpenedFile(w, s->page);
     if (s->translation == OutputTranslation::Html && !r.editorText.empty()) {
         std::string sideText;  // a compile writes no side file
         r.designText = buildProjectDesignTexts(sideText);

@@ -79,7 +79,7 @@ TEST(Crypto, FilePasswordSetting) {
     EXPECT_EQ(filePassword(), "qarnvet");
     ASSERT_EQ(test::setFilePasswordAndWait(gb("新密码")), PasswordKeeping::Keyring);
     EXPECT_EQ(filePassword(), gb("新密码"));
-    const std::string block = encryptData("x", filePassword());
+    const std::string block = encryptData("x", *filePassword());
     EXPECT_EQ(decryptData(block, gb("新密码")), "x");
     ASSERT_EQ(test::setFilePasswordAndWait(""), PasswordKeeping::Default);
     EXPECT_EQ(filePassword(), "qarnvet");

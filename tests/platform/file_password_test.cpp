@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -158,13 +159,63 @@ TEST_F(FilePassword, TheProgramsBoxNeverOpensWhileTheUnlockPromptWaits) {
     EXPECT_EQ(dialogs->inputs.size(), 1u);
 }
 
+// The program quits while an open or a save waits for the keyring: the wait
+// ends without the answer. Nobody is asked, no password is made up, and the
+// answer that comes after finds no loop to end.
+TEST_F(FilePassword, AWaitCutShortByAQuitIsNoFailedRead) {
+    setInAnEarlierRun("earlier");
+    keys->state = State::LockedWithPrompt;
+    DialogScope dialogs;  // no box and no message
+    startFilePasswordRead();
+    std::optional<std::optional<std::string>> waited;
+    QTimer::singleShot(0, [&] { waited = filePassword(); });
+    QTimer::singleShot(30, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    ASSERT_TRUE(waited.has_value());
+    EXPECT_EQ(*waited, std::nullopt);
+    EXPECT_TRUE(dialogs->inputs.empty());
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_FALSE(filePasswordReadAnswered());
+    EXPECT_EQ(filePasswordKeeping(), PasswordKeeping::Waiting);
+    ASSERT_TRUE(keys->promptShowing());
+    keys->answerPrompt(true);
+    ASSERT_TRUE(test::waitForFilePasswordRead());
+    EXPECT_EQ(filePassword(), "earlier");
+    EXPECT_TRUE(dialogs->inputs.empty());
+}
+
+// What the page and the box say of the keyring's answers behind QtKeychain:
+// a keyring that runs and refuses (its prompt dismissed) is locked.
+TEST(DesktopKeyringStatus, AKeyringThatRunsAndRefusesIsLocked) {
+    using A = DesktopKeyringAnswer;
+    const struct {
+        const char* name;
+        A answer;
+        bool running, locked;
+        KeyringStatus status;
+    } cases[] = {
+        {"read", A::Ok, true, false, KeyringStatus::Ok},
+        {"nothing under the name", A::NotFound, true, false, KeyringStatus::NotFound},
+        {"lookup with its prompt dismissed", A::NotFound, true, true, KeyringStatus::Locked},
+        {"refused by the user", A::Denied, true, true, KeyringStatus::Locked},
+        {"write with its prompt dismissed", A::OtherError, true, true, KeyringStatus::Locked},
+        {"new keyring's prompt dismissed", A::OtherError, true, false, KeyringStatus::Locked},
+        {"no service on the bus", A::OtherError, false, false, KeyringStatus::Unavailable},
+        {"no backend", A::NoBackend, false, false, KeyringStatus::Unavailable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(desktopKeyringStatus(c.answer, {c.running, c.locked}), c.status);
+    }
+}
+
 TEST_F(FilePassword, APasswordTheKeyringRefusesIsKeptForTheRunAndNotLostToTheOldOne) {
     setInAnEarlierRun("old");
     EXPECT_EQ(filePassword(), "old");
     keys->state = State::RefusesWrites;
     EXPECT_EQ(test::setFilePasswordAndWait("new"), PasswordKeeping::RunOnlyLocked);
     EXPECT_EQ(filePassword(), "new");
-    const std::string saved = encryptData("page", filePassword());
+    const std::string saved = encryptData("page", *filePassword());
     EXPECT_EQ(decryptWithFilePassword(saved), "page");
     // The next run meets the keyring's older copy: it asks instead of taking it.
     forgetFilePassword();
@@ -199,6 +250,8 @@ TEST_F(FilePassword, WithoutAKeyringItIsAskedOncePerRunAndACancelSaysTheDefaultI
         if (!run.typed) dialogs->expectMessage(DialogAnswer::Ok);
         EXPECT_EQ(filePassword(), run.expected);
         EXPECT_EQ(filePassword(), run.expected);
+        // A cancel leaves the default in use for the run, and the page says so.
+        EXPECT_EQ(filePasswordKeeping(), run.typed ? PasswordKeeping::RunOnlyNoService : PasswordKeeping::DefaultForRun);
         ASSERT_EQ(dialogs->inputs.size(), 1u);
         EXPECT_TRUE(dialogs->inputs[0].secret);
         ASSERT_EQ(dialogs->messages.size(), run.typed ? 0u : 1u);

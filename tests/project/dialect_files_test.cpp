@@ -51,13 +51,13 @@ protected:
 
 TEST(DialectFileContent, EncryptedIsChinesePlainAndEmptyAreEnglish) {
     const std::string text = gb("选择器 {颜色: 红色;}\r\n");
-    const DialectFileContent enc = readDialectFileContent(encryptData(text, filePassword()));
+    const DialectFileContent enc = readDialectFileContent(encryptData(text, *filePassword())).value();
     EXPECT_EQ(enc.textGb, text);
     EXPECT_TRUE(enc.chinese);
-    const DialectFileContent plain = readDialectFileContent("body { color: red; }");
+    const DialectFileContent plain = readDialectFileContent("body { color: red; }").value();
     EXPECT_EQ(plain.textGb, "body { color: red; }");
     EXPECT_FALSE(plain.chinese);
-    const DialectFileContent empty = readDialectFileContent("");
+    const DialectFileContent empty = readDialectFileContent("").value();
     EXPECT_TRUE(empty.textGb.empty());
     EXPECT_FALSE(empty.chinese);
 }
@@ -67,7 +67,7 @@ TEST_F(DialectFiles, EveryDialectOpensEncryptedInChineseAndPlainInEnglish) {
     for (const Dialect& d : kDialects) {
         SCOPED_TRACE(d.dialect);
         const std::string text = gb("代码 ") + d.dialect + "\r\n" + gb("第二行");
-        ASSERT_TRUE(writeFileBytes(file("a.enc"), encryptData(text, filePassword())));
+        ASSERT_TRUE(writeFileBytes(file("a.enc"), encryptData(text, *filePassword())));
         loadDialectFile(window(), d.page, file("a.enc"));
         EXPECT_EQ(editor(d.page).gbText(), text);
         EXPECT_TRUE(chinese());
@@ -128,7 +128,7 @@ TEST_F(DialectFiles, SaveWritesTheEncryptedFileUnderTheWorkingNameAndReadsBack) 
         const std::string path = world->runDir() + d.folder + gb("工作.txt");
         const std::optional<std::string> bytes = readFileBytes(path);
         ASSERT_TRUE(bytes);
-        EXPECT_EQ(decryptData(*bytes, filePassword()), gb("内容") + d.dialect);
+        EXPECT_EQ(decryptData(*bytes, *filePassword()), gb("内容") + d.dialect);
     }
     EXPECT_EQ(refreshed, 5);
     shellServices().refreshFileBrowser = nullptr;
@@ -177,8 +177,8 @@ TEST_F(DialectFiles, SaveAsWritesTheChosenPathAndTheFolderCopy) {
     ASSERT_EQ(dialogs->files.size(), 1u);
     EXPECT_EQ(dialogs->files[0].title, gb("请选择要保存的路径"));
     EXPECT_EQ(dialogs->files[0].filter, "Tarvel(*.ZivVS)|*.ZivVS");
-    EXPECT_EQ(decryptData(readFileBytes(file("chosen.ZivVS")).value_or(""), filePassword()), gb("脚本"));
-    EXPECT_EQ(decryptData(readFileBytes(world->runDir() + "/VBscript/old.ZivVS").value_or(""), filePassword()),
+    EXPECT_EQ(decryptData(readFileBytes(file("chosen.ZivVS")).value_or(""), *filePassword()), gb("脚本"));
+    EXPECT_EQ(decryptData(readFileBytes(world->runDir() + "/VBscript/old.ZivVS").value_or(""), *filePassword()),
               gb("脚本"));
     EXPECT_EQ(caption(4), "old.ZivVS");
 }
@@ -228,7 +228,7 @@ TEST_F(DialectFiles, SaveAsCancelledWritesNothing) {
 
 TEST_F(DialectFiles, OpenCommandLoadsTheChosenFileOrSaysCancelled) {
     start();
-    ASSERT_TRUE(writeFileBytes(file("s.ZivCSS"), encryptData(gb("样式"), filePassword())));
+    ASSERT_TRUE(writeFileBytes(file("s.ZivCSS"), encryptData(gb("样式"), *filePassword())));
     {
         DialogScope dialogs;
         dialogs->expectFile(file("s.ZivCSS"));

@@ -87,12 +87,13 @@ TEST_F(FailedSave, AFullDiskKeepsADialectFile) {
 // Without memory for the key the encryption gives nothing: no save may then
 // put an empty file over a real one.
 TEST_F(FailedSave, AFailedEncryptionWritesNothing) {
-    struct Case { const char* name; const char* command; bool saveAs; const char* file; };
+    // The save-as dialog gives its default extension to a name without one.
+    struct Case { const char* name; const char* command; const char* chosen; const char* file; };
     const Case cases[] = {
-        {"html save", "保存.ZivHTML", false, "/HTML/页.ZivHTML"},
-        {"html save-as", "另存为.ZivHTML", true, ""},
-        {"css save", "保存.ZivCSS", false, "/CSS/样.ZivCSS"},
-        {"css save-as", "另存为.ZivCSS", true, ""},
+        {"html save", "保存.ZivHTML", nullptr, "/HTML/页.ZivHTML"},
+        {"html save-as", "另存为.ZivHTML", "/chosen.ZivHTML", ""},
+        {"css save", "保存.ZivCSS", nullptr, "/CSS/样.ZivCSS"},
+        {"css save-as", "另存为.ZivCSS", "/chosen.ZivCSS", ""},
     };
     startWithPage();
     trigger("保存.ZivHTML");
@@ -102,13 +103,13 @@ TEST_F(FailedSave, AFailedEncryptionWritesNothing) {
     setEncryptionFailsForTesting(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string chosen = world->root() + "/chosen";
+        const std::string chosen = world->root() + (c.chosen ? c.chosen : "/chosen");
         DialogScope dialogs;
-        if (c.saveAs) dialogs->expectFile(chosen);
+        if (c.chosen) dialogs->expectFile(chosen);
         dialogs->expectMessage(DialogAnswer::Ok);
         trigger(c.command);
         ASSERT_EQ(dialogs->messages.size(), 1u);
-        const std::string named = c.saveAs ? chosen : run(c.file);
+        const std::string named = c.chosen ? chosen : run(c.file);
         EXPECT_EQ(dialogs->messages[0].text, gb("保存失败！\r\n") + named + gb("\r\n文件加密失败（内存不足），什么也没有写出"));
         EXPECT_EQ(bytes("/HTML/页.ZivHTML"), project);
         EXPECT_EQ(bytes("/HTML/页.JM"), side);

@@ -412,7 +412,7 @@ TEST_F(HtmlProject, SaveAsWritesTheChosenPathItsSideFileAndTheFolderCopy) {
         EXPECT_EQ(dialogs->messages.at(0).text, gb("保存成功！"));
         EXPECT_EQ(dialogs->files.at(0).filter, "Tarvel(*.ZivHTML)|*.ZivHTML");
     }
-    const std::string text = decryptData(readFileBytes(world->root() + "/new.ZivHTML").value_or(""), filePassword());
+    const std::string text = decryptData(readFileBytes(world->root() + "/new.ZivHTML").value_or(""), *filePassword());
     EXPECT_EQ(projectCodePart(text), "x");
     EXPECT_NE(readFileBytes(world->root() + "/new.JM").value_or("").find("abc"), std::string::npos);
     EXPECT_TRUE(fileExists(htmlDir() + "old.ZivHTML"));

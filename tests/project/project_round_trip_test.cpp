@@ -59,7 +59,7 @@ protected:
         loadHtmlProjectFile(window(), path);
     }
     std::string decryptedProject(const std::string& path) {
-        return decryptData(readFileBytes(path).value_or(""), filePassword());
+        return decryptData(readFileBytes(path).value_or(""), *filePassword());
     }
     // Closes the program and starts it again in the same world.
     MainWindow& restarted() {
@@ -153,6 +153,58 @@ TEST_F(RoundTrip, CancellingThePlainPagesSaveWritesNothing) {
     EXPECT_EQ(readFileBytes(htmlDir() + "p.html").value_or(""), "p");
     EXPECT_FALSE(fileExists(htmlDir() + "p.ZivHTML"));
     EXPECT_EQ(caption0(), "p.html");
+}
+
+// 保存.ZivHTML of a plain page asks where to save; chosen into its own plain
+// file, the page is written back plain, in its encoding and line ends,
+// never as an encrypted project over it.
+TEST_F(RoundTrip, APlainPageSavedIntoItsOwnFileStaysPlain) {
+    MainWindow& w = started();
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string typedUtf8;  // added at the end of the editor
+        std::string savedAfterTyping;
+    } cases[] = {
+        {"utf-8, LF", "<p>中文 ☃</p>\n<b>x</b>\n", "<i>再</i>", "<p>中文 ☃</p>\n<b>x</b>\n<i>再</i>"},
+        {"GB18030, CRLF", gb("<p>中文</p>\r\n"), "<i>再</i>", gb("<p>中文</p>\r\n<i>再</i>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string page = htmlDir() + "index.html";
+        ASSERT_TRUE(writeFileBytes(page, c.bytes));
+        w.HTML_代码编辑框->clear();
+        clearDesignCanvas();
+        loadHtmlProjectFile(w, page);
+        for (const bool typed : {false, true}) {
+            if (typed) w.HTML_代码编辑框->setUtf8Text(w.HTML_代码编辑框->utf8Text() + c.typedUtf8);
+            DialogScope dialogs;
+            dialogs->expectFile(page);
+            dialogs->expectMessage(DialogAnswer::Ok);
+            trigger("保存.ZivHTML");
+            EXPECT_EQ(dialogs->messages.at(0).text, gb("保存成功！"));
+            EXPECT_EQ(readFileBytes(page).value_or(""), typed ? c.savedAfterTyping : c.bytes);
+            EXPECT_FALSE(fileExists(page + ".JM"));
+            EXPECT_FALSE(fileExists(htmlDir() + "index.JM"));
+            EXPECT_EQ(caption0(), "index.html");
+        }
+    }
+}
+
+// A project is written only under a project name.
+TEST_F(RoundTrip, AProjectIsNotSavedUnderAPlainName) {
+    MainWindow& w = started();
+    setCaption0("p.ZivHTML");
+    w.HTML_代码编辑框->setGbText(gb("<项目>"));
+    const std::string chosen = world->root() + "/p.html";
+    DialogScope dialogs;
+    dialogs->expectFile(chosen);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    trigger("另存为.ZivHTML");
+    EXPECT_EQ(dialogs->messages.at(0).text, gb("项目只能保存为 .ZivHTML 文件：\r\n") + chosen);
+    EXPECT_FALSE(fileExists(chosen));
+    EXPECT_FALSE(fileExists(chosen + ".JM"));
+    EXPECT_FALSE(fileExists(htmlDir() + "p.ZivHTML"));
 }
 
 TEST_F(RoundTrip, AUtf8PlainPageKeepsItsTextIntoItsProject) {

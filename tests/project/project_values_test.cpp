@@ -71,7 +71,7 @@ class ProjectValues : public test::ProjectWindowTest {
 protected:
     void trigger(const char* caption) { window().menuItem(QString::fromUtf8(caption))->trigger(); }
     std::string projectText(const char* name) {
-        return decryptData(readFileBytes(htmlDir() + name).value_or(""), filePassword());
+        return decryptData(readFileBytes(htmlDir() + name).value_or(""), *filePassword());
     }
     void reopen(const char* name) {
         window().HTML_代码编辑框->clear();

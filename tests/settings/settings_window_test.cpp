@@ -394,6 +394,27 @@ TEST_F(SettingsWindowTest, PasswordPageSaysWhereThePasswordIsKeptWithoutReadingT
     }
 }
 
+// After the box asking for the password was cancelled, the default is in use
+// for the run: the page says so, not that a password is kept in memory.
+TEST_F(SettingsWindowTest, AfterACancelledPasswordBoxThePageSaysTheDefaultIsInUse) {
+    start();
+    auto keys = std::make_shared<test::MemoryKeyring>();
+    keys->state = KeyringState::LockedWithoutPrompt;
+    setKeyring(keys);
+    ASSERT_EQ(test::setFilePasswordAndWait("p1"), PasswordKeeping::RunOnlyLocked);
+    forgetFilePassword();  // a new run, whose read the keyring refuses
+    test::DialogScope dialogs;
+    dialogs->expectInput(std::nullopt);
+    dialogs->expectMessage(DialogAnswer::Ok);
+    startFilePasswordRead();
+    ASSERT_TRUE(test::waitForFilePasswordRead());
+    EXPECT_EQ(filePassword(), kDefaultFilePassword);
+    window().工具条2->buttonClicked(14);
+    ASSERT_NE(settingsWindow(), nullptr);
+    EXPECT_EQ(gbToUtf8(toGb(settingsWindow()->密码保存处_标签->text())),
+              "本次运行使用默认密码：没有读到文件密码，输入文件密码已取消。");
+}
+
 // A new password the keyring refuses is not said to be set: the page tells
 // why, and the run goes on with the new password.
 TEST_F(SettingsWindowTest, APasswordTheKeyringRefusesIsSaidSoAndKeptForTheRun) {

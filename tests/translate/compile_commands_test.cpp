@@ -2,10 +2,13 @@
 // on a started main window.
 #include "translate/compile_commands.h"
 
+#include "app/project_pages.h"
 #include "designer/designer_window.h"
 #include "platform/crypto.h"
+#include "project/dialect_files.h"
 #include "project/html_project_files.h"
 #include "project/project_design_texts.h"
+#include "project/project_file_layout.h"
 #include "support/opened_urls.h"
 #include "support/scripted_dialogs.h"
 #include "translate/test_programs.h"
@@ -77,24 +80,76 @@ TEST_F(CompileCommands, TestCompileOfTheUnnamedPageUsesItsUntitledName) {
     EXPECT_EQ(readFileBytes(inFolder("无标题.html")).value_or(""), gb("<P>\r\n"));
 }
 
-// The road: HTML/index.html opened as a plain page, then 完全编译
-// with the proposal accepted. The project goes to index.ZivHTML, the page
-// to index.html, and nothing to index.html.html.
+// HTML/index.html opened as a plain page, then 完全编译 with the proposal
+// accepted. The project goes to index_1.ZivHTML, the page to index_1.html:
+// index.html, whose output index.ZivHTML would give, stays as it was, and
+// nothing goes to index.html.html.
 TEST_F(CompileCommands, FullCompileOfAnOpenedPlainPageKeepsThePageAPage) {
     const std::string html = world->runDir() + "/HTML/";
-    ASSERT_TRUE(writeFileBytes(html + "index.html", "<P>page</P>\r\n"));
+    ASSERT_TRUE(writeFileBytes(html + "index.html", "<P>page</P>\n"));
     loadHtmlProjectFile(window(), html + "index.html");
     ASSERT_TRUE(window().英文模式_选择框->isChecked());
     DialogScope dialogs;
-    dialogs->expectFile(html + "index.ZivHTML");
+    dialogs->expectFile(html + "index_1.ZivHTML");
     select("完全编译");
     ASSERT_EQ(dialogs->files.size(), 1u);
-    EXPECT_EQ(dialogs->files[0].fileName, html + "index.ZivHTML");
-    EXPECT_EQ(readFileBytes(html + "index.html").value_or(""), "<P>page</P>\r\n");
-    EXPECT_NE(decryptData(readFileBytes(html + "index.ZivHTML").value_or(""), "qarnvet").find("<P>page</P>"),
+    EXPECT_EQ(dialogs->files[0].fileName, html + "index_1.ZivHTML");
+    EXPECT_EQ(readFileBytes(html + "index.html").value_or(""), "<P>page</P>\n");
+    EXPECT_EQ(readFileBytes(html + "index_1.html").value_or(""), "<P>page</P>\r\n");
+    EXPECT_NE(decryptData(readFileBytes(html + "index_1.ZivHTML").value_or(""), "qarnvet").find("<P>page</P>"),
               std::string::npos);
     EXPECT_FALSE(fileExists(html + "index.html.html"));
-    EXPECT_EQ(globals().lastSourcePath, html + "index.ZivHTML");
+    EXPECT_EQ(globals().lastSourcePath, html + "index_1.ZivHTML");
+}
+
+// A full compile never proposes the file the page was opened from for either
+// of its two files; where the user picks such a name, a question comes
+// first and No writes nothing. Every dialect, a plain page and a project.
+TEST_F(CompileCommands, AFullCompileNeverReplacesTheOpenedFileUnasked) {
+    const struct {
+        int page;
+        const char* folder;
+        const char* opened;
+        const char* proposed;
+        const char* picked;  // the name whose source or output is the opened file
+    } rows[] = {
+        {0, "/HTML/", "page.html", "page_1.ZivHTML", "page.ZivHTML"},
+        {1, "/CSS/", "style.CSS", "style_1.ZivCSS", "style.ZivCSS"},
+        {2, "/Javascript/", "app.JS", "app_1.ZivJS", "app.ZivJS"},
+        {3, "/ASP/", "p.ASP", "p_1.ZivASP", "p.ZivASP"},
+        {4, "/VBscript/", "m.VS", "m_1.ZivVS", "m.ZivVS"},
+        {5, "/PHP/", "i.PHP", "i_1.ZivPHP", "i.ZivPHP"},
+        {0, "/HTML/", "q.ZivHTML", "q_1.ZivHTML", "q.ZivHTML"},
+        {1, "/CSS/", "s.ZivCSS", "s_1.ZivCSS", "s.ZivCSS"},
+    };
+    // UTF-8 that declares its charset, with LF: a compile would write GB18030 and CRLF.
+    const std::string utf8 = "<meta charset=\"utf-8\">\n<p>你好</p>\n";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.opened);
+        const std::string folder = world->runDir() + r.folder;
+        const std::string opened = folder + r.opened;
+        const bool project = std::string(r.opened).find(".Ziv") != std::string::npos;
+        const std::string bytes = project ? (r.page == 0 ? projectFileBytes("", utf8ToGb(utf8)) : dialectFileBytes(utf8ToGb(utf8))).value_or("") : utf8;
+        ASSERT_TRUE(writeFileBytes(opened, bytes));
+        if (r.page == 0) loadHtmlProjectFile(window(), opened);
+        else loadDialectFile(window(), r.page, opened);
+        DialogScope dialogs;
+        dialogs->expectFile(std::nullopt);
+        dialogs->expectMessage(DialogAnswer::Ok);
+        dialogs->expectFile(folder + r.picked);
+        dialogs->expectMessage(DialogAnswer::No);
+        select("完全编译");
+        select("完全编译");
+        ASSERT_EQ(dialogs->files.size(), 2u);
+        EXPECT_EQ(dialogs->files[0].fileName, folder + r.proposed);
+        ASSERT_EQ(dialogs->messages.size(), 2u);
+        EXPECT_EQ(dialogs->messages[1].text, gb("编译会覆盖打开的文件：\r\n") + opened + gb("\r\n你要覆盖它吗？"));
+        EXPECT_EQ(dialogs->messages[1].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(readFileBytes(opened), bytes);
+        EXPECT_EQ(fileExists(folder + r.picked), project);
+        window().HTML_代码编辑框->clear();
+        projectEditor(window(), r.page)->clear();
+    }
 }
 
 TEST_F(CompileCommands, FullCompileDialogTitleFromItsSecondOpening) {

@@ -81,7 +81,7 @@ TEST_F(CompileWrites, AFullCompileWritesThroughALinkTheUserChose) {
     dialogs->expectFile(chosen);
     select("完全编译");
     EXPECT_TRUE(isLink(chosen));
-    EXPECT_EQ(decryptData(readFileBytes(victim()).value_or(""), filePassword()), "a{}");
+    EXPECT_EQ(decryptData(readFileBytes(victim()).value_or(""), *filePassword()), "a{}");
 }
 
 }  // namespace
