@@ -46,7 +46,8 @@ bool refuseUnopenableProjectFile(const std::string& path);
 
 // Writes the project and its side file into the HTML folder under tab 0's
 // name; a page opened from a plain file goes through save-as instead, so the
-// plain file is never overwritten. False when a write failed or was cancelled.
+// plain file never receives a project: chosen under a plain name it is
+// written back plain. False when a write failed or was cancelled.
 bool saveHtmlProject(MainWindow& w);
 
 // The "打开.ZivHTML", "保存.ZivHTML" and "另存为.ZivHTML" commands.
