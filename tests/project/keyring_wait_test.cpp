@@ -144,7 +144,7 @@ TEST_F(KeyringWait, AnOpenCutShortByAQuitChangesNothing) {
     readWaitsForThePrompt();
     test::DialogScope dialogs;
     dialogs->expectMessage(DialogAnswer::Ok);
-    quitWhile([&] { loadCssDialectFile(encryptedStyle()); });
+    quitWhile([&] { loadDialectFile(w, kCssPage, encryptedStyle()); });
     ASSERT_TRUE(dialogs->inputs.empty());
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text,
