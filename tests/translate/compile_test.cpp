@@ -204,6 +204,28 @@ TEST_F(CompileTest, FullCompileAsksForTheNameAndReplacesTheExtension) {
     EXPECT_EQ(readFileBytes(run + gb("/我的.PHP")).value_or(""), "<?php ?>");
 }
 
+// A page opened from the test folder itself: the test compile, whose names
+// are fixed, asks before it writes over it, and No writes nothing.
+TEST_F(CompileTest, TheTestCompileAsksBeforeItReplacesTheOpenedFile) {
+    for (const char* opened : {"a.CSS", "a.ZivCSS"}) {
+        SCOPED_TRACE(opened);
+        const std::string path = folder + "/" + opened;
+        ASSERT_TRUE(writeFileBytes(path, "mine"));
+        test::DialogScope dialogs;
+        dialogs->expectMessage(DialogAnswer::No);
+        CompileRequest r = request("CSS", "a.ZivCSS", "x", false);
+        r.openedFile = path;
+        TextCompileReporter reporter;
+        const CompileOutcome outcome = compileDialect(r, reporter);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, gb("编译会覆盖打开的文件：\r\n") + path + gb("\r\n你要覆盖它吗？"));
+        EXPECT_FALSE(outcome.sourcePath);
+        EXPECT_EQ(readFileBytes(path).value_or(""), "mine");
+        EXPECT_EQ(listFiles(folder), std::vector<std::string>{opened});
+        ASSERT_TRUE(removeFile(path));
+    }
+}
+
 TEST_F(CompileTest, AGivenDialogTitleIsUsed) {
     test::DialogScope dialogs;
     dialogs->expectFile(std::nullopt);
