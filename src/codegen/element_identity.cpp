@@ -2,8 +2,10 @@
 #include "codegen/element_identity.h"
 
 #include "core/attribute_value.h"
+#include "core/css_identifier.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -25,30 +27,6 @@ bool takes(ElementDialects dialects, size_t index) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Where the value of the tag's key attribute starts, the tag read from just
-// after its name up to its ">" (quoted values skipped whole); npos when the
-// tag has no such attribute.
-size_t keyValueAt(std::string_view line, size_t i, std::string_view key) {
-    const size_t n = line.size();
-    while (i < n) {
-        while (i < n && isBlank(line[i])) ++i;
-        if (i >= n || line[i] == '>') return std::string_view::npos;
-        const size_t nameStart = i;
-        while (i < n && !isBlank(line[i]) && line[i] != '=' && line[i] != '>') ++i;
-        const std::string_view name = line.substr(nameStart, i - nameStart);
-        if (i >= n || line[i] != '=') continue;  // an attribute without a value
-        if (name == key) return i + 1;
-        ++i;
-        if (const size_t quoted = quotedValueEnd(line, i); quoted != std::string_view::npos) {
-            i = quoted;
-            continue;
-        }
-        if (i < n && line[i] == '"') return std::string_view::npos;  // never closed: the line is its value
-        while (i < n && !isBlank(line[i]) && line[i] != '>') ++i;
-    }
-    return std::string_view::npos;
-}
 
 bool opensQuote(std::string_view line, size_t at) { return at < line.size() && line[at] == '"'; }
 
@@ -88,11 +66,18 @@ bool anyElementId(std::string_view line, ElementDialects dialects, F&& f) {
         for (size_t at = line.find(open); at != std::string_view::npos; at = line.find(open, at + 1)) {
             const size_t after = at + open.size();
             if (after >= line.size() || !isBlank(line[after])) continue;  // "<DIVX", or a tag without attributes
-            const size_t value = keyValueAt(line, after, table[d].idKey);
+            const size_t value = tagAttributeValue(line, after, table[d].idKey);
             if (value != std::string_view::npos && f(value)) return true;
         }
     }
     return false;
+}
+
+// Whether the selector written from `at` on is exactly `written`.
+bool selectorIs(std::string_view line, size_t at, std::string_view written) {
+    if (line.substr(at, written.size()) != written) return false;
+    const size_t after = at + written.size();
+    return after == line.size() || isBlank(line[after]) || line[after] == '{';
 }
 
 }  // namespace
@@ -126,9 +111,16 @@ bool startsRuleOf(std::string_view line, std::string_view name) {
     if (name.empty()) return false;
     size_t i = 0;
     while (i < line.size() && isBlank(line[i])) ++i;
-    if (i >= line.size() || line[i] != '#' || line.substr(i + 1, name.size()) != name) return false;
-    const size_t after = i + 1 + name.size();
-    return after == line.size() || isBlank(line[after]) || line[after] == '{';
+    if (i >= line.size() || line[i] != '#') return false;
+    // A page written before selectors were escaped names the caption as typed.
+    return selectorIs(line, i + 1, name) || (!cssIdentifierIsName(name) && selectorIs(line, i + 1, cssIdentifier(name)));
+}
+
+std::vector<std::string> writtenForms(std::string_view name) {
+    std::vector<std::string> forms{std::string(name)};
+    for (std::string form : {attributeValue(name), attributeValue(name, CodeMode::Chinese), cssIdentifier(name)})
+        if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
+    return forms;
 }
 
 }  // namespace tarvel

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvel {
 
@@ -34,6 +35,13 @@ bool opensElementOf(std::string_view line, std::string_view name, ElementDialect
 // Whether the line, after its leading blanks, starts with the selector "#"
 // and the name followed by a blank, "{" or the line's end: "#按钮1 {", never
 // "#按钮12 {", "#按钮1:hover {" or a declaration that mentions "#按钮1".
+// The name stands as cssIdentifier writes it ("#选\ 我 {"), or as typed, as
+// an older page wrote it.
 bool startsRuleOf(std::string_view line, std::string_view name);
+
+// The texts one of which every line holding the name's id or selector holds:
+// the name as typed, as an attribute value of either mode and as a
+// selector, each once.
+std::vector<std::string> writtenForms(std::string_view name);
 
 }  // namespace tarvel

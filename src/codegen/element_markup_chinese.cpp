@@ -61,7 +61,7 @@ constexpr size_t kFourCharColour = 17;
 std::string wrapped(const ElementInput& in, std::string_view inner) {
     const Words& w = words();
     std::string out = w.elementOpen;
-    out += in.fields.elementName();
+    out += attributeValue(in.fields.elementName(), kMode);
     out += ">\r\n";
     out += inner;
     out += w.elementClose;
@@ -103,7 +103,7 @@ std::string textArea(const ElementInput& in, std::string_view content) {
     out += w.style + sizeStyle(f, 5, 6);
     out += in.events;
     out += " >\r\n";
-    for (const std::string& line : splitLines(content)) out += keptFromHalfWidthPass(line, kMode) + "\r\n";
+    for (const std::string& line : splitLines(content)) out += elementText(line, kMode) + "\r\n";
     out += w.textAreaClose;
     return out;
 }
@@ -197,8 +197,7 @@ std::string chineseTextBlockElement(const ElementInput& in) {
     inner += attributeField(f.field(10), kMode);
     inner += in.events;
     inner += " >\r\n";
-    for (const std::string& line : splitLines(in.component.text))
-        inner += keptFromHalfWidthPass(line, kMode) + w.lineBreak;
+    for (const std::string& line : splitLines(in.component.text)) inner += elementText(line, kMode) + w.lineBreak;
     inner += w.fontClose;
     return wrapped(in, inner);
 }

@@ -20,16 +20,16 @@ std::string cat(std::initializer_list<std::string_view> pieces) {
     return out;
 }
 
-std::string divOpen(const DesignFields& f) { return cat({"<DIV id=", f.elementName(), ">\r\n"}); }
+std::string divOpen(const DesignFields& f) { return cat({"<DIV id=", attributeValue(f.elementName()), ">\r\n"}); }
 
 constexpr std::string_view kDivClose = "</DIV>\r\n";
 
 std::string quoted(std::string_view text) { return cat({"\"", text, "\""}); }
 
-// Every line of the text, each followed by lineEnd.
+// Every line of the typed text as element text, each followed by lineEnd.
 std::string linesEachEndedBy(std::string_view text, std::string_view lineEnd) {
     std::string out;
-    for (const std::string& line : splitLines(text)) out += cat({line, lineEnd});
+    for (const std::string& line : splitLines(text)) out += cat({elementText(line), lineEnd});
     return out;
 }
 

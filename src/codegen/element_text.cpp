@@ -56,8 +56,7 @@ std::optional<Span> innerSpan(const std::vector<std::string>& lines, Span elemen
 
 std::string linesEndedBy(std::string_view text, std::string_view end, CodeMode mode) {
     std::string out;
-    for (const std::string& line : splitLines(text))
-        out += keptFromHalfWidthPass(line, mode) + std::string(end) + "\r\n";
+    for (const std::string& line : splitLines(text)) out += elementText(line, mode) + std::string(end) + "\r\n";
     return out;
 }
 
@@ -81,7 +80,7 @@ std::string withValue(std::string line, std::string_view text, CodeMode mode) {
     replaceAttribute(line, key, "");
     const std::string_view first = text.substr(0, text.find("\r\n"));
     if (text.empty() || text == "\r\n") return line;
-    const size_t at = line.find(style);
+    const size_t at = findAttribute(line, style);
     if (at != std::string::npos) line.insert(at, key + attributeValue(first, mode));
     return line;
 }

@@ -4,6 +4,7 @@
 
 #include "codegen/geometry_table.h"
 #include "codegen/rewrite_frame.h"
+#include "core/attribute_value.h"
 #include "platform/text.h"
 
 namespace tarvel {
@@ -44,31 +45,37 @@ void rebuildRuleLine(std::string& line, CodeMode mode, const GeometryValues& v, 
     }
 }
 
-// The style from its marker to the last "px;" before the tag's ">" gives way
-// to the new size; a line without the marker or a "px;" stays as it was.
-void rewriteInlineStyle(std::string& line, const KeySet& k, const GeometryValues& v) {
-    const size_t marker = line.find(k.styleMarker);
-    if (marker == std::string::npos) return;
-    const size_t close = line.find('>', marker);
-    const size_t last = line.rfind("px;", close == std::string::npos ? std::string::npos : close);
-    if (last == std::string::npos || last < marker) return;
-    line = line.substr(0, marker) + k.styleMarker + k.styleWidth + v.width + "px;" + k.styleHeight + v.height +
-           "px;" + line.substr(last + 3);
+// The style attribute's value up to its last "px;" gives way to the new
+// size; false, the line as it was, without the attribute or a "px;" in it.
+bool rewriteInlineStyle(std::string& line, const KeySet& k, const GeometryValues& v) {
+    const size_t marker = findAttribute(line, k.styleMarker);
+    if (marker == std::string::npos) return false;
+    size_t from = marker + k.styleMarker.size();
+    const size_t end = attributeValueEnd(line, from);
+    if (from < end && line[from] == '"') ++from;
+    const size_t last = line.rfind("px;", end < 3 ? 0 : end - 3);
+    if (last == std::string::npos || last < from) return false;
+    line.replace(from, last + 3 - from, k.styleWidth + v.width + "px;" + k.styleHeight + v.height + "px;");
+    return true;
 }
 
+bool rewriteSizeAttributes(std::string& line, const KeySet& k, const GeometryValues& v) {
+    const bool width = replaceAttribute(line, k.widthAttribute, k.widthAttribute + v.width, true);
+    const bool height = replaceAttribute(line, k.heightAttribute, k.heightAttribute + v.height, true);
+    return width || height;
+}
+
+// The size goes where the tag's own style or size attributes stand, in the
+// first key set that finds them.
 void rewriteTagLine(std::string& line, ComponentKind kind, CodeMode mode, const GeometryValues& v) {
     const SizePlace place = geometryKind(kind).size;
     for (CodeMode set : testedSets(mode)) {
         const KeySet& k = keySet(set);
-        if (place == SizePlace::InlineStyle && (holds(line, k.styleWidth) || holds(line, k.styleHeight))) {
-            rewriteInlineStyle(line, k, v);
+        if (place == SizePlace::InlineStyle && findDeclaration(line, k.styleWidth) == std::string::npos &&
+            findDeclaration(line, k.styleHeight) == std::string::npos)
+            continue;
+        if (place == SizePlace::InlineStyle ? rewriteInlineStyle(line, k, v) : rewriteSizeAttributes(line, k, v))
             return;
-        }
-        if (place == SizePlace::Attributes && (holds(line, k.widthAttribute) || holds(line, k.heightAttribute))) {
-            replaceAttribute(line, k.widthAttribute, k.widthAttribute + v.width, true);
-            replaceAttribute(line, k.heightAttribute, k.heightAttribute + v.height, true);
-            return;
-        }
     }
 }
 

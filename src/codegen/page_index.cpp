@@ -1,6 +1,7 @@
 // The names' lines, found by one multi-name scan (Aho-Corasick) of the page.
 #include "codegen/page_index.h"
 
+#include "codegen/element_identity.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -87,11 +88,19 @@ private:
 }  // namespace
 
 PageIndex::PageIndex(std::string_view page, const std::vector<std::string>& names) : lines_(splitLines(page)) {
-    std::vector<const std::string*> distinct;
-    for (const std::string& name : names)
-        if (!name.empty() && holding_.emplace(name, std::vector<size_t>{}).second) distinct.push_back(&name);
+    // A name is sought in every form its id and selector are written in; a
+    // name written as typed is its only form.
+    std::vector<std::string> forms;
     std::vector<std::vector<size_t>*> found;
-    for (const std::string* name : distinct) found.push_back(&holding_[*name]);
+    for (const std::string& name : names) {
+        if (name.empty() || !holding_.emplace(name, std::vector<size_t>{}).second) continue;
+        for (std::string& form : writtenForms(name)) {
+            forms.push_back(std::move(form));
+            found.push_back(&holding_[name]);
+        }
+    }
+    std::vector<const std::string*> distinct;
+    for (const std::string& form : forms) distinct.push_back(&form);
     const NameAutomaton automaton(distinct);
     for (size_t k = 1; k <= lines_.size(); ++k)
         automaton.scan(lines_[k - 1], [&](size_t id) {

@@ -17,8 +17,9 @@ public:
     std::vector<std::string>& lines() { return lines_; }
     const std::vector<std::string>& lines() const { return lines_; }
     // The lines, numbered from 1 and ascending, whose text held the name
-    // (as a substring) when the index was built; the name is one of those
-    // given, else the answer is every line.
+    // (as a substring), as typed or in a form its id or selector is written
+    // in, when the index was built; the name is one of those given, else the
+    // answer is every line.
     const std::vector<size_t>& linesHolding(std::string_view name) const;
 
 private:

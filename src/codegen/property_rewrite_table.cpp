@@ -93,7 +93,7 @@ RewriterSpec button(CodeMode mode) {
     s.words.inputLine = cn ? gbAll({"<输入域 ", "<INPUT "}) : gbAll({"<INPUT "});
     s.words.inputHead = gb(cn ? "<输入域 类型=" : "<INPUT type=");
     s.words.valueWord = gb(cn ? " 值=" : " value=");
-    s.words.tailWord = gb(cn ? "样式" : "style");
+    s.words.tailWord = gb(cn ? "样式=" : "style=");
     const Words input = s.words.inputLine;
     if (cn) {
         s.rows = position(mode) + std::vector<RewriteRow>{
@@ -122,7 +122,7 @@ RewriterSpec editBox(CodeMode mode) {
     RewriteWords& w = s.words;
     w.inputLine = cn ? gbAll({"<输入域 ", "<INPUT "}) : gbAll({"<INPUT "});
     w.inputHead = gb(cn ? "<输入域 类型=" : "<INPUT type=");
-    w.tailWord = gb(cn ? "样式" : "style");
+    w.tailWord = gb(cn ? "样式=" : "style=");
     w.textAreaOpen = cn ? gbAll({"<文字区块 ", "<TEXTAREA "}) : gbAll({"<TEXTAREA "});
     w.textAreaClose = cn ? gbAll({"</文字区块>", "</TEXTAREA>"}) : gbAll({"</TEXTAREA>"});
     w.textAreaDrop = gb(cn ? "</文字区块>" : "</TEXTAREA>");

@@ -69,7 +69,7 @@ struct RewriteWords {
     std::string formDrop, formLine;       // dropped marker and the added form line
     std::string submitWord;               // the type that adds the form line
     std::vector<std::string> inputLine;   // button and edit box input tags
-    std::string inputHead, valueWord, tailWord;  // "<输入域 类型=", " 值=", "样式"
+    std::string inputHead, valueWord, tailWord;  // "<输入域 类型=", " 值=", "样式="
     std::vector<std::string> textAreaOpen, textAreaClose;
     std::string textAreaDrop;                  // closing line left out by the input change
     std::string textAreaFrom;                  // input marker the text-area change rebuilds

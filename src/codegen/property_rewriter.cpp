@@ -39,29 +39,29 @@ const RewriteRow* matchRow(const RewriterSpec& spec, std::string_view text) {
     return nullptr;
 }
 
-void changeAt(std::string& line, const std::string& key, std::string_view text, Change change, CodeMode mode) {
+bool changeAt(std::string& line, const std::string& key, std::string_view text, Change change, CodeMode mode) {
     switch (change) {
-    case Change::DeclarationToSemicolon: replaceDeclaration(line, key, text, ";"); break;
-    case Change::Attribute: replaceAttribute(line, key, attributeField(text, mode)); break;
-    case Change::QuotedAttribute: replaceQuotedAttribute(line, key, text); break;
-    case Change::EditBoxRowsCols: replaceUpToBlank(line, key, attributeField(text, mode)); break;
-    default: replaceDeclaration(line, key, text); break;
+    case Change::DeclarationToSemicolon: return replaceDeclaration(line, key, text, ";");
+    case Change::Attribute: return replaceAttribute(line, key, attributeField(text, mode));
+    case Change::QuotedAttribute: return replaceAttribute(line, key, text);
+    case Change::EditBoxRowsCols: return replaceUpToBlank(line, key, attributeField(text, mode));
+    default: return replaceDeclaration(line, key, text);
     }
 }
 
-// The first try whose test the line holds is changed.
+// The first try whose key the line holds where it stands is changed: a
+// caption that only mentions a key leaves the next try its turn.
 void applyTries(std::string& line, const std::vector<KeyTry>& tries, std::string_view text, Change change,
                 CodeMode mode) {
     for (const KeyTry& t : tries) {
         if (line.find(t.test) == std::string::npos) continue;
         if (t.writeKey.empty()) {
-            changeAt(line, t.key, text, change, mode);
+            if (changeAt(line, t.key, text, change, mode)) return;
         } else {
             const size_t eq = text.find('=');
             const std::string_view value = eq == std::string_view::npos ? text : text.substr(eq + 1);
-            changeAt(line, t.key, t.writeKey + std::string(value), change, mode);
+            if (changeAt(line, t.key, t.writeKey + std::string(value), change, mode)) return;
         }
-        return;
     }
 }
 
@@ -141,9 +141,10 @@ Lines labelCaption(const Walk& w) {
     return out;
 }
 
-// The tag head written anew; the rest of the line from tailWord on is kept.
+// The tag head written anew; the rest of the line from the tailWord
+// attribute on is kept.
 std::string styleTail(const std::string& line, const std::string& tailWord, const std::string& none) {
-    const size_t pos = line.find(tailWord);
+    const size_t pos = findAttribute(line, tailWord);
     return pos == std::string::npos ? none : line.substr(pos);
 }
 

@@ -118,7 +118,7 @@ ElementScan findElementRange(const PageIndex& page, std::string_view name, Eleme
 
 bool replaceDeclaration(std::string& line, std::string_view key, std::string_view propertyText,
                         std::string_view endMarker) {
-    const size_t pos = findOutsideQuotes(line, key);
+    const size_t pos = findDeclaration(line, key);
     if (pos == std::string::npos) return false;
     const size_t end = line.find(endMarker, pos);
     if (end == std::string::npos) return false;
@@ -128,7 +128,7 @@ bool replaceDeclaration(std::string& line, std::string_view key, std::string_vie
 
 bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText,
                       bool stopAtTagEnd) {
-    const size_t pos = findOutsideQuotes(line, key);
+    const size_t pos = findAttribute(line, key);
     if (pos == std::string::npos) return false;
     const size_t end = valueEnd(line, pos + key.size(), stopAtTagEnd);
     if (end == std::string::npos) return false;
@@ -136,19 +136,8 @@ bool replaceAttribute(std::string& line, std::string_view key, std::string_view 
     return true;
 }
 
-bool replaceQuotedAttribute(std::string& line, std::string_view key, std::string_view propertyText) {
-    const size_t quoted = findOutsideQuotes(line, std::string(key) + '"');
-    const size_t bare = findOutsideQuotes(line, key);
-    // The quoted form first, as a path is written; a bare one otherwise.
-    if (quoted == std::string::npos || quoted == bare) return replaceAttribute(line, key, propertyText);
-    std::string rest = line.substr(quoted);
-    if (!replaceAttribute(rest, key, propertyText)) return false;
-    line = line.substr(0, quoted) + rest;
-    return true;
-}
-
 bool replaceUpToBlank(std::string& line, std::string_view key, std::string_view propertyText) {
-    const size_t pos = findOutsideQuotes(line, key);
+    const size_t pos = findAttribute(line, key);
     if (pos == std::string::npos) return false;
     const size_t quoted = quotedValueEnd(line, pos + key.size());
     const size_t end = quoted != std::string::npos ? quoted : line.find(' ', pos);

@@ -46,8 +46,10 @@ ElementScan findElementRange(const PageIndex& page, std::string_view name, Eleme
                              const std::vector<std::string>& endMarkers,
                              const std::vector<std::string>& recordMarkers = {});
 
-// The key is the first one outside a quoted value (="..."): a caption that
-// holds "宽度:" is not the width.
+// The keys are found where they stand, never in another value: a
+// declaration by findDeclaration (in a tag's style attribute, or on a rule's
+// line), an attribute by findAttribute (a caption that holds "宽度:" or
+// "样式=" is neither).
 // The key up to (not including) the first endMarker after it becomes the
 // property text. False, the line untouched, when either is missing.
 bool replaceDeclaration(std::string& line, std::string_view key, std::string_view propertyText,
@@ -57,9 +59,6 @@ bool replaceDeclaration(std::string& line, std::string_view key, std::string_vie
 // next ">"); with stopAtTagEnd a ">" before that blank ends it too.
 bool replaceAttribute(std::string& line, std::string_view key, std::string_view propertyText,
                       bool stopAtTagEnd = false);
-// As replaceAttribute, the key followed by a quote taken before a bare one,
-// as a path is written.
-bool replaceQuotedAttribute(std::string& line, std::string_view key, std::string_view propertyText);
 // The key and its value (a quoted one whole, a bare one up to the next
 // blank); false without a blank after a bare value.
 bool replaceUpToBlank(std::string& line, std::string_view key, std::string_view propertyText);

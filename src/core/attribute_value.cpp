@@ -116,7 +116,114 @@ bool isWebAddress(std::string_view path) {
     return true;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the tag read from `i` on stopped: at the attribute `f` took (the
+// start of its name), or past the tag's ">" (npos for both when the line
+// ends first or a quote stays open).
+struct TagWalk {
+    size_t taken = std::string_view::npos;
+    size_t end = std::string_view::npos;
+};
+
+// f(name, valueStart) for every attribute with a value, until it returns true.
+template <typename F>
+TagWalk walkTag(std::string_view line, size_t i, F&& f) {
+    const size_t n = line.size();
+    while (i < n) {
+        while (i < n && isBlank(line[i])) ++i;
+        if (i >= n) break;
+        if (line[i] == '>') return {std::string_view::npos, i + 1};
+        const size_t nameStart = i;
+        while (i < n && !isBlank(line[i]) && line[i] != '=' && line[i] != '>') ++i;
+        if (i >= n || line[i] != '=') continue;  // an attribute without a value
+        if (f(line.substr(nameStart, i - nameStart), i + 1)) return {nameStart, std::string_view::npos};
+        ++i;
+        if (i < n && line[i] == '"') {
+            i = quotedValueEnd(line, i);
+            if (i == std::string_view::npos) break;
+            continue;
+        }
+        while (i < n && !isBlank(line[i]) && line[i] != '>') ++i;
+    }
+    return {};
+}
+
+// The key's attribute name: without its leading blanks and its "=".
+std::string_view attributeName(std::string_view key, size_t& leadingBlanks) {
+    leadingBlanks = 0;
+    while (leadingBlanks < key.size() && isBlank(key[leadingBlanks])) ++leadingBlanks;
+    key.remove_prefix(leadingBlanks);
+    if (!key.empty() && key.back() == '=') key.remove_suffix(1);
+    return key;
+}
+
+// A declaration's start in [from, to): at `from`, or after ";" or "{".
+size_t declarationIn(std::string_view text, std::string_view key, size_t from, size_t to) {
+    for (size_t p = text.find(key, from); p != std::string_view::npos && p + key.size() <= to;
+         p = text.find(key, p + 1)) {
+        size_t q = p;
+        while (q > from && isBlank(text[q - 1])) --q;
+        if (q == from || text[q - 1] == ';' || text[q - 1] == '{') return p;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
+
+size_t tagAttributeValue(std::string_view line, size_t from, std::string_view name) {
+    size_t value = std::string_view::npos;
+    walkTag(line, from, [&](std::string_view attribute, size_t at) {
+        if (attribute != name) return false;
+        value = at;
+        return true;
+    });
+    return value;
+}
+
+size_t findAttribute(std::string_view line, std::string_view key, size_t from) {
+    size_t blanks = 0;
+    const std::string_view name = attributeName(key, blanks);
+    for (size_t open = line.find('<', from); open != std::string_view::npos; open = line.find('<', open)) {
+        size_t i = open + 1;
+        while (i < line.size() && !isBlank(line[i]) && line[i] != '>') ++i;  // the tag's name
+        const TagWalk walk = walkTag(line, i, [&](std::string_view attribute, size_t) { return attribute == name; });
+        if (walk.taken != std::string_view::npos) {
+            // " 值=" takes the blanks before the attribute along, when they are there.
+            if (walk.taken < blanks || line.substr(walk.taken - blanks, blanks).find_first_not_of(" \t") !=
+                                           std::string_view::npos)
+                return std::string_view::npos;
+            return walk.taken - blanks;
+        }
+        if (walk.end == std::string_view::npos) return std::string_view::npos;
+        open = walk.end;
+    }
+    return std::string_view::npos;
+}
+
+size_t attributeValueEnd(std::string_view line, size_t at) {
+    if (const size_t quoted = quotedValueEnd(line, at); quoted != std::string_view::npos) return quoted;
+    if (at < line.size() && line[at] == '"') return line.size();
+    while (at < line.size() && !isBlank(line[at]) && line[at] != '>') ++at;
+    return at;
+}
+
+size_t findDeclaration(std::string_view line, std::string_view key) {
+    static const std::string styleKeys[] = {gb("样式="), "style="};
+    if (line.find('<') == std::string_view::npos) return declarationIn(line, key, 0, line.size());
+    for (const std::string& style : styleKeys) {
+        const size_t at = findAttribute(line, style);
+        if (at == std::string_view::npos) continue;
+        size_t from = at + style.size();
+        size_t to = attributeValueEnd(line, from);
+        if (from < to && line[from] == '"') {
+            ++from;
+            if (to > from && line[to - 1] == '"') --to;
+        }
+        if (const size_t p = declarationIn(line, key, from, to); p != std::string_view::npos) return p;
+    }
+    return std::string_view::npos;
+}
 
 bool attributeValueNeedsQuotes(std::string_view value) {
     return value.find_first_of(kNeedsQuotes) != std::string_view::npos;

@@ -53,9 +53,29 @@ size_t quotedValueEnd(std::string_view line, size_t from);
 // value (="..."): a caption holding "宽度:" is not the width.
 size_t findOutsideQuotes(std::string_view line, std::string_view key, size_t from = 0);
 
-// Text between tags (a combo-box item, a table cell) with &, < and > as
-// entities, so it shows as typed and cannot end its element; a text without
-// them as it is.
+// The one reader of a tag's attributes, as a browser reads them: from
+// `from` (just after the tag's name) each attribute name runs up to a blank,
+// "=" or ">", its value a quoted one whole or a bare one up to a blank or
+// ">", until the tag's ">". Where the value of the attribute `name` starts;
+// npos when the tag has none, or a quote left open makes the rest its value.
+size_t tagAttributeValue(std::string_view line, size_t from, std::string_view name);
+// Where the attribute `key` ("样式=", or " 样式=" to take the blank before
+// it too) starts in any tag on the line from `from` on, each tag read as
+// tagAttributeValue reads it: a caption holding "样式=" is no style; npos
+// without one.
+size_t findAttribute(std::string_view line, std::string_view key, size_t from = 0);
+// Where the value starting at `at` ends: past its closing quote, else at
+// the blank or ">" after it, else at the line's end.
+size_t attributeValueEnd(std::string_view line, size_t at);
+// Where the declaration `key` ("宽度:") starts on the line: on a tag line in
+// the value of its style attribute (样式= or style=) alone, on a style rule's
+// line anywhere a declaration starts (at the start, after ";" or "{", blanks
+// skipped); npos without one. A caption holding "宽度:" is no width.
+size_t findDeclaration(std::string_view line, std::string_view key);
+
+// Text between tags (a combo-box item, a table cell, a line of a text block
+// or of a text area) with &, < and > as entities, so it shows as typed and
+// cannot end its element; a text without them as it is.
 std::string elementText(std::string_view text);
 // The same, kept from the half-width pass in Chinese mode.
 std::string elementText(std::string_view text, CodeMode mode);

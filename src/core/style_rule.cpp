@@ -1,6 +1,7 @@
 // Style rules built from design-line fields.
 #include "core/style_rule.h"
 
+#include "core/css_identifier.h"
 #include "core/design_line.h"
 #include "platform/text.h"
 
@@ -71,7 +72,7 @@ std::string buildStyleRule(std::string_view left, std::string_view top, std::str
     if (!height.empty()) declarations += geometryDeclaration(height);
     if (!extra.empty()) declarations += extraDeclaration(extra);
     std::string rule = cn ? openCn : std::string("<STYLE>");
-    rule += "\r\n#" + std::string(designLineName(nameSource)) + " {\r\n";
+    rule += "\r\n#" + cssIdentifier(designLineName(nameSource)) + " {\r\n";
     rule += cn ? placeCn : std::string("position:absolute;");
     rule += "\r\n" + declarations + "\r\n }\r\n";
     rule += cn ? closeCn : std::string("</STYLE>");

@@ -93,6 +93,25 @@ INSTANTIATE_TEST_SUITE_P(
              {"<样式表>", "#标签12 {}", "</样式表>", "<定义元素 身份=\"标签12\">", "</定义元素>"},
              {"<样式表>", "#标签12 {}", "</样式表>", "<定义元素 身份=\"标签12\">", "</定义元素>"}}));
 
+// A caption as id and selector, as the generators write it: its code goes,
+// that of a caption it begins with stays.
+TEST(CodeRemovers, ACaptionWrittenAsIdAndSelector) {
+    for (const M mode : {M::Chinese, M::English}) {
+        const bool cn = mode == M::Chinese;
+        const char* const style = cn ? "<样式表>" : "<STYLE>";
+        const char* const styleEnd = cn ? "</样式表>" : "</STYLE>";
+        const std::string open = cn ? "<定义元素 身份=" : "<DIV id=";
+        const char* const end = cn ? "</定义元素>" : "</DIV>";
+        const std::string other = open + "是>";
+        const std::string text = page({style, "#是\\>否 {", "}", styleEnd, style, "#是 {", "}", styleEnd,
+                                       (open + "\"是&gt;否\">").c_str(), "<INPUT onclick=\"选择框1()\">", end,
+                                       "<SCRIPT>", "function 选择框1(){}", "</SCRIPT>", other.c_str(), end});
+        EXPECT_EQ(pageWithoutComponents(text, mode, {{K::CheckBox, gb("是>否"), gb("选择框1")}}),
+                  page({style, "#是 {", "}", styleEnd, other.c_str(), end}))
+            << (cn ? "Chinese" : "English");
+    }
+}
+
 TEST(CodeRemovers, AWholePageOfOneComponentGivesAnEmptyResult) {
     const std::string text = page({"<样式表>", "#标签1 {}", "</样式表>", "<定义元素 身份=\"标签1\">", "</定义元素>"});
     EXPECT_EQ(pageWithoutComponent(text, K::Label, M::Chinese, gb("标签1")), "");

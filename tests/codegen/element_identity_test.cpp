@@ -93,5 +93,34 @@ TEST(ElementIdentity, RuleSelectorLines) {
     }
 }
 
+// A caption as selector is escaped; a page written before that names it as typed.
+TEST(ElementIdentity, RuleSelectorsOfCaptions) {
+    struct Case {
+        const char* line;
+        const char* name;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"#选\\ 我 {", "选 我", true},
+        {"#选 我 {", "选 我", true},
+        {"#选\\ 我们 {", "选 我", false},
+        {"#选\\ 我 {", "选", false},
+        {"#是\\>否 {", "是>否", true},
+        {"#\\31 号 {", "1号", true},
+        {"#是\\ff1e 否 {", "是＞否", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(startsRuleOf(gb(c.line), gb(c.name)), c.starts);
+    }
+}
+
+TEST(ElementIdentity, WrittenFormsOfANameEachOnce) {
+    EXPECT_EQ(writtenForms(gb("单选框1")), std::vector<std::string>{gb("单选框1")});
+    EXPECT_EQ(writtenForms(gb("是>否")), (std::vector<std::string>{gb("是>否"), gb("\"是&gt;否\""), gb("是\\>否")}));
+    EXPECT_EQ(writtenForms(gb("是＞否")),
+              (std::vector<std::string>{gb("是＞否"), gb("\"是&#65310;否\""), gb("是\\ff1e 否")}));
+}
+
 }  // namespace
 }  // namespace tarvel

@@ -85,6 +85,10 @@ const Case kCases[] = {
      "<定义元素 身份=单选框2>\n<输入域 类型=单选框 checked >\n</定义元素>\n"},
     {"radio by caption with event", K::RadioButton, component(checkLine("男")), kClick,
      "<定义元素 身份=男>\n<输入域 类型=单选框 单击鼠标=\"X()\"; >\n</定义元素>\n"},
+    {"radio caption with a blank", K::RadioButton, component(checkLine("选 我")), "",
+     "<定义元素 身份=\"选 我\">\n<输入域 类型=单选框 >\n</定义元素>\n"},
+    {"check box caption ending a tag", K::CheckBox, component(checkLine("是>否")), "",
+     "<定义元素 身份=\"是&gt;否\">\n<输入域 类型=选择框 >\n</定义元素>\n"},
     {"check box unticked", K::CheckBox, component(checkLine("同意")), "",
      "<定义元素 身份=同意>\n<输入域 类型=选择框 >\n</定义元素>\n"},
     {"check box ticked with event", K::CheckBox, checked(checkLine("选择框1")), kClick,
@@ -192,6 +196,14 @@ const Case kCases[] = {
      "",
      "<定义元素 身份=播放器1>\n<多媒体   宽度=200   高度=50  路径=\"/%E8%A7%86%E9%A2%91/a%3Fb%20c.avi\"  开始时间=1   "
      "音量=20  风格=正常面板  自动播放=真  循环播放=假  隐藏画面=假 >\n</多媒体>\n</定义元素>\n"},
+    {"text that would end the block is text", K::TextBlock,
+     withText(textBlockLine("文本框1"), "a</定义元素>\r\n</设置文字>&"), "",
+     "<定义元素 身份=文本框1>\n<设置文字  颜色=#000000  字体=默认 大小=默认 >\na&lt;/定义元素&gt;<换行> \n"
+     "&lt;/设置文字&gt;&amp;<换行> \n</设置文字>\n</定义元素>\n"},
+    {"text area content that would end it is text", K::EditBox,
+     component(editBoxLine("编辑框1", "多行输入", "</文字区块>\r\n</定义元素>")), "",
+     "<定义元素 身份=编辑框1>\n<文字区块  行数=3 列数=10 样式=宽度:100px;高度:20px; >\n&lt;/文字区块&gt;\n"
+     "&lt;/定义元素&gt;\n</文字区块>\n</定义元素>\n"},
     {"rect bar is empty, never has events", K::RectBar, component(rectBarLine("矩形条1", "#FFFFFF")), "",
      "<定义元素 身份=矩形条1>\n</定义元素>\n"},
 };

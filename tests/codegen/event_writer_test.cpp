@@ -183,6 +183,35 @@ TEST(EventWriter, PageWithoutTheComponentGetsRuleElementAndStubs) {
     EXPECT_NE(utf8.find(element), std::string::npos) << utf8;
 }
 
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// A caption as id and selector: the writer finds the element and the rule
+// the generators wrote and adds neither again.
+TEST(EventWriter, ACaptionWithABlankNamesTheElementAndTheRule) {
+    const ComponentDesign design = test::component(test::checkLine("选 我"));
+    const std::string page = pageText(
+        "<标题>t</标题>\n<样式表>\n#选\\ 我 {\n定位:绝对定位;\n左边:20px; 上边:120px; 宽度:59px; 高度:24px;\n }\n"
+        "</样式表>\n<内容>\n<定义元素 身份=\"选 我\">\n<输入域 类型=单选框 >\n</定义元素>\n</内容>\n");
+    const std::string name = gb("选 我"), handler = gb("单选框1");
+    const Labels labels{"单击鼠标"};
+    EventCodeInput in;
+    in.kind = ComponentKind::RadioButton;
+    in.mode = CodeMode::Chinese;
+    in.elementName = name;
+    in.handler = handler;
+    in.labels = labels.views();
+    in.design = &design;
+    const std::string out = gbToUtf8(pageWithEventCode(page, in));
+    EXPECT_EQ(countOf(out, "<样式表>"), 1u) << out;
+    EXPECT_EQ(countOf(out, "#选\\ 我 {"), 1u) << out;
+    EXPECT_EQ(countOf(out, "<定义元素"), 1u) << out;
+    EXPECT_NE(out.find("<输入域 类型=单选框 单击鼠标=\"单选框1()\"; >\r\n</定义元素>\r\n<脚本"), std::string::npos) << out;
+}
+
 // A block written in the other mode is not the writer's: it stays as it is,
 // and no block of the writer's own dialect is put beside it.
 TEST(EventWriter, ABlockOfTheOtherDialectIsLeftAlone) {

@@ -71,6 +71,15 @@ const Case kCases[] = {
      "#标签12 {\n左边:1px;上边:2px;宽度:3px;高度:4px;\n }\n#标签1 {\n左边:5px;上边:6px;宽度:7px;高度:8px;\n }\n",
      "#标签12 {\n左边:1px;上边:2px;宽度:3px;高度:4px;\n }\n"
      "#标签1 {\n左边:15px; 上边:25px; 宽度:110px; 高度:35px;\n }\n"},
+    {"a caption written as id and selector", Op::Resize, K::RadioButton, cn, "选 我",
+     "<样式表>\n#选\\ 我 {\n定位:绝对定位;\n左边:1px; 上边:2px; 宽度:3px; 高度:4px;\n }\n</样式表>\n"
+     "<定义元素 身份=\"选 我\">\n<输入域 类型=单选框 >\n</定义元素>\n",
+     "<样式表>\n#选\\ 我 {\n定位:绝对定位;\n左边:15px; 上边:25px; 宽度:110px; 高度:35px;\n }\n</样式表>\n"
+     "<定义元素 身份=\"选 我\">\n<输入域 类型=单选框 >\n</定义元素>\n"},
+    {"a caption as typed, as an older page wrote it", Op::Resize, K::RadioButton, cn, "选 我",
+     "#选 我 {\n左边:1px; 上边:2px; 宽度:3px; 高度:4px;\n }\n<定义元素 身份=选 我>\n<输入域 类型=单选框 >\n</定义元素>\n",
+     "#选 我 {\n左边:15px; 上边:25px; 宽度:110px; 高度:35px;\n }\n<定义元素 身份=选 我>\n<输入域 类型=单选框 >\n"
+     "</定义元素>\n"},
     {"no rule: only the last line end added", Op::Resize, K::Label, cn, "标签1",
      "<内容>\n\n左边:1px;", "<内容>\n\n左边:1px;\n"},
     {"head without closing line", Op::Resize, K::Label, cn, "标签1", "#标签1 {\n左边:1px;上边:2px;\n", nullptr},
@@ -108,6 +117,27 @@ const Case kCases[] = {
     {"hand-written size on the button rule goes", Op::Resize, K::Button, cn, "按钮1",
      "#按钮1 {\n左边:1px;上边:2px;宽度:3px;高度:4px;\n }\n", "#按钮1 {\n左边:15px; 上边:25px;\n }\n"},
     {"english member leaves chinese button", Op::Resize, K::Button, en, "按钮1", kButton, nullptr},
+    {"a quoted caption holding the style key", Op::Resize, K::Button, cn, "按钮1",
+     "#按钮1 {\n左边:1px;上边:2px;\n }\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"a 样式=宽度:1px; b\" "
+     "样式=宽度:80px;高度:30px; >\n</定义元素>\n",
+     "#按钮1 {\n左边:15px; 上边:25px;\n }\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=\"a 样式=宽度:1px; b\" "
+     "样式=宽度:110px;高度:35px; >\n</定义元素>\n"},
+    {"a bare caption holding the style key", Op::Resize, K::Button, cn, "按钮1",
+     "#按钮1 {\n左边:1px;上边:2px;\n }\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=样式=宽度:1px; "
+     "样式=宽度:80px;高度:30px; >\n</定义元素>\n",
+     "#按钮1 {\n左边:15px; 上边:25px;\n }\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=样式=宽度:1px; "
+     "样式=宽度:110px;高度:35px; >\n</定义元素>\n"},
+    {"english captions holding the style key", Op::Resize, K::Button, en, "按钮1",
+     "#按钮1 {\nleft:1px;top:2px;\n }\n<DIV id=按钮1>\n<INPUT type=Button  value=\"style=width:1px; \" "
+     "style=width:80px;height:30px; >\n<INPUT type=Button  value=style=width:1px; style=width:8px;height:3px; >\n</DIV>\n",
+     "#按钮1 {\nleft:15px; top:25px;\n }\n<DIV id=按钮1>\n<INPUT type=Button  value=\"style=width:1px; \" "
+     "style=width:110px;height:35px; >\n<INPUT type=Button  value=style=width:1px; style=width:110px;height:35px; >\n"
+     "</DIV>\n"},
+    {"chinese member, english line, caption holding the chinese key", Op::Resize, K::EditBox, cn, "编辑框1",
+     "#编辑框1 {\nleft:1px;top:2px;\n }\n<DIV id=编辑框1>\n<INPUT type=Text value=宽度:1px; style=width:80px;height:30px; >\n"
+     "</DIV>\n",
+     "#编辑框1 {\nleft:15px; top:25px;\n }\n<DIV id=编辑框1>\n<INPUT type=Text value=宽度:1px; "
+     "style=width:110px;height:35px; >\n</DIV>\n"},
     {"whole name: 按钮12's input stays", Op::Resize, K::Button, cn, "按钮1",
      "#按钮12 {\n左边:1px;上边:2px;\n }\n<定义元素 身份=按钮12>\n<输入域 类型=普通按钮 样式=宽度:1px;高度:2px; >\n"
      "</定义元素>\n#按钮1 {\n左边:3px;上边:4px;\n }\n<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 样式=宽度:5px;高度:6px; >\n"

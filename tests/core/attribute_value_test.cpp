@@ -127,6 +127,60 @@ TEST(AttributeValue, UrlPathValue) {
     EXPECT_EQ(urlPathValue(gb("媒体地址.avi")), "%E5%AA%92%E4%BD%93%E5%9C%B0%E5%9D%80.avi");
 }
 
+// What the line holds from the found key on; "" when nothing is found.
+std::string from(const std::string& line, size_t at) { return at == std::string::npos ? "" : gbToUtf8(line.substr(at)); }
+
+TEST(AttributeValue, AttributesAreFoundWhereTheyStand) {
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* key;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a quoted caption holding the key", "<输入域 类型=按钮 值=\"a 样式=b\" 样式=宽度:80px;>", "样式=", "样式=宽度:80px;>"},
+        {"a bare caption holding the key", "<输入域 类型=按钮 值=样式=b 样式=宽度:80px;>", "样式=", "样式=宽度:80px;>"},
+        {"English", "<INPUT type=Button value=style=x style=width:80px;>", "style=", "style=width:80px;>"},
+        {"the blank before it taken along", "<输入域 类型=单行输入 值=x 样式=y >", " 值=", " 值=x 样式=y >"},
+        {"a longer name ending in the key", "<表格 背景颜色=#FFFFFF 颜色=#000000>", "颜色=", "颜色=#000000>"},
+        {"text between tags is no attribute", "样式=a <b 样式=c>", "样式=", "样式=c>"},
+        {"a later tag of the line", "<A href=\"宽度=1\"><IMG 宽度=3>", "宽度=", "宽度=3>"},
+        {"a quote left open", "<X v=\"open 样式=1", "样式=", ""},
+        {"none", "<X v=1>", "w=", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string line = gb(c.line);
+        EXPECT_EQ(from(line, findAttribute(line, gb(c.key))), c.found);
+    }
+}
+
+TEST(AttributeValue, DeclarationsAreFoundWhereTheyStand) {
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* key;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a bare caption holding the key", "<输入域 类型=按钮 值=宽度:5px; 样式=宽度:80px;高度:20px; >", "宽度:",
+         "宽度:80px;高度:20px; >"},
+        {"after a declaration", "<输入域 类型=按钮 值=宽度:5px; 样式=宽度:80px;高度:20px; >", "高度:", "高度:20px; >"},
+        {"English", "<INPUT type=Button value=width:5px; style=width:80px;height:20px; >", "width:",
+         "width:80px;height:20px; >"},
+        {"a quoted style", "<X value=\"width:2\" style=\"width:1px;\">", "width:", "width:1px;\">"},
+        {"a tag without a style", "<输入域 值=宽度:5px; >", "宽度:", ""},
+        {"a rule's line", "左边:10px; 上边:20px; 宽度:80px;", "宽度:", "宽度:80px;"},
+        {"inside another property's name", "margin-left:1px; left:2px;", "left:", "left:2px;"},
+        {"a rule on one line", "#a { left:1px; }", "left:", "left:1px; }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string line = gb(c.line);
+        EXPECT_EQ(from(line, findDeclaration(line, gb(c.key))), c.found);
+    }
+}
+
 TEST(AttributeValue, ElementText) {
     EXPECT_EQ(elementText(gb("北京")), gb("北京"));
     EXPECT_EQ(elementText("a \"b\" 'c'"), "a \"b\" 'c'");

@@ -56,6 +56,10 @@ TEST(StyleRules, DeclarationsPerKind) {
          "性别|qarnvet名称|$qarnvet& 句柄=1$qarnvet& 左边=3$qarnvet& 上边=4$qarnvet& 宽度=59$qarnvet& 高度=24"
          "$qarnvet& 值=性别$qarnvet& 可视=真",
          "左边:3px; 上边:4px; 宽度:59px; 高度:24px;", "#性别 {"},
+        {"a caption with a blank selects its element", K::CheckBox,
+         "选 我|qarnvet名称|$qarnvet& 句柄=1$qarnvet& 左边=3$qarnvet& 上边=4$qarnvet& 宽度=59$qarnvet& 高度=24"
+         "$qarnvet& 值=选 我$qarnvet& 可视=真",
+         "左边:3px; 上边:4px; 宽度:59px; 高度:24px;", "#选\\ 我 {"},
         {"table: left and top", K::Table,
          "表格1|qarnvet名称|$qarnvet& 句柄=1$qarnvet& 左边=560$qarnvet& 上边=80$qarnvet& 宽度=128$qarnvet& 高度=96",
          "左边:560px; 上边:80px;", "#表格1 {"},

@@ -1,10 +1,10 @@
 // Text typed into a canvas text block or edit box: in the page code and the
 // preview once the component loses the focus, as the generator writes it.
+#include "canvas_typing.h"
 #include "core/component_kind.h"
 #include "drawing_fixture.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace tarvel::test {
@@ -22,8 +22,8 @@ struct TypedCase {
 
 const TypedCase kTyped[] = {
     {"text block, two lines", K::TextBlock, "ab\ncd", "ab<换行> \r\ncd<换行> \r\n</设置文字>", "ab<BR>\r\ncd<BR>\r\n</FONT>"},
-    {"text block reading like markup", K::TextBlock, "x</设置文字>", "x</设置文字><换行> \r\n</设置文字>",
-     "x</设置文字><BR>\r\n</FONT>"},
+    {"text block reading like markup", K::TextBlock, "x</设置文字>", "x&lt;/设置文字&gt;<换行> \r\n</设置文字>",
+     "x&lt;/设置文字&gt;<BR>\r\n</FONT>"},
     {"edit box with a blank", K::EditBox, "a b", "值=\"a b\" 样式=", "value=\"a b\" style="},
 };
 
@@ -34,24 +34,8 @@ protected:
         QApplication::setActiveWindow(designer);
         designer->activateWindow();
     }
-    // A press and a release as the user's click arrives.
-    void click(QWidget* at, QPoint pos) {
-        QTest::mousePress(at, Qt::LeftButton, {}, pos);
-        QTest::mouseRelease(at, Qt::LeftButton, {}, pos);
-    }
-    void typeInto(QPlainTextEdit* edit, const char* utf8) {
-        click(edit->viewport(), {5, 5});
-        ASSERT_TRUE(edit->hasFocus());
-        const QStringList lines = QString::fromUtf8(utf8).split('\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0) QTest::keyClick(edit, Qt::Key_Return);
-            // Key events that carry the typed characters, as an input method sends them.
-            for (const QChar ch : lines[i]) {
-                QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(edit, &key);
-            }
-        }
-    }
+    void click(QWidget* at, QPoint pos) { clickAt(at, pos); }
+    void typeInto(QPlainTextEdit* edit, const char* utf8) { typeIntoCanvasText(edit, utf8); }
     void leave() {
         click(overlay(), {350, 350});  // the empty page
     }
