@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -611,7 +612,7 @@ std::vector<std::string> commandLineArguments() {
     return out;
 }
 
-void setRunDirectory(const std::string& gbPath) { runDirOverride() = gbPath; }
+std::string setRunDirectory(const std::string& gbPath) { return std::exchange(runDirOverride(), gbPath); }
 
 std::string runPath(const std::string& relative) {
     std::string rel = toNativeSeparators(relative);

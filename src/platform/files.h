@@ -12,7 +12,8 @@ std::string runDirectory();
 // The program's arguments, its own path left out.
 std::vector<std::string> commandLineArguments();
 // Tests point the run directory elsewhere; an empty text restores the default.
-void setRunDirectory(const std::string& gbPath);
+// Returns the override it replaces.
+std::string setRunDirectory(const std::string& gbPath);
 // runDirectory() + "/" + relative, with "\" turned into "/".
 std::string runPath(const std::string& relative);
 std::string toNativeSeparators(const std::string& gbPath);

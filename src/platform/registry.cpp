@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace tarvel {
@@ -253,7 +254,7 @@ std::string registryFilePath() {
     return configDirectory() + "/registry.ini";
 }
 
-void setRegistryFilePath(const std::string& gbPath) { fileOverride() = gbPath; }
+std::string setRegistryFilePath(const std::string& gbPath) { return std::exchange(fileOverride(), gbPath); }
 
 std::optional<std::string> readRegistryText(RegistryRoot root, const std::string& key,
                                             const std::string& valueName) {

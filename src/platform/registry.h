@@ -29,8 +29,9 @@ bool registryKeyExists(RegistryRoot root, const std::string& key);
 
 // The store's file: $XDG_CONFIG_HOME/Tarvel/registry.ini (~/.config by
 // default). Tests point it elsewhere; an empty text restores the default.
+// The setter returns the override it replaces.
 std::string registryFilePath();
-void setRegistryFilePath(const std::string& gbPath);
+std::string setRegistryFilePath(const std::string& gbPath);
 
 // The user's configuration folder of the program, created when missing.
 std::string configDirectory();

@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace tarvel {
 namespace {
@@ -109,7 +110,7 @@ bool registerWithDesktop(const std::string& exePath, const std::string& extensio
 
 }  // namespace
 
-void setDesktopRefreshEnabled(bool enabled) { refreshEnabled() = enabled; }
+bool setDesktopRefreshEnabled(bool enabled) { return std::exchange(refreshEnabled(), enabled); }
 
 std::string mimeTypeOf(const std::string& extension) { return "application/x-" + lower(extension); }
 

@@ -14,7 +14,8 @@ bool registerFileAssociation(const std::string& exePath, const std::string& exte
 
 // Whether registering runs the desktop's database tools afterwards (tests
 // switch it off so no process outlives their temporary folders).
-void setDesktopRefreshEnabled(bool enabled);
+// Returns the setting it replaces.
+bool setDesktopRefreshEnabled(bool enabled);
 
 // The texts the desktop side writes (UTF-8), for one extension.
 std::string mimeTypeOf(const std::string& extension);  // "application/x-zivhtml"

@@ -3,9 +3,12 @@
 // keyring that refuses), no path the program reads or writes, and no session
 // bus that would reach the desktop's keyring, leads there.
 #include "platform/files.h"
+#include "platform/keyring.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "settings/file_association.h"
+#include "support/main_window_fixture.h"
 #include "support/test_world.h"
 
 #include <QDir>
@@ -51,6 +54,39 @@ TEST(TestProgramWorld, NoPathLeadsToTheUsersOwnFiles) {
         EXPECT_TRUE(under(path, root)) << path << " not under " << root;
         EXPECT_FALSE(under(path, test::usersOwnHome())) << path;
     }
+}
+
+// What a world points at, read through the program's own accessors.
+struct WorldPlace {
+    std::string runFolder, registryFile, configHome, dataHome, tarvelHome;
+    const Keyring* keyring = nullptr;
+    bool operator==(const WorldPlace&) const = default;
+};
+
+WorldPlace currentPlace() {
+    const auto env = [](const char* name) { return std::string(std::getenv(name) ? std::getenv(name) : "-"); };
+    return {runDirectory(), registryFilePath(), env("XDG_CONFIG_HOME"), env("XDG_DATA_HOME"), env("TARVEL_HOME"),
+            &keyring()};
+}
+
+TEST(TemporaryWorld, AWorldInsideAnotherLeavesTheOuterOneAsItStood) {
+    const WorldPlace program = currentPlace();
+    {
+        test::TemporaryWorld outer;
+        const WorldPlace outside = currentPlace();
+        ASSERT_TRUE(under(outside.registryFile, outer.root()));
+        {
+            test::TemporaryWorld inner;
+            ASSERT_FALSE(currentPlace() == outside);
+            EXPECT_TRUE(under(registryFilePath(), inner.root()));
+        }
+        EXPECT_EQ(currentPlace().registryFile, outside.registryFile);
+        EXPECT_TRUE(currentPlace() == outside);
+        // The outer world still runs no desktop tools.
+        EXPECT_FALSE(setDesktopRefreshEnabled(false));
+    }
+    EXPECT_EQ(currentPlace().registryFile, program.registryFile);
+    EXPECT_TRUE(currentPlace() == program);
 }
 
 }  // namespace

@@ -35,19 +35,20 @@ TemporaryWorld::TemporaryWorld()
     setenv("XDG_CONFIG_HOME", (root + "/config").toUtf8().constData(), 1);
     setenv("XDG_DATA_HOME", (root + "/data").toUtf8().constData(), 1);
     setenv("TARVEL_HOME", (root + "/run").toUtf8().constData(), 1);
-    setRunDirectory(runDir());
-    setRegistryFilePath(root.toStdString() + "/config/registry.ini");
-    setDesktopRefreshEnabled(false);
+    oldRunDirectory_ = setRunDirectory(runDir());
+    oldRegistryFile_ = setRegistryFilePath(root.toStdString() + "/config/registry.ini");
+    oldDesktopRefresh_ = setDesktopRefreshEnabled(false);
     // A world of its own also has a keyring and a run of its own.
-    setKeyring(std::make_shared<MemoryKeyring>());
+    oldKeyring_ = setKeyring(std::make_shared<MemoryKeyring>());
     forgetFilePassword();
 }
 
 TemporaryWorld::~TemporaryWorld() {
-    setRegistryFilePath({});
-    setRunDirectory({});
-    setDesktopRefreshEnabled(true);
-    setKeyring(std::make_shared<MemoryKeyring>());
+    setRegistryFilePath(oldRegistryFile_);
+    setRunDirectory(oldRunDirectory_);
+    setDesktopRefreshEnabled(oldDesktopRefresh_);
+    setKeyring(oldKeyring_ ? oldKeyring_ : std::make_shared<MemoryKeyring>());
+    // The outer run reads its password anew from its own registry and keyring.
     forgetFilePassword();
     restore("XDG_CONFIG_HOME", oldConfig_);
     restore("XDG_DATA_HOME", oldData_);

@@ -12,13 +12,16 @@
 #include <string>
 
 namespace tarvel {
+class Keyring;
 class MainWindow;
 }
 
 namespace tarvel::test {
 
 // Points TARVEL_HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and the registry file
-// at a temporary folder for the lifetime of the object.
+// at a temporary folder for the lifetime of the object, with a keyring of its
+// own; its end puts back what stood before, so a world inside another leaves
+// the outer one whole.
 class TemporaryWorld {
 public:
     TemporaryWorld();
@@ -30,6 +33,9 @@ public:
 private:
     QTemporaryDir dir_;
     std::optional<std::string> oldConfig_, oldData_, oldHome_;
+    std::string oldRunDirectory_, oldRegistryFile_;
+    bool oldDesktopRefresh_ = true;
+    std::shared_ptr<Keyring> oldKeyring_;
 };
 
 // Builds the main window; start() runs onMainWindowCreated with the given
