@@ -68,6 +68,8 @@ public:
     void dockDesignerOverHtmlPage(DockOffsets offsets = kDockedDesigner);
     // Shows the component box at its place beside the project tabs.
     void placeComponentBox();
+    // Moves the box to that place, shown or not.
+    void alignComponentBox();
     // The box goes with a shown designer, except over the HTML conversion
     // view, which takes its place until it is left.
     void showComponentBoxWithDesigner();

@@ -17,7 +17,7 @@ void setTop(QRect& r, int y) { r.moveTop(y); }
 void resizeTabAndBox(MainLayout& l) {
     if (l.boxVisible) {
         setWidth(l.tab, l.main.width() - l.func.width());
-        setLeft(l.box, l.main.width() - l.box.width() - l.tab.left() - 17);
+        setLeft(l.box, componentBoxLeft(l.main.width(), l.box.width(), l.tab.left()));
     } else {
         setWidth(l.tab, l.main.width() - l.func.width() - 17);
     }
@@ -127,6 +127,8 @@ LayoutGlobals currentLayoutGlobals() {
             s.designerDockedHeight, s.pageWidth, s.pageHeight, s.conversionModeText};
 }
 
+int componentBoxLeft(int mainWidth, int boxWidth, int tabsLeft) { return mainWidth - boxWidth - tabsLeft - 17; }
+
 void layoutOnResize(MainLayout& l, const LayoutGlobals& g) {
     resizeTabAndBox(l);
     resizeEditors(l);
@@ -135,7 +137,7 @@ void layoutOnResize(MainLayout& l, const LayoutGlobals& g) {
     resizeConversionEditors(l, g);
     resizeInformationArea(l);
     if (l.boxVisible) {
-        setLeft(l.box, l.main.width() - l.box.width() - l.tab.left() - 17);
+        setLeft(l.box, componentBoxLeft(l.main.width(), l.box.width(), l.tab.left()));
         setWidth(l.htmlEditor, l.tab.width() - l.box.width() - 16);
     }
     if (l.htmlConversionVisible) {

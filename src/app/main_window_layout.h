@@ -47,6 +47,10 @@ struct LayoutGlobals {
 };
 LayoutGlobals currentLayoutGlobals();
 
+// The component box's left edge: against the window's right edge, with the
+// project tabs' left as its margin there.
+int componentBoxLeft(int mainWidth, int boxWidth, int tabsLeft);
+
 void layoutOnResize(MainLayout& l, const LayoutGlobals& g);
 void layoutOnMove(MainLayout& l, const LayoutGlobals& g);
 void layoutOnSplitterDrag(MainLayout& l, int y);

@@ -1,5 +1,6 @@
 // The project page switch and the two mode switches.
 #include "app/main_window.h"
+#include "app/main_window_layout.h"
 #include "app/numbered_toolbar.h"
 #include "app/project_pages.h"
 #include "app/shell_services.h"
@@ -29,10 +30,6 @@ void hideTypingAids(MainWindow& w) {
                          static_cast<QWidget*>(w.CSS_语法提示_超级列表框), static_cast<QWidget*>(w.配色版_CSS_分组框),
                          static_cast<QWidget*>(w.JS_语法提示_超级列表框), static_cast<QWidget*>(w.配色版_JS_分组框)})
         aid->hide();
-}
-
-int boxLeft(const MainWindow& w) {
-    return w.frameGeometry().width() - w.组件箱_分组框->width() - w.项目_高级选择夹->x() - 17;
 }
 
 void setWidth(QWidget* widget, int width) { widget->resize(width, widget->height()); }
@@ -88,7 +85,12 @@ void MainWindow::selectTextProjectPage(int page) {
 
 void MainWindow::placeComponentBox() {
     组件箱_分组框->show();
-    组件箱_分组框->move(boxLeft(*this), 组件箱_分组框->y());
+    alignComponentBox();
+}
+
+void MainWindow::alignComponentBox() {
+    const int left = componentBoxLeft(frameGeometry().width(), 组件箱_分组框->width(), 项目_高级选择夹->x());
+    组件箱_分组框->move(left, 组件箱_分组框->y());
 }
 
 void MainWindow::showComponentBoxWithDesigner() {
@@ -128,7 +130,7 @@ void MainWindow::selectProjectPage0() {
     if (designerWindow_) dockDesignerOverHtmlPage(kPageSwitchDock);
     项目_高级选择夹->setTabVisible(kHtmlPage, true);
     项目_高级选择夹->setCurrentIndex(kHtmlPage);
-    组件箱_分组框->move(boxLeft(*this), 组件箱_分组框->y());
+    alignComponentBox();
     if (shellServices().fillPageEventList) shellServices().fillPageEventList();
     HTML_代码编辑框->show();
     if (!designerWindow_ || !designerWindow_->新建窗口_画板->isHidden()) return;

@@ -327,8 +327,7 @@ bool refuseUnopenableProjectFile(const std::string& path) { return !readFileToOp
 void layOutOpenedHtmlProject(MainWindow& w) {
     if (DesignerWindow* d = w.designerWindow()) d->画组件_画板->setGeometry(0, 0, d->窗口画板->width(), d->窗口画板->height());
     QGroupBox* box = w.组件箱_分组框;
-    box->show();
-    box->move(w.frameGeometry().width() - box->width() - w.项目_高级选择夹->x() - 17, box->y());
+    w.placeComponentBox();
     CodeEditor* html = w.HTML_代码编辑框;
     html->resize(w.frameGeometry().width() - w.功能高级选择夹->width() - box->width() - 16, html->height());
     for (int i = 0; i <= 12; ++i) w.工具条2->setButtonEnabled(i, true);

@@ -246,10 +246,8 @@ void onNewHtmlProjectPictureLeftPressed(MainWindow& w) {
     tabs->setTabText(kHtmlPage, fromGb(*name + dialectExtension("HTML")));
     setPageFileForm(w, kHtmlPage, FileForm::Project);
     forgetPageOpenedFile(w, kHtmlPage);
-    const int mainWidth = w.frameGeometry().width();
-    tabs->resize(mainWidth - w.功能高级选择夹->width(), tabs->height());
-    QGroupBox* box = w.组件箱_分组框;
-    box->move(mainWidth - box->width() - tabs->x() - 17, box->y());
+    tabs->resize(w.frameGeometry().width() - w.功能高级选择夹->width(), tabs->height());
+    w.alignComponentBox();
     w.HTML_代码编辑框->setHidden(emptyPage);
     if (emptyPage) {
         g.designerDockedWidth = d->width();

@@ -144,6 +144,8 @@ TEST_F(OpenShowsProject, EveryWayShowsTheComponentsOnTheCanvas) {
         EXPECT_FALSE(w.项目_高级选择夹->isHidden());
         EXPECT_EQ(toGb(w.项目_高级选择夹->tabText(kHtmlPage)), "demo.ZivHTML");
         EXPECT_FALSE(w.组件箱_分组框->isHidden());
+        EXPECT_EQ(w.组件箱_分组框->x(),
+                  w.frameGeometry().width() - w.组件箱_分组框->width() - w.项目_高级选择夹->x() - 17);
         EXPECT_TRUE(w.工具条1->buttonEnabled(kCompileButton)) << "the compile button as after 新建";
         // The next resize keeps the project docked rather than the start page.
         w.resize(1200, 880);

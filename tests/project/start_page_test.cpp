@@ -213,6 +213,7 @@ TEST_F(StartPage, HtmlOnAnEmptyPageAsksNothing) {
     const QRect tab = w.项目_高级选择夹->geometry();
     EXPECT_EQ(d.geometry(), QRect(tab.left() + 10, tab.top() + 31, tab.width() - w.组件箱_分组框->width() - 19,
                                   tab.height() - 28));
+    EXPECT_EQ(w.组件箱_分组框->x(), w.frameGeometry().width() - w.组件箱_分组框->width() - tab.left() - 17);
     EXPECT_EQ(d.窗口画板->size(), QSize(d.width() - 33, d.height() - 55));
     EXPECT_EQ(d.画组件_画板->geometry(), d.窗口画板->geometry());
     EXPECT_TRUE(g.rememberedCanvasWidth.empty());
