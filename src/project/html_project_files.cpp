@@ -203,32 +203,14 @@ ProjectWrite buildProjectWrite(MainWindow& w) {
     return write;
 }
 
-struct WriteResult {
-    std::string projectPath, sidePath;
-    bool encryptionFailed = false;
-    WriteOutcome project, side;
-    bool written() const { return project && side; }
-};
-// The project and its side file are one save: both are written or neither,
-// also when the program is killed in the middle; a project whose encryption
-// failed writes neither.
-WriteResult writeProject(const ProjectWrite& write, const std::string& folder, const std::string& name,
-                         LinkPolicy links) {
-    WriteResult result;
-    result.projectPath = folder + name;
-    result.sidePath = folder + sideFileName(name);
-    result.encryptionFailed = !write.projectBytes;
-    if (result.encryptionFailed) return result;
-    const std::vector<WriteOutcome> outcomes =
-        writeFilesTogether({{result.projectPath, &*write.projectBytes}, {result.sidePath, &write.sideText}}, links);
-    result.project = outcomes[0];
-    result.side = outcomes[1];
-    return result;
+ProjectFilesWritten writeProject(const ProjectWrite& write, const std::string& folder, const std::string& name,
+                                 LinkPolicy links) {
+    return writeProjectFiles(folder + name, write.projectBytes, write.sideText, links);
 }
 
 // "保存失败！" and "写出界面失败！" name the file and the reason; save-as
 // also confirms a project that was written.
-void reportProjectWrite(const WriteResult& result, bool confirmSuccess) {
+void reportProjectWrite(const ProjectFilesWritten& result, bool confirmSuccess) {
     const std::string saveFailed = gb("保存失败！") + "\r\n";
     if (result.encryptionFailed) {
         showMessage(saveFailed + writeFailureText(result.projectPath, {false, encryptionFailedReason()}));
@@ -385,7 +367,7 @@ bool saveHtmlProjectAs(MainWindow& w, const std::string& proposedName) {
     const std::string name = toGb(tabs->tabText(kHtmlPage));
     const int opens = fileOpenCount(w);
     const ProjectWrite write = buildProjectWrite(w);
-    const WriteResult result = writeProject(write, folderOf(*path) + "/", chosen, LinkPolicy::FollowLink);
+    const ProjectFilesWritten result = writeProject(write, folderOf(*path) + "/", chosen, LinkPolicy::FollowLink);
     reportProjectWrite(result, true);
     if (result.written()) markProjectSaved(w, kHtmlPage, write.state);
     // Another file opened while the save waited for the keyring is not this page.
@@ -408,7 +390,7 @@ bool saveHtmlProject(MainWindow& w) {
     if (pageFileForm(w, kHtmlPage) != FileForm::Project) return saveHtmlProjectAs(w, htmlFolder() + proposedProjectName(name));
     if (refuseProjectName(name)) return false;
     const ProjectWrite write = buildProjectWrite(w);
-    const WriteResult result = writeProject(write, htmlFolder(), name, LinkPolicy::ReplaceLink);
+    const ProjectFilesWritten result = writeProject(write, htmlFolder(), name, LinkPolicy::ReplaceLink);
     reportProjectWrite(result, false);
     if (result.written()) markProjectSaved(w, kHtmlPage, write.state);
     return result.written();

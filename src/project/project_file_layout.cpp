@@ -7,6 +7,7 @@
 #include "platform/text.h"
 
 #include <array>
+#include <vector>
 
 namespace tarvel {
 namespace {
@@ -61,6 +62,20 @@ std::optional<std::string> dialectFileBytes(const std::string& textGb) { return 
 const std::string& encryptionFailedReason() {
     static const std::string text = gb("文件加密失败（内存不足），什么也没有写出");
     return filePasswordReadAnswered() ? text : passwordNotReadReason();
+}
+
+ProjectFilesWritten writeProjectFiles(const std::string& projectPath, const std::optional<std::string>& projectBytes,
+                                      const std::string& sideText, LinkPolicy links) {
+    ProjectFilesWritten result;
+    result.projectPath = projectPath;
+    result.sidePath = folderOf(projectPath) + "/" + sideFileName(fileNameOf(projectPath));
+    result.encryptionFailed = !projectBytes;
+    if (result.encryptionFailed) return result;
+    const std::vector<WriteOutcome> outcomes =
+        writeFilesTogether({{result.projectPath, &*projectBytes}, {result.sidePath, &sideText}}, links);
+    result.project = outcomes[0];
+    result.side = outcomes[1];
+    return result;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // the names and folders they are written under.
 #pragma once
 
+#include "platform/files.h"
+
 #include <optional>
 #include <string>
 
@@ -26,6 +28,18 @@ std::optional<std::string> dialectFileBytes(const std::string& textGb);
 // Why such a save wrote nothing (GB2312): the password did not come (the
 // wait for the keyring ended without its answer), or the encryption failed.
 const std::string& encryptionFailedReason();
+
+// A project file and the side file beside it are one save: both are written
+// or neither, also when the program is killed in the middle; a project whose
+// encryption failed (no bytes) writes neither.
+struct ProjectFilesWritten {
+    std::string projectPath, sidePath;
+    bool encryptionFailed = false;
+    WriteOutcome project, side;
+    bool written() const { return project && side; }
+};
+ProjectFilesWritten writeProjectFiles(const std::string& projectPath, const std::optional<std::string>& projectBytes,
+                                      const std::string& sideText, LinkPolicy links);
 
 // True when the name ends in ".ZivHTML" (case-sensitive): a project's own name.
 bool isProjectFileName(const std::string& name);

@@ -51,12 +51,6 @@ bool endsWithIgnoringAsciiCase(const std::string& text, const std::string& tail)
            foldAsciiCase(text.substr(text.size() - tail.size())) == foldAsciiCase(tail);
 }
 
-std::string sourceContent(const CompileRequest& r, const DialectCompileSettings& s) {
-    const std::string code = utf8ToGb(r.editorText);
-    if (s.translation != T::Html) return code;
-    return projectFileText(r.designText, code);
-}
-
 std::string outputContent(const CompileRequest& r, const DialectCompileSettings& s) {
     if (!r.chineseMode) return s.translation == T::Css ? r.editorText : utf8ToGb(r.editorText);
     switch (s.translation) {
@@ -130,9 +124,18 @@ std::string outputLine(const DialectCompileSettings& s, const std::string& outpu
     return gb(kWrittenHead) + outputPath + gb(s.outputWritten);
 }
 
-// An encryption that failed writes no source at all.
-WriteOutcome writeSource(const std::string& path, const std::string& content, LinkPolicy links) {
-    const std::optional<std::string> block = encryptedFileBytes(content);
+// An encryption that failed writes no source at all. An HTML source is a
+// project as the project save writes it, side file and all, so the copy
+// reopens whole, also where it replaces the user's own project.
+WriteOutcome writeSource(const CompileRequest& r, const DialectCompileSettings& s, const std::string& path,
+                         LinkPolicy links) {
+    const std::string code = utf8ToGb(r.editorText);
+    if (s.translation == T::Html) {
+        const ProjectFilesWritten written = writeProjectFiles(path, projectFileBytes(r.designText, code), r.sideText, links);
+        if (written.encryptionFailed) return {false, encryptionFailedReason()};
+        return written.project;
+    }
+    const std::optional<std::string> block = dialectFileBytes(code);
     if (!block) return {false, encryptionFailedReason()};
     return writeFileBytes(path, *block, links);
 }
@@ -167,7 +170,7 @@ CompileOutcome writeCompiledFiles(const CompileRequest& r, const DialectCompileS
     // The test folder's names are the program's own; a full compile writes
     // where the user chose, through a link if the user picked one.
     const LinkPolicy links = r.testCompile ? LinkPolicy::ReplaceLink : LinkPolicy::FollowLink;
-    const WriteOutcome sourceWritten = writeSource(*source, sourceContent(r, s), links);
+    const WriteOutcome sourceWritten = writeSource(r, s, *source, links);
     reporter.appendLog(sourceLine(r, s, *source, sourceWritten));
     const std::string outputPath = compileOutputPath(*source, s);
     const std::string output = outputContent(r, s);

@@ -43,6 +43,7 @@ struct CompileRequest {
     std::string editorText;   // UTF-8, as the editor holds it
     std::string tabCaption;   // GB2312 caption of the dialect's project page
     std::string designText;   // HTML: design lines, page line and mode line
+    std::string sideText;     // HTML: the side file's content blocks
     std::string runDir;       // GB2312
     std::string dialogTitle;  // the compile dialog's title as it stands
     std::string openedFile;   // the file the page was opened from, GB2312; empty for a new page

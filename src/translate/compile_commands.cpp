@@ -61,10 +61,8 @@ CompileRequest compileRequestFromWindow(const MainWindow& w) {
     r.tabCaption = toGb(w.项目_高级选择夹->tabText(s->page));
     r.dialogTitle = g.compileDialogTitles[static_cast<size_t>(s->page)];
     r.openedFile = pageOpenedFile(w, s->page);
-    if (s->translation == OutputTranslation::Html && !r.editorText.empty()) {
-        std::string sideText;  // a compile writes no side file
-        r.designText = buildProjectDesignTexts(sideText);
-    }
+    if (s->translation == OutputTranslation::Html && !r.editorText.empty())
+        r.designText = buildProjectDesignTexts(r.sideText);
     return r;
 }
 

@@ -68,7 +68,8 @@ TEST_F(CompileCommands, TestCompileOfTheHtmlPage) {
     EXPECT_NE(design.find(gb("窗口标题=我的页面\r\nqarnvet|中文模式\r\n")), std::string::npos);
     EXPECT_EQ(decryptData(readFileBytes(inFolder("a.ZivHTML")).value_or(""), "qarnvet"),
               design + gb("@#￥代码开始%&*\r\n<段落>\r\n你好"));
-    EXPECT_FALSE(fileExists(inFolder("a.JM")));
+    // The side file beside it, as a project save writes it.
+    EXPECT_EQ(readFileBytes(inFolder("a.JM")), std::optional<std::string>(side));
 }
 
 TEST_F(CompileCommands, TestCompileOfTheUnnamedPageUsesItsUntitledName) {
