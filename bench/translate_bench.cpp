@@ -1,12 +1,17 @@
-// Throughput of the keyword translator on a generated ZivHTML page, and of
-// the direct table-scan reading on a smaller one for comparison.
+// Throughput of the keyword translator on a generated ZivHTML page, of the
+// direct table-scan reading on a smaller one, and, as the floor to compare
+// with, of a byte-at-a-time copy of the page that tests every byte against
+// the delimiters.
 #include "platform/text.h"
+#include "translate/keyword_table.h"
 #include "translate/plain_translator.h"
 #include "translate/translator.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 namespace {
 
@@ -56,8 +61,27 @@ void translatePlain(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 
+void byteScan(benchmark::State& state) {
+    const std::string page = makePage(static_cast<size_t>(state.range(0)));
+    std::array<bool, 256> delimiter{};
+    for (const std::string& d : tarvel::tokenDelimiters()) delimiter[static_cast<unsigned char>(d[0])] = true;
+    for (auto _ : state) {
+        std::string out;
+        out.reserve(page.size());
+        size_t cuts = 0;
+        for (const char c : page) {
+            out.push_back(c);
+            cuts += delimiter[static_cast<unsigned char>(c)];
+        }
+        benchmark::DoNotOptimize(cuts);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
 BENCHMARK(translateIndexed)->Arg(10 << 20)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(translatePlain)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(byteScan)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -124,15 +124,19 @@ std::string replaceTwoByteChars(std::string_view s, Replace replace) {
     return out;
 }
 
-int halfWidthOf(unsigned a, unsigned b) {
-    if (a == 0xA3 && b >= 0xA1 && b <= 0xFE) return static_cast<int>(b - 0x80);
-    if (a == 0xA1 && b == 0xA1) return static_cast<int>(' ');
+}  // namespace
+
+int halfWidthOf(unsigned lead, unsigned trail) {
+    if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) return static_cast<int>(trail - 0x80);
+    if (lead == 0xA1 && trail == 0xA1) return static_cast<int>(' ');
     return -1;
 }
 
-int straightQuoteOf(unsigned a, unsigned b) {
-    return a == 0xA1 && (b == 0xB0 || b == 0xB1) ? static_cast<int>('"') : -1;
+int straightQuoteOf(unsigned lead, unsigned trail) {
+    return lead == 0xA1 && (trail == 0xB0 || trail == 0xB1) ? static_cast<int>('"') : -1;
 }
+
+namespace {
 
 int halfWidthPassOf(unsigned a, unsigned b) {
     const int quote = straightQuoteOf(a, b);

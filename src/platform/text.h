@@ -68,6 +68,10 @@ std::string toHalfWidth(std::string_view gb);
 std::string straightenQuotes(std::string_view gb);
 // Both in one pass: toHalfWidth(straightenQuotes(gb)).
 std::string straightenQuotesToHalfWidth(std::string_view gb);
+// What one two-byte character becomes in those: its ASCII byte, or -1 when
+// it stays.
+int halfWidthOf(unsigned lead, unsigned trail);
+int straightQuoteOf(unsigned lead, unsigned trail);
 // Whether straightenQuotesToHalfWidth would change the text.
 bool holdsHalfWidthPassCharacter(std::string_view gb);
 // Each character straightenQuotesToHalfWidth would change as its decimal

@@ -25,29 +25,34 @@ public:
     // English of the first line in table order whose key equals the token;
     // nullptr when none does.
     const std::string* englishFor(std::string_view token) const;
+    // The same, and whether every byte of that English is below 0x81, so
+    // each of them is a character of its own.
+    struct Match {
+        const std::string* english = nullptr;
+        bool singleBytes = false;
+    };
+    Match matchFor(std::string_view token) const;
 
 private:
     // Open addressing over the first row of every key: the lookup runs for
-    // every Chinese token of a page.
+    // every Chinese token of a page. A key of up to 8 bytes is compared by
+    // its packed bytes alone.
     struct Entry {
         std::string key;
         std::string english;
+        bool singleBytes;
     };
     struct Slot {
-        uint32_t hash = 0;
+        uint64_t packed = 0;
+        uint32_t size = 0;
         uint32_t entry = 0;  // index into entries_ plus one; 0 = empty
     };
-    static uint32_t hashOf(std::string_view key);
-    static size_t leadPairOf(std::string_view key);
     void index();
 
     std::vector<std::string> lines_;
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
-    // Quick refusals for the many tokens that are no key: by length and by
-    // the first two bytes.
     size_t longestKey_ = 0;
-    std::vector<uint64_t> leadPairs_ = std::vector<uint64_t>(65536 / 64);
 };
 
 // A mapping line's key and English; false for headings, notes and empty keys.

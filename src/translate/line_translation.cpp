@@ -4,22 +4,11 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarvel {
 namespace {
-
-using ByteSet = std::array<bool, 256>;
-
-const ByteSet& delimiterBytes() {
-    static const ByteSet set = [] {
-        ByteSet s{};
-        for (const std::string& d : tokenDelimiters())
-            if (d.size() == 1) s[static_cast<unsigned char>(d[0])] = true;
-        return s;
-    }();
-    return set;
-}
 
 int blankLength(std::string_view t, size_t pos) {
     if (t[pos] == ' ') return 1;
@@ -44,61 +33,127 @@ std::string_view trimBlanks(std::string_view t) {
     return t.substr(0, end);
 }
 
-// State of one line's lookup: the line lives in out from base on.
-struct LineCursor {
-    std::string& out;
-    const size_t base;
-    const size_t lineLength;
-    const KeywordTable& table;
-    size_t cursor = 0;  // where the next search starts, relative to base
-    size_t anchor = 0;  // a character start at or before the cursor
-    // While every search lands at or before its token's own place, replacements
-    // end before the next token, so each token still stands at its own place.
-    bool ownPlacesIntact = true;
+// One line's lookup, written to out as it goes. The line as the lookup sees
+// it is what this line wrote to out followed by the line from src on: every
+// replacement lands at or after the cursor, so what lies past the cursor is
+// still the line as given, and every search reads the line itself.
+class LineRewrite {
+public:
+    LineRewrite(std::string& out, std::string_view line, const KeywordTable& table)
+        : out_(out), line_(line), table_(table) {}
 
+    // Most tokens start with an ASCII byte that is no blank: no lookup.
+    static bool mayLookUp(std::string_view line, size_t start, size_t end) {
+        // No branch on a token's emptiness: a line cut holds a delimiter, so
+        // some byte can be read.
+        const auto first = static_cast<unsigned char>(line[std::min(start, line.size() - 1)]);
+        return (start < end) & ((first >= 0x80) | (first == ' '));
+    }
+
+    // The token from start to end of the line as given.
+    [[gnu::noinline]] void lookUp(size_t start, size_t end) {
+        const std::string_view token = line_.substr(start, end - start);
+        const size_t tokenStart = start;
+        const std::string_view u = trimBlanks(token);
+        if (u.empty() || static_cast<unsigned char>(u[0]) < 0x80) return;
+        const size_t own = tokenStart + static_cast<size_t>(u.data() - token.data());
+        const size_t e = find(u, own);
+        if (e == std::string_view::npos) return;
+        anchor_ = e;
+        if (const KeywordTable::Match match = table_.matchFor(token); match.english) replace(e, u.size(), match);
+        else cursor_ = e + token.size();
+    }
+
+    void finish() { out_.append(line_.substr(src_)); }
+
+private:
+    // Positions below are in the line as given; the cursor and the anchor
+    // stand at or after src_ in it, or the cursor past the end.
     bool startsCharacterAt(size_t pos) {
-        while (anchor < pos) anchor += gbCharLength(out, base + anchor);
-        return anchor == pos;
+        while (anchor_ < pos) anchor_ += gbCharLength(line_, anchor_);
+        return anchor_ == pos;
     }
 
     // First occurrence of u at or after the cursor that starts a character.
     size_t findAnywhere(std::string_view u) {
-        for (size_t pos = out.find(u, base + cursor); pos != std::string::npos; pos = out.find(u, pos + 1))
-            if (startsCharacterAt(pos - base)) return pos - base;
-        return std::string::npos;
+        if (cursor_ > line_.size()) return std::string_view::npos;
+        for (size_t pos = line_.find(u, cursor_); pos != std::string_view::npos; pos = line_.find(u, pos + 1))
+            if (startsCharacterAt(pos)) return pos;
+        return std::string_view::npos;
     }
 
-    // The same when u is known to stand at own: only the stretch before it is searched.
+    // The same while u stands at own past the cursor: only the stretch before
+    // it can hold an earlier one, and only where a byte of 0x80 or above is.
+    // Mostly that stretch is the one delimiter in front of the token.
     size_t findUpTo(std::string_view u, size_t own) {
-        const std::string_view before(out.data() + base + cursor, own - cursor + u.size() - 1);
-        for (size_t at = before.find(u); at != std::string_view::npos; at = before.find(u, at + 1))
-            if (startsCharacterAt(cursor + at)) return cursor + at;
+        const std::string_view before = line_.substr(cursor_, own - cursor_);
+        if (before.size() == 1 ? static_cast<unsigned char>(before[0]) < 0x80
+                               : std::all_of(before.begin(), before.end(),
+                                             [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return own;
+        const std::string_view stretch = line_.substr(cursor_, own - cursor_ + u.size() - 1);
+        for (size_t at = stretch.find(u); at != std::string_view::npos; at = stretch.find(u, at + 1))
+            if (startsCharacterAt(cursor_ + at)) return cursor_ + at;
         return own;
     }
 
     size_t find(std::string_view u, size_t own) {
-        ownPlacesIntact = ownPlacesIntact && cursor <= own && base + own + u.size() <= out.size() &&
-                          out.compare(base + own, u.size(), u) == 0;
-        return ownPlacesIntact ? findUpTo(u, own) : findAnywhere(u);
+        // Once a search lands past its token's own place, the tokens behind
+        // it no longer stand at theirs.
+        ownPlacesIntact_ = ownPlacesIntact_ && cursor_ <= own;
+        return ownPlacesIntact_ ? findUpTo(u, own) : findAnywhere(u);
     }
 
-    // tokenStart: where the token begins in the line as given.
-    void lookUp(std::string_view token, size_t tokenStart) {
-        const std::string_view u = trimBlanks(token);
-        if (u.empty() || static_cast<unsigned char>(u[0]) < 0x80) return;
-        const size_t lead = static_cast<size_t>(u.data() - token.data());
-        const size_t own = tokenStart + lead + (out.size() - base) - lineLength;
-        const size_t e = find(u, own);
-        if (e == std::string::npos) return;
-        anchor = e;
-        if (const std::string* english = table.englishFor(token)) {
-            out.replace(base + e, u.size(), *english);
-            cursor = e + english->size();
-        } else {
-            cursor = e + token.size();
-        }
+    // The length bytes at e become the English; the cursor stands behind it.
+    void replace(size_t e, size_t length, const KeywordTable::Match& match) {
+        const std::string& english = *match.english;
+        out_.append(line_.substr(src_, e - src_));
+        out_.append(english);
+        src_ = e + length;
+        cursor_ = src_;
+        anchor_ = match.singleBytes ? src_ : src_ + straddle(english);
     }
+
+    // How far the character walk from the start of the inserted text reaches
+    // past its end, into the line that follows it.
+    size_t straddle(const std::string& english) const {
+        const std::string joined = english + std::string(line_.substr(src_, 3));
+        const size_t size = english.size() + line_.size() - src_;
+        size_t p = 0;
+        while (p < english.size()) p += charLengthIn(joined, p, size);
+        return p - english.size();
+    }
+
+    // gbCharLength at p of a text of the given size whose first bytes are known.
+    static int charLengthIn(std::string_view known, size_t p, size_t size) {
+        const auto c = static_cast<unsigned char>(known[p]);
+        if (c < 0x81 || c == 0xFF || p + 1 >= size) return 1;
+        const auto c2 = static_cast<unsigned char>(known[p + 1]);
+        if (c2 >= 0x30 && c2 <= 0x39 && p + 3 < size) return 4;
+        return 2;
+    }
+
+    std::string& out_;
+    const std::string_view line_;
+    const KeywordTable& table_;
+    size_t src_ = 0;     // the line is written up to here
+    size_t cursor_ = 0;  // where the next search starts
+    size_t anchor_ = 0;  // a character start of L at or before the cursor
+    // While every search lands at or before its token's own place, replacements
+    // end before the next token, so each token still stands at its own place.
+    bool ownPlacesIntact_ = true;
 };
+
+struct Token {
+    uint32_t start, end;
+};
+using TokenList = std::vector<Token>;
+
+// Kept from line to line; the translators run on one thread.
+TokenList& tokenList() {
+    static thread_local TokenList tokens;
+    return tokens;
+}
 
 }  // namespace
 
@@ -117,23 +172,37 @@ const KeywordTable& keywordTableOf(TableKind kind) {
     return jsKeywordTable();
 }
 
-void appendTranslatedLine(std::string& out, std::string_view line, const KeywordTable& table) {
-    const ByteSet& delimiter = delimiterBytes();
-    LineCursor lookup{out, out.size(), line.size(), table};
-    out.append(line);
-    // Tokens are cut from the line as given, before any replacement.
-    size_t tokenStart = 0;
-    bool cut = false;
-    for (size_t i = 0; i < line.size();) {
-        const int len = gbCharLength(line, i);
-        if (len == 1 && delimiter[static_cast<unsigned char>(line[i])]) {
-            lookup.lookUp(line.substr(tokenStart, i - tokenStart), tokenStart);
-            tokenStart = i + 1;
-            cut = true;
-        }
-        i += len;
+void appendTranslatedLine(std::string& out, const CutLine& line, const KeywordTable& table) {
+    // Tokens are cut from the line as given, before any replacement; a line
+    // without a delimiter stays as it is.
+    const std::string_view text = line.text;
+    if (line.delimiterCount == 0) {
+        out.append(text);
+        return;
     }
-    if (cut && tokenStart < line.size()) lookup.lookUp(line.substr(tokenStart), tokenStart);
+    // The tokens to look up first, without a branch on each token, then
+    // their lookups in line order.
+    const std::span<const uint32_t> delimiters = line.delimiters();
+    TokenList& tokens = tokenList();
+    if (tokens.size() < delimiters.size() + 1) tokens.resize(delimiters.size() + 1);
+    size_t count = 0;
+    size_t tokenStart = 0;
+    for (const uint32_t at : delimiters) {
+        tokens[count] = {static_cast<uint32_t>(tokenStart), at};
+        count += LineRewrite::mayLookUp(text, tokenStart, at);
+        tokenStart = at + 1;
+    }
+    tokens[count] = {static_cast<uint32_t>(tokenStart), static_cast<uint32_t>(text.size())};
+    count += LineRewrite::mayLookUp(text, tokenStart, text.size());
+    LineRewrite lookup(out, text, table);
+    for (size_t k = 0; k < count; ++k) lookup.lookUp(tokens[k].start, tokens[k].end);
+    lookup.finish();
+}
+
+void appendTranslatedLine(std::string& out, std::string_view line, const KeywordTable& table) {
+    CutLine cut;
+    cutLine(line, Normalise::None, cut);
+    appendTranslatedLine(out, cut, table);
 }
 
 }  // namespace tarvel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "translate/keyword_table.h"
+#include "translate/line_cut.h"
 
 #include <functional>
 #include <string>
@@ -15,6 +16,8 @@ const KeywordTable& keywordTableOf(TableKind kind);
 
 // Appends the line (no CRLF, already half-width) to out with its keywords replaced.
 void appendTranslatedLine(std::string& out, std::string_view line, const KeywordTable& table);
+// The same for a line cut already.
+void appendTranslatedLine(std::string& out, const CutLine& line, const KeywordTable& table);
 
 // Appends one translated line for every line of a normalised HTML editor text.
 using LineAppender = std::function<void(std::string& out, std::string_view line, TableKind kind)>;

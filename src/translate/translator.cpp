@@ -6,17 +6,10 @@
 #include "translate/line_translation.h"
 
 #include <array>
+#include <optional>
 
 namespace tarvel {
 namespace {
-
-bool holds(std::string_view line, char what) { return line.find(what) != std::string_view::npos; }
-
-bool startsWithAny(std::string_view text, const std::vector<std::string>& markers) {
-    for (const std::string& m : markers)
-        if (text.starts_with(m)) return true;
-    return false;
-}
 
 const std::vector<std::string>& breakTags() {
     static const std::vector<std::string> tags{"<br/>", "<BR/>", gb("<换行/>")};
@@ -41,26 +34,49 @@ struct TagMarks {
     size_t lastScriptEnd = none;
 };
 
-// Bytes that follow "<" in some marker: most "<" signs are ruled out by one test.
-const std::array<bool, 256>& markerSecondBytes() {
-    static const std::array<bool, 256> bytes = [] {
-        std::array<bool, 256> b{};
-        for (const auto* list : {&breakTags(), &scriptStarts(), &scriptEnds()})
-            for (const std::string& m : *list) b[static_cast<unsigned char>(m[1])] = true;
-        return b;
+enum class MarkKind { Break, ScriptStart, ScriptEnd };
+struct Mark {
+    std::string text;
+    MarkKind kind;
+};
+
+// Every marker, and which two bytes after "<" some marker holds: most "<"
+// signs are ruled out by one test.
+struct MarkIndex {
+    std::vector<Mark> marks;
+    std::vector<bool> pairs = std::vector<bool>(65536);
+    static size_t pairAt(std::string_view text, size_t at) {
+        return static_cast<unsigned char>(text[at + 1]) << 8 | static_cast<unsigned char>(text[at + 2]);
+    }
+};
+
+const MarkIndex& markIndex() {
+    static const MarkIndex index = [] {
+        MarkIndex x;
+        const std::pair<const std::vector<std::string>*, MarkKind> lists[] = {
+            {&breakTags(), MarkKind::Break}, {&scriptStarts(), MarkKind::ScriptStart}, {&scriptEnds(), MarkKind::ScriptEnd}};
+        for (const auto& [list, kind] : lists)
+            for (const std::string& m : *list) {
+                x.marks.push_back({m, kind});
+                x.pairs[MarkIndex::pairAt(m, 0)] = true;
+            }
+        return x;
     }();
-    return bytes;
+    return index;
 }
 
 TagMarks tagMarks(std::string_view line) {
     TagMarks marks;
-    const std::array<bool, 256>& second = markerSecondBytes();
+    const MarkIndex& index = markIndex();
     for (size_t at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1)) {
+        if (at + 3 > line.size() || !index.pairs[MarkIndex::pairAt(line, at)]) continue;
         const std::string_view rest = line.substr(at);
-        if (rest.size() < 2 || !second[static_cast<unsigned char>(rest[1])]) continue;
-        if (startsWithAny(rest, breakTags())) marks.breakTag = true;
-        if (startsWithAny(rest, scriptStarts())) marks.lastScriptStart = at;
-        if (startsWithAny(rest, scriptEnds())) marks.lastScriptEnd = at;
+        for (const Mark& m : index.marks) {
+            if (!rest.starts_with(m.text)) continue;
+            if (m.kind == MarkKind::Break) marks.breakTag = true;
+            else if (m.kind == MarkKind::ScriptStart) marks.lastScriptStart = at;
+            else marks.lastScriptEnd = at;
+        }
     }
     return marks;
 }
@@ -75,18 +91,49 @@ bool scriptFlagAfter(const TagMarks& marks, bool flag) {
     return start != TagMarks::none || flag;
 }
 
-std::string translateText(const std::string& text, const KeywordTable& table) {
+// The table a line of the HTML editor text goes to, nothing for a plain
+// line; the script flag follows the line.
+std::optional<TableKind> tableOfLine(const CutLine& line, bool& script) {
+    if (line.holds(CutLine::kLess) && line.holds(CutLine::kGreater)) {
+        const TagMarks marks = tagMarks(line.text);
+        script = scriptFlagAfter(marks, script);
+        return marks.breakTag ? TableKind::Js : TableKind::Html;
+    }
+    if (script) return TableKind::Js;
+    if (line.holds(CutLine::kColon) && line.holds(CutLine::kSemicolon)) return TableKind::Css;
+    return std::nullopt;
+}
+
+// Every line of the text by its class, each followed by CRLF.
+template <typename Append>
+std::string translateByClass(std::string_view text, Normalise how, Append append) {
     std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    forEachLine(text, [&](std::string_view line) {
-        appendTranslatedLine(out, toHalfWidth(line), table);
+    out.reserve(text.size() + text.size() / 4 + 2);
+    CutLine line;
+    bool script = false;
+    forEachLine(text, [&](std::string_view raw) {
+        cutLine(raw, how, line);
+        if (const std::optional<TableKind> kind = tableOfLine(line, script)) append(out, line, *kind);
+        else out += line.text;
         out += "\r\n";
     });
     return out;
 }
 
-void appendIndexed(std::string& out, std::string_view line, TableKind kind) {
+void appendIndexed(std::string& out, const CutLine& line, TableKind kind) {
     appendTranslatedLine(out, line, keywordTableOf(kind));
+}
+
+std::string translateText(const std::string& text, const KeywordTable& table) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    CutLine line;
+    forEachLine(text, [&](std::string_view raw) {
+        cutLine(raw, Normalise::HalfWidth, line);
+        appendTranslatedLine(out, line, table);
+        out += "\r\n";
+    });
+    return out;
 }
 
 std::string translateLine(const std::string& line, const KeywordTable& table) {
@@ -98,36 +145,21 @@ std::string translateLine(const std::string& line, const KeywordTable& table) {
 }  // namespace
 
 std::string translateHtmlLines(const std::string& normalisedText, const LineAppender& appendLine) {
-    std::string out;
-    out.reserve(normalisedText.size() + normalisedText.size() / 4 + 2);
-    bool script = false;
-    forEachLine(normalisedText, [&](std::string_view line) {
-        if (holds(line, '<') && holds(line, '>')) {
-            const TagMarks marks = tagMarks(line);
-            appendLine(out, line, marks.breakTag ? TableKind::Js : TableKind::Html);
-            script = scriptFlagAfter(marks, script);
-        } else if (script) {
-            appendLine(out, line, TableKind::Js);
-        } else if (holds(line, ':') && holds(line, ';')) {
-            appendLine(out, line, TableKind::Css);
-        } else {
-            out += line;
-        }
-        out += "\r\n";
+    return translateByClass(normalisedText, Normalise::None, [&](std::string& out, const CutLine& line, TableKind kind) {
+        appendLine(out, line.text, kind);
     });
-    return out;
 }
 
 std::string readHtmlEditorTextNormalised(const CodeEditor& htmlEditor) {
     return straightenQuotesToHalfWidth(htmlEditor.gbText());
 }
 
-std::string translateHtmlEditorText(const CodeEditor& htmlEditor) {
-    return translateHtmlLines(readHtmlEditorTextNormalised(htmlEditor), appendIndexed);
-}
+std::string translateHtmlEditorText(const CodeEditor& htmlEditor) { return translateHtmlText(htmlEditor.gbText()); }
 
+// Each line is normalised as it is translated: the same bytes as the whole
+// text normalised first, since every line starts a character.
 std::string translateHtmlText(const std::string& gb2312) {
-    return translateHtmlLines(straightenQuotesToHalfWidth(gb2312), appendIndexed);
+    return translateByClass(gb2312, Normalise::QuotesAndHalfWidth, appendIndexed);
 }
 
 std::string translateJsText(const std::string& gb2312) { return translateText(gb2312, jsKeywordTable()); }
