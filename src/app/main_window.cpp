@@ -5,6 +5,7 @@
 #include "app/shell_services.h"
 #include "app/splitter_bar.h"
 #include "designer/designer_window.h"
+#include "platform/browser_place.h"
 #include "platform/code_editor.h"
 #include "platform/paste_guard.h"
 #include "platform/web_view.h"
@@ -123,21 +124,22 @@ QAction* MainWindow::menuItem(const QString& caption) const {
     return nullptr;
 }
 
-QWebEngineView* MainWindow::makeBrowser(int page, const char* name, const QRect& geometry) {
-    QWebEngineView* view = makePageBrowser(信息提示高级选择夹->widget(page));
+QWebEngineView* MainWindow::makeBrowser(int page, const char* name, const QRect& geometry, BrowserPlace*& place) {
+    place = new BrowserPlace(信息提示高级选择夹->widget(page));
+    place->setPlace(geometry);
+    place->show();
+    QWebEngineView* view = place->view();
     view->setObjectName(QString::fromUtf8(name));
-    view->setGeometry(geometry);
-    view->show();
     return view;
 }
 
 QWebEngineView* MainWindow::浏览测试网页_超文本浏览框() {
-    if (!testBrowser_) testBrowser_ = makeBrowser(1, "浏览测试网页_超文本浏览框", testBrowserRect_);
+    if (!testBrowser_) testBrowser_ = makeBrowser(1, "浏览测试网页_超文本浏览框", testBrowserRect_, testBrowserPlace_);
     return testBrowser_;
 }
 
 QWebEngineView* MainWindow::实时运行网页_超文本浏览框() {
-    if (!liveBrowser_) liveBrowser_ = makeBrowser(4, "实时运行网页_超文本浏览框", liveBrowserRect_);
+    if (!liveBrowser_) liveBrowser_ = makeBrowser(4, "实时运行网页_超文本浏览框", liveBrowserRect_, liveBrowserPlace_);
     return liveBrowser_;
 }
 
@@ -231,8 +233,8 @@ void MainWindow::applyLayout(const MainLayout& l) {
     监视器_编辑框->setGeometry(l.monitor);
     testBrowserRect_ = l.testBrowser;
     liveBrowserRect_ = l.liveBrowser;
-    if (testBrowser_) testBrowser_->setGeometry(l.testBrowser);
-    if (liveBrowser_) liveBrowser_->setGeometry(l.liveBrowser);
+    if (testBrowserPlace_) testBrowserPlace_->setPlace(l.testBrowser);
+    if (liveBrowserPlace_) liveBrowserPlace_->setPlace(l.liveBrowser);
     支持库_树型框->setGeometry(l.referenceTree);
     例程_列表框->setGeometry(l.exampleList);
     驱动器框1->setGeometry(l.driveBox);

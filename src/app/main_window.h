@@ -28,6 +28,7 @@ namespace tarvel {
 
 class CodeEditor;
 class AddLabel;
+class BrowserPlace;
 class SwatchPicker;
 class DesignerWindow;
 class NumberedToolBar;
@@ -157,6 +158,9 @@ public:
     bool liveBrowserMade() const { return liveBrowser_; }
     QRect testBrowserGeometry() const { return testBrowserRect_; }
     QRect liveBrowserGeometry() const { return liveBrowserRect_; }
+    // Where each browser is shown, once made.
+    BrowserPlace* testBrowserPlace() const { return testBrowserPlace_; }
+    BrowserPlace* liveBrowserPlace() const { return liveBrowserPlace_; }
 
     // Typing aids of the editors, on the main window, hidden until needed
     QListWidget* HTML_语法提示_超级列表框 = nullptr;
@@ -203,7 +207,7 @@ private:
     void buildComponentBox(QWidget* page);
     void buildInformationTabs();
     void buildTypingAids();
-    QWebEngineView* makeBrowser(int page, const char* name, const QRect& geometry);
+    QWebEngineView* makeBrowser(int page, const char* name, const QRect& geometry, BrowserPlace*& place);
     void selectProjectPage0();
     void selectTextProjectPage(int page);
     void styleHtmlEditors();
@@ -214,6 +218,8 @@ private:
     std::vector<std::function<void(DesignerWindow&)>> designerLoadedHooks_;
     QWebEngineView* testBrowser_ = nullptr;
     QWebEngineView* liveBrowser_ = nullptr;
+    BrowserPlace* testBrowserPlace_ = nullptr;
+    BrowserPlace* liveBrowserPlace_ = nullptr;
     QRect testBrowserRect_{0, 0, 200, 100};
     QRect liveBrowserRect_{0, 0, 200, 100};
     bool created_ = false;

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -66,6 +67,15 @@ constexpr std::array<const char*, 19> kToolbar1{{
     "粘贴", "撤销", "重复", "查找文本", "左对齐", "右对齐", "顶对齐", "底对齐", "等宽", "等高",
     "等宽高", "编译",
 }};
+
+// A typing aid may reach over a browser, which lies in a native window of
+// its own: native itself, its raise lifts it above the browser. Its parent
+// and siblings stay drawn in the main window's own.
+void reachOverBrowsers(QWidget* aid) {
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    aid->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    aid->setAttribute(Qt::WA_NativeWindow);
+}
 
 }  // namespace
 
@@ -238,6 +248,7 @@ void MainWindow::buildInformationTabs() {
 void MainWindow::buildTypingAids() {
     auto hintList = [this](const char* name) {
         auto* list = make<QListWidget>(surface_, name, {0, 0, 180, 200});
+        reachOverBrowsers(list);
         list->hide();
         return list;
     };
@@ -248,6 +259,7 @@ void MainWindow::buildTypingAids() {
         auto* box = make<QGroupBox>(surface_, name, {0, 0, 255, 187});
         box->setTitle("配色版");
         box->setAutoFillBackground(true);
+        reachOverBrowsers(box);
         box->hide();
         return box;
     };

@@ -2,6 +2,7 @@
 // browsers made on first use.
 #include "app/main_window.h"
 
+#include "platform/browser_place.h"
 #include "platform/code_editor.h"
 #include "support/main_window_fixture.h"
 
@@ -57,11 +58,16 @@ TEST_F(MainWindowWidgets, BrowsersAreMadeOnFirstUseWhereTheLayoutPutThem) {
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live, w.实时运行网页_超文本浏览框());
     EXPECT_EQ(live->objectName(), "实时运行网页_超文本浏览框");
-    EXPECT_EQ(live->parentWidget(), w.信息提示高级选择夹->widget(4));
-    EXPECT_EQ(live->geometry(), w.liveBrowserGeometry());
+    // Each in a window of its own at its place on its page.
+    ASSERT_NE(w.liveBrowserPlace(), nullptr);
+    EXPECT_EQ(w.liveBrowserPlace()->view(), live);
+    EXPECT_EQ(w.liveBrowserPlace()->parentWidget(), w.信息提示高级选择夹->widget(4));
+    EXPECT_EQ(w.liveBrowserPlace()->geometry(), w.liveBrowserGeometry());
+    EXPECT_EQ(live->size(), w.liveBrowserGeometry().size());
     QWebEngineView* test = w.浏览测试网页_超文本浏览框();
-    EXPECT_EQ(test->parentWidget(), w.信息提示高级选择夹->widget(1));
+    EXPECT_EQ(w.testBrowserPlace()->parentWidget(), w.信息提示高级选择夹->widget(1));
     w.onSplitterDragged(600);
+    EXPECT_EQ(w.testBrowserPlace()->height(), w.信息提示高级选择夹->height() - 70);
     EXPECT_EQ(test->height(), w.信息提示高级选择夹->height() - 70);
 }
 

@@ -10,6 +10,7 @@
 #include "designer/live_component.h"
 #include "designer/mode_switch.h"
 #include "livecode/preview_hook.h"
+#include "platform/browser_place.h"
 #include "platform/code_editor.h"
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -212,7 +213,9 @@ TEST_F(LivePreview, TheBrowserShowsEachWriteOfThePage) {
     connectLivePreview(window());  // the main window's own browser
     QWebEngineView* view = window().实时运行网页_超文本浏览框();
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->parentWidget(), window().信息提示高级选择夹->widget(kPreviewInformationPage));
+    ASSERT_NE(window().liveBrowserPlace(), nullptr);
+    EXPECT_EQ(window().liveBrowserPlace()->view(), view);
+    EXPECT_EQ(window().liveBrowserPlace()->parentWidget(), window().信息提示高级选择夹->widget(kPreviewInformationPage));
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
 
     regeneratePageAndPreview();
