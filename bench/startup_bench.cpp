@@ -4,19 +4,30 @@
 // and kept), and for comparison a plain Qt main window in the same binary,
 // so with the same libraries loaded (and the browser engine's GL context,
 // which the engine makes at start unless told otherwise, as the program
-// does). Offscreen unless QT_QPA_PLATFORM says otherwise.
+// does). Offscreen unless QT_QPA_PLATFORM says otherwise. Beside them, the
+// program from its start to its first live preview shown: whether the main
+// window's native window was made anew for the browser on the way (which
+// blanks it for a moment on a real screen), and the memory then.
 #include "app/main_window.h"
 #include "app/program_entry.h"
+#include "core/globals.h"
+#include "platform/web_view.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlatformSurfaceEvent>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <spawn.h>
@@ -32,12 +43,16 @@ namespace {
 
 constexpr const char* kProgram = "--start-program";
 constexpr const char* kPlain = "--start-plain-window";
+constexpr const char* kFirstPreview = "--first-preview";
+// Exit code of a first-preview run whose main window was made anew.
+constexpr int kMainWindowRemade = 3;
+bool toFirstPreview = false;
 
 // In the started process: ends it at the first paint of its main window.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(watched)) _exit(0);
+        if (event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(watched) && !toFirstPreview) _exit(0);
         return false;
     }
 };
@@ -54,9 +69,51 @@ int startPlainWindow(int argc, char** argv) {
     return app.exec();
 }
 
+// Counts the native surfaces of the main window going away.
+class SurfaceWatch : public QObject {
+public:
+    int destroyed = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            ++destroyed;
+        return false;
+    }
+};
+
+// The program started, and once its window is shown the live preview shows
+// a page; ends when the page has loaded and the browser has drawn it.
+int startFirstPreview(int argc, char** argv) {
+    toFirstPreview = true;
+    tarvel::deferBrowserGlContext();
+    QApplication app(argc, argv);
+    tarvel::initGlobals();
+    auto* window = new tarvel::MainWindow;
+    window->onMainWindowCreated();
+    window->show();
+    auto* watch = new SurfaceWatch;
+    QTimer::singleShot(0, window, [window, watch] {
+        window->windowHandle()->installEventFilter(watch);
+        const std::string page = std::string(std::getenv("TARVEL_HOME")) + "/first.html";
+        std::FILE* f = std::fopen(page.c_str(), "wb");
+        std::fputs("<HTML><BODY style='background:#FF0000'>first</BODY></HTML>", f);
+        std::fclose(f);
+        window->信息提示高级选择夹->setCurrentIndex(tarvel::kPreviewInformationPage);
+        QWebEngineView* view = window->实时运行网页_超文本浏览框();
+        QObject::connect(view, &QWebEngineView::loadFinished, view, [watch] {
+            // The browser's window shows and the page is drawn within a few frames.
+            QTimer::singleShot(300, [watch] { _exit(watch->destroyed ? kMainWindowRemade : 0); });
+        });
+        tarvel::showLocalPage(*view, page);
+    });
+    return app.exec();
+}
+
 struct Run {
     double seconds = 0;
     double residentMb = 0;
+    int exitCode = 0;
 };
 
 // Starts this binary in the given mode and waits for its end.
@@ -69,7 +126,7 @@ Run startAndWait(const char* mode) {
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return {took.count(), usage.ru_maxrss / 1024.0};
+    return {took.count(), usage.ru_maxrss / 1024.0, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 void startUp(benchmark::State& state, const char* mode) {
@@ -82,24 +139,30 @@ void startUp(benchmark::State& state, const char* mode) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     startAndWait(mode);  // the first start of a run folder writes its files
     double resident = 0;
+    int remade = 0;
     for (auto _ : state) {
         const Run run = startAndWait(mode);
         state.SetIterationTime(run.seconds);
         resident = std::max(resident, run.residentMb);
+        remade += run.exitCode == kMainWindowRemade;
     }
     state.counters["resident_MB"] = resident;
+    if (std::strcmp(mode, kFirstPreview) == 0) state.counters["main_window_remade"] = remade;
 }
 
 void BM_StartProgram(benchmark::State& state) { startUp(state, kProgram); }
 void BM_StartPlainQtWindow(benchmark::State& state) { startUp(state, kPlain); }
+void BM_StartToFirstPreview(benchmark::State& state) { startUp(state, kFirstPreview); }
 BENCHMARK(BM_StartProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartPlainQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstPreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kProgram) == 0) return tarvel::programEntry(1, argv);
     if (argc > 1 && std::strcmp(argv[1], kPlain) == 0) return startPlainWindow(1, argv);
+    if (argc > 1 && std::strcmp(argv[1], kFirstPreview) == 0) return startFirstPreview(1, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
