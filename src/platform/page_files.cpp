@@ -1,7 +1,6 @@
 // Resolving a shown page's addresses to files, once per page for the named ones.
 #include "platform/page_files.h"
 
-#include "platform/files.h"
 #include "platform/text.h"
 
 #include <QDir>
@@ -14,16 +13,19 @@ namespace {
 
 const QString kHost = QStringLiteral("page");
 
+// A regular file, symbolic links followed: no folder, FIFO or device.
+bool isRegular(const QString& path) { return QFileInfo(path).isFile(); }
+
 // The real path of a regular file, or nothing.
 QString realRegularFile(const QString& path) {
     const QString real = QFileInfo(path).canonicalFilePath();
-    return !real.isEmpty() && isRegularFile(toGb(real)) ? real : QString();
+    return !real.isEmpty() && isRegular(real) ? real : QString();
 }
 
 // A picture or media file by its name; an SVG picture is a document of its
 // own, with a text a script could read.
-bool isPictureOrMedia(const std::string& gbPath) {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(fromGb(gbPath), QMimeDatabase::MatchExtension);
+bool isPictureOrMedia(const QString& path) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     const QString name = type.name();
     if (type.inherits(QStringLiteral("image/svg+xml")) || name.contains(QLatin1String("svg"))) return false;
     return name.startsWith(QLatin1String("image/")) || name.startsWith(QLatin1String("audio/")) ||
@@ -46,25 +48,33 @@ QUrl pageAddress(const std::string& gbRelativePath) {
 
 PageFiles::PageFiles(const std::string& gbFolder, const std::vector<std::string>& namedFiles)
     : root_(gbFolder.empty() ? QString() : QFileInfo(fromGb(gbFolder)).canonicalFilePath()) {
-    named_.reserve(static_cast<qsizetype>(namedFiles.size()));
-    for (const std::string& file : namedFiles)
-        if (const QString real = realRegularFile(fromGb(file)); !real.isEmpty()) named_.insert(real);
+    named_.reserve(2 * static_cast<qsizetype>(namedFiles.size()));
+    for (const std::string& file : namedFiles) {
+        const QString given = fromGb(file);
+        if (const QString real = realRegularFile(given); !real.isEmpty()) {
+            named_.insert(real);
+            named_.insert(QDir::cleanPath(given));
+        }
+    }
 }
 
 std::optional<PageFile> PageFiles::fileFor(const QUrl& url) const {
     if (!isPageAddress(url) || root_.isEmpty()) return std::nullopt;
     const QString asked = QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
+    // A file the design names by its full path, wherever it is; the path as
+    // cleaned holds no "..", so it names the file the user chose.
+    if (named_.contains(asked) && isRegular(asked)) return PageFile{asked, true};
     const QString own = realRegularFile(root_ + asked);
-    if (own.startsWith(root_ + QLatin1Char('/'))) return PageFile{toGb(own), false};
-    // A file the design names by its full path, wherever it is.
-    if (const QString named = realRegularFile(asked); named_.contains(named)) return PageFile{toGb(named), true};
+    if (own.startsWith(root_ + QLatin1Char('/'))) return PageFile{own, false};
+    // The same file by another way, through a link.
+    if (const QString named = realRegularFile(asked); named_.contains(named)) return PageFile{named, true};
     return std::nullopt;
 }
 
 bool showsNamedFile(QWebEngineUrlRequestInfo::ResourceType type, const PageFile& file) {
     using Info = QWebEngineUrlRequestInfo;
     if (type == Info::ResourceTypeImage || type == Info::ResourceTypeMedia) return true;
-    return (type == Info::ResourceTypeObject || type == Info::ResourceTypeSubFrame) && isPictureOrMedia(file.gbPath);
+    return (type == Info::ResourceTypeObject || type == Info::ResourceTypeSubFrame) && isPictureOrMedia(file.path);
 }
 
 }  // namespace tarvel

@@ -17,12 +17,13 @@ namespace tarvel {
 
 // A file a page's address stands for.
 struct PageFile {
-    std::string gbPath;  // the real file, symbolic links resolved
+    QString path;        // the folder's files with symbolic links resolved
     bool named = false;  // one of the named files, outside the page's folder
 };
 
 // The folder and the named files are resolved once, when a page is shown,
-// so each request costs one look-up however many files the design names.
+// so each request costs one look-up however many files the design names;
+// a named file the page writes as the design does costs no resolving at all.
 class PageFiles {
 public:
     PageFiles() = default;
@@ -34,8 +35,8 @@ public:
     std::optional<PageFile> fileFor(const QUrl& url) const;
 
 private:
-    QString root_;          // canonical, empty when there is no folder
-    QSet<QString> named_;   // canonical
+    QString root_;         // canonical, empty when there is no folder
+    QSet<QString> named_;  // each named file as the design writes it (cleaned) and resolved
 };
 
 // Whether a load of this type may be given the named file: only one that

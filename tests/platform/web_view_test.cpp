@@ -215,10 +215,10 @@ TEST(PageFiles, OnlyRegularFilesInsideTheFolder) {
         const std::optional<PageFile> served = PageFiles(folder.gbSite(), {}).fileFor(QUrl(QString::fromLatin1(c.address)));
         if (c.served) {
             ASSERT_TRUE(served);
-            EXPECT_EQ(served->gbPath, toGb(QFileInfo(folder.site() + "/" + c.served).canonicalFilePath()));
+            EXPECT_EQ(served->path, QFileInfo(folder.site() + "/" + c.served).canonicalFilePath());
             EXPECT_FALSE(served->named);
         } else {
-            EXPECT_FALSE(served) << served->gbPath;
+            EXPECT_FALSE(served) << served->path.toStdString();
         }
     }
 }
@@ -227,6 +227,7 @@ TEST(PageFiles, NamedFilesOutsideTheFolderAndNothingElse) {
     PageFolder folder;
     writePicture(folder.root() + "/chosen.png");
     QFile::link(folder.root() + "/secret.txt", folder.root() + "/chosen-link.png");
+    QFile::link(folder.root(), folder.root() + "/alias");
     const std::vector<std::string> named = {toGb(folder.root() + "/chosen.png"), toGb(folder.root() + "/missing.png")};
     const std::string root = toGb(folder.root());
     const PageFiles files(folder.gbSite(), named);
@@ -237,6 +238,7 @@ TEST(PageFiles, NamedFilesOutsideTheFolderAndNothingElse) {
     } cases[] = {
         {"/chosen.png", true, true},
         {"/sub/../chosen.png", true, true},
+        {"/alias/chosen.png", true, true},  // through a linked folder
         {"/outside.png", false, false},  // beside the chosen one, but not named
         {"/secret.txt", false, false},
         {"/chosen-link.png", false, false},
@@ -252,8 +254,8 @@ TEST(PageFiles, NamedFilesOutsideTheFolderAndNothingElse) {
             EXPECT_EQ(served->named, c.named);
         }
     }
-    EXPECT_EQ(files.fileFor(pageAddress(root + "/chosen.png"))->gbPath,
-              toGb(QFileInfo(folder.root() + "/chosen.png").canonicalFilePath()));
+    EXPECT_EQ(QFileInfo(files.fileFor(pageAddress(root + "/chosen.png"))->path).canonicalFilePath(),
+              QFileInfo(folder.root() + "/chosen.png").canonicalFilePath());
     EXPECT_FALSE(PageFiles(folder.gbSite(), {}).fileFor(pageAddress(root + "/chosen.png")));
 }
 
