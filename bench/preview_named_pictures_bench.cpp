@@ -38,12 +38,12 @@ QByteArray smallPng() {
     return bytes;
 }
 
-// N picture boxes, each naming a picture of its own, and the page showing them.
-std::string namePictures(int count) {
+// N picture boxes, each naming a picture of its own.
+std::vector<std::string> namePictures(int count) {
     const std::string folder = runPath("pictures");
     createDirectory(folder);
     const QByteArray png = smallPng();
-    std::string page = "<html><body>";
+    std::vector<std::string> paths;
     for (int i = 0; i < count; ++i) {
         const std::string path = folder + "/p" + std::to_string(i) + ".png";
         // Written plainly: the setup is not what is measured.
@@ -51,8 +51,16 @@ std::string namePictures(int count) {
         if (file.open(QIODevice::WriteOnly)) file.write(png);
         globals().kind(ComponentKind::PictureBox).records.push_back(gb("图片框") + std::to_string(i + 1) + "|11|0|0|3|2|" +
                                                                     gb("真|风景|") + path + "|XXX");
-        page += "<img src=\"" + pathAttributeValue(path) + "\">";
+        paths.push_back(path);
     }
+    return paths;
+}
+
+// The page showing the pictures; a mark of the reload in their addresses
+// keeps the browser from taking them from its own cache.
+std::string pageShowing(const std::vector<std::string>& pictures, const std::string& reloadMark) {
+    std::string page = "<html><body>";
+    for (const std::string& path : pictures) page += "<img src=\"" + pathAttributeValue(path) + reloadMark + "\">";
     return page + "</body></html>";
 }
 
@@ -82,10 +90,13 @@ int picturesShown(QWebEngineView& view) {
     return shown;
 }
 
+// Args: the number of pictures; 1 when the browser reads every picture anew
+// (as at a page's first showing), 0 when it holds them from the load before.
 void BM_PreviewReloadNamingPictures(benchmark::State& state) {
     bench::LivePreviewWorld world(false);
-    const int count = static_cast<int>(state.range(0));
-    world.editor.setGbText(namePictures(count));
+    const std::vector<std::string> pictures = namePictures(static_cast<int>(state.range(0)));
+    const bool readAnew = state.range(1) != 0;
+    world.editor.setGbText(pageShowing(pictures, readAnew ? "?0" : ""));
     std::unique_ptr<QWebEngineView> view(makePageBrowser(nullptr));
     view->resize(800, 600);
     view->show();
@@ -93,11 +104,20 @@ void BM_PreviewReloadNamingPictures(benchmark::State& state) {
     c.showPage = [&view](const std::string& gbPath) { showLocalPage(*view, gbPath, designChosenFiles()); };
     setLivePreviewControls(c);
     if (!reload(*view)) state.SkipWithError("the preview did not load");
-    for (auto _ : state)
+    int reloads = 0;
+    for (auto _ : state) {
+        if (readAnew) {
+            state.PauseTiming();
+            world.editor.setGbText(pageShowing(pictures, "?" + std::to_string(++reloads)));
+            state.ResumeTiming();
+        }
         if (!reload(*view)) state.SkipWithError("the preview did not load");
+    }
     state.counters["pictures_shown"] = picturesShown(*view);
 }
-BENCHMARK(BM_PreviewReloadNamingPictures)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewReloadNamingPictures)
+    ->Args({1000, 1})->Args({3000, 1})->Args({1000, 0})->Args({3000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // The allow-list's own part of such a reload: the named files looked up once
 // for the page, then each picture's address resolved by the request guard

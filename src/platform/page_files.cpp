@@ -47,15 +47,16 @@ QUrl pageAddress(const std::string& gbRelativePath) {
 }
 
 PageFiles::PageFiles(const std::string& gbFolder, const std::vector<std::string>& namedFiles)
-    : root_(gbFolder.empty() ? QString() : QFileInfo(fromGb(gbFolder)).canonicalFilePath()) {
-    named_.reserve(2 * static_cast<qsizetype>(namedFiles.size()));
-    for (const std::string& file : namedFiles) {
-        const QString given = fromGb(file);
-        if (const QString real = realRegularFile(given); !real.isEmpty()) {
-            named_.insert(real);
-            named_.insert(QDir::cleanPath(given));
-        }
-    }
+    : root_(gbFolder.empty() ? QString() : QFileInfo(fromGb(gbFolder)).canonicalFilePath()),
+      named_(namedFiles.begin(), namedFiles.end()) {}
+
+const QSet<QString>& PageFiles::realNamedFiles() const {
+    if (realNamed_) return *realNamed_;
+    QSet<QString>& real = realNamed_.emplace();
+    real.reserve(static_cast<qsizetype>(named_.size()));
+    for (const std::string& file : named_)
+        if (const QString path = realRegularFile(fromGb(file)); !path.isEmpty()) real.insert(path);
+    return real;
 }
 
 std::optional<PageFile> PageFiles::fileFor(const QUrl& url) const {
@@ -63,11 +64,12 @@ std::optional<PageFile> PageFiles::fileFor(const QUrl& url) const {
     const QString asked = QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
     // A file the design names by its full path, wherever it is; the path as
     // cleaned holds no "..", so it names the file the user chose.
-    if (named_.contains(asked) && isRegular(asked)) return PageFile{asked, true};
+    if (named_.count(toGb(asked)) && isRegular(asked)) return PageFile{asked, true};
     const QString own = realRegularFile(root_ + asked);
     if (own.startsWith(root_ + QLatin1Char('/'))) return PageFile{own, false};
-    // The same file by another way, through a link.
-    if (const QString named = realRegularFile(asked); named_.contains(named)) return PageFile{named, true};
+    // A named file by another way, through a link or a path written otherwise.
+    if (const QString real = realRegularFile(asked); !real.isEmpty() && realNamedFiles().contains(real))
+        return PageFile{real, true};
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <QWebEngineUrlRequestInfo>
 
 #include <optional>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,15 @@ struct PageFile {
     bool named = false;  // one of the named files, outside the page's folder
 };
 
-// The folder and the named files are resolved once, when a page is shown,
-// so each request costs one look-up however many files the design names;
-// a named file the page writes as the design does costs no resolving at all.
+// The named files go into hash sets once for a shown page, so each request
+// costs one look-up however many files the design names. A named file the
+// page writes as the design does costs a stat; only an address that names
+// no such file has the named files resolved, once, to be compared by their
+// real paths. A reload whose pictures the browser holds pays for nothing.
 class PageFiles {
 public:
     PageFiles() = default;
-    // Full GB2312 paths; a named file that is missing or no regular file is left out.
+    // Full GB2312 paths; a named file that is missing or no regular file is never served.
     PageFiles(const std::string& gbFolder, const std::vector<std::string>& namedFiles);
 
     // A regular file inside the folder once links are resolved, or one of
@@ -35,8 +38,11 @@ public:
     std::optional<PageFile> fileFor(const QUrl& url) const;
 
 private:
-    QString root_;         // canonical, empty when there is no folder
-    QSet<QString> named_;  // each named file as the design writes it (cleaned) and resolved
+    const QSet<QString>& realNamedFiles() const;
+
+    QString root_;                           // canonical, empty when there is no folder
+    std::unordered_set<std::string> named_;  // as the design writes them
+    mutable std::optional<QSet<QString>> realNamed_;
 };
 
 // Whether a load of this type may be given the named file: only one that
