@@ -259,6 +259,42 @@ TEST(PageFiles, NamedFilesOutsideTheFolderAndNothingElse) {
     EXPECT_FALSE(PageFiles(folder.gbSite(), {}).fileFor(pageAddress(root + "/chosen.png")));
 }
 
+// Only the loads that show a named file have it.
+TEST(PageFiles, ANamedFileGoesOnlyToTheLoadsThatShowIt) {
+    using Info = QWebEngineUrlRequestInfo;
+    const PageFile picture{QStringLiteral("/a/chosen.png"), true}, sound{QStringLiteral("/a/chosen.mp3"), true},
+        film{QStringLiteral("/a/chosen.mp4"), true}, drawing{QStringLiteral("/a/chosen.svg"), true},
+        key{QStringLiteral("/a/id_rsa"), true}, text{QStringLiteral("/a/notes.txt"), true};
+    const struct {
+        const char* name;
+        Info::ResourceType type;
+        PageFile file;
+        bool shown;
+    } cases[] = {
+        {"<img>, CSS background", Info::ResourceTypeImage, picture, true},
+        {"anything as a picture", Info::ResourceTypeImage, key, true},
+        {"<video>, <audio>", Info::ResourceTypeMedia, film, true},
+        {"<embed> of a picture", Info::ResourceTypeObject, picture, true},
+        {"<object> of a text", Info::ResourceTypeObject, text, false},
+        {"<embed> of sound, a frame holding the player", Info::ResourceTypeSubFrame, sound, true},
+        {"<embed> of a film", Info::ResourceTypeSubFrame, film, true},
+        {"frame of an SVG drawing, a document", Info::ResourceTypeSubFrame, drawing, false},
+        {"frame of a key", Info::ResourceTypeSubFrame, key, false},
+        {"navigation", Info::ResourceTypeMainFrame, sound, false},
+        {"XMLHttpRequest, fetch", Info::ResourceTypeXhr, picture, false},
+        {"script", Info::ResourceTypeScript, text, false},
+        {"style sheet", Info::ResourceTypeStylesheet, text, false},
+        {"font", Info::ResourceTypeFontResource, text, false},
+        {"worker", Info::ResourceTypeWorker, text, false},
+        {"prefetch", Info::ResourceTypePrefetch, picture, false},
+        {"other", Info::ResourceTypeSubResource, picture, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(showsNamedFile(c.type, c.file), c.shown);
+    }
+}
+
 // A named path reaches its file in the earlier form of the page's paths
 // ("%" and quotes encoded) and with every byte beyond the plain ones encoded.
 TEST(PageFiles, ANamedFileIsFoundInEachWayThePageWritesItsPath) {
