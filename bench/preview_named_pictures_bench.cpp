@@ -4,6 +4,7 @@
 // named files that such a reload makes.
 #include "livecode/preview.h"
 
+#include "core/attribute_value.h"
 #include "core/globals.h"
 #include "live_preview_world.h"
 #include "platform/files.h"
@@ -60,7 +61,7 @@ std::vector<std::string> namePictures(int count) {
 // keeps the browser from taking them from its own cache.
 std::string pageShowing(const std::vector<std::string>& pictures, const std::string& reloadMark) {
     std::string page = "<html><body>";
-    for (const std::string& path : pictures) page += "<img src=\"" + pathAttributeValue(path) + reloadMark + "\">";
+    for (const std::string& path : pictures) page += "<img src=\"" + urlPathValue(path) + reloadMark + "\">";
     return page + "</body></html>";
 }
 
