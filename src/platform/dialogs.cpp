@@ -3,6 +3,8 @@
 
 #include "platform/text.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -79,26 +81,52 @@ DialogAnswer showMessage(const std::string& text, const std::string& title, Mess
 
 namespace {
 
-std::optional<std::string> askText(const InputRequest& req) {
+// Sees whether a quit reached the program while a box was up: the quit
+// closes every window, the modal box first, as if it were cancelled.
+class QuitWatch : public QObject {
+public:
+    QuitWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit) seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Only the box's own end is the user's answer: an exit ends its loop
+// without one, and a quit closes it as a cancel would.
+InputAnswer realInput(const InputRequest& req) {
+    QPointer<QInputDialog> box = new QInputDialog(parentWidget());
+    box->setWindowTitle(fromGb(req.title));
+    box->setLabelText(fromGb(req.prompt));
+    box->setTextEchoMode(req.secret ? QLineEdit::Password : QLineEdit::Normal);
+    box->setTextValue(fromGb(req.defaultText));
+    bool ended = false;
+    QObject::connect(box, &QDialog::finished, [&ended] { ended = true; });
+    const QuitWatch quit;
+    const bool accepted = box->exec() == QDialog::Accepted;
+    if (!box) return {std::nullopt, false};
+    const std::string typed = toGb(box->textValue());
+    delete box;
+    if (accepted) return {typed, true};
+    return {std::nullopt, ended && !quit.seen};
+}
+
+InputAnswer askText(const InputRequest& req) {
     if (auto r = responder()) return r->input(req);
-    bool ok = false;
-    const QString s = QInputDialog::getText(parentWidget(), fromGb(req.title), fromGb(req.prompt),
-                                            req.secret ? QLineEdit::Password : QLineEdit::Normal,
-                                            fromGb(req.defaultText), &ok);
-    if (!ok) return std::nullopt;
-    return toGb(s);
+    return realInput(req);
 }
 
 }  // namespace
 
 std::optional<std::string> askInput(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) {
-    return askText({prompt, title, defaultText});
+    return askText({prompt, title, defaultText}).text;
 }
 
-std::optional<std::string> askSecret(const std::string& prompt, const std::string& title) {
-    return askText({prompt, title, {}, true});
-}
+InputAnswer askSecret(const std::string& prompt, const std::string& title) { return askText({prompt, title, {}, true}); }
 
 namespace {
 

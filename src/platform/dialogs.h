@@ -30,6 +30,15 @@ struct InputRequest {
     bool secret = false;  // typed text is not shown
 };
 
+// What an input box gave: the text the user typed, or nothing when the user
+// cancelled. Not answered where the box ended without the user: the
+// program's quit closed it, or its loop could not run because the program
+// was already ending.
+struct InputAnswer {
+    std::optional<std::string> text;
+    bool answered = true;
+};
+
 struct FileDialogRequest {
     bool save = false;
     std::string title;
@@ -42,8 +51,7 @@ class DialogResponder {
 public:
     virtual ~DialogResponder() = default;
     virtual DialogAnswer message(const MessageRequest& request) = 0;
-    // nullopt when the user cancels.
-    virtual std::optional<std::string> input(const InputRequest& request) = 0;
+    virtual InputAnswer input(const InputRequest& request) = 0;
     // The chosen path, GB2312; nullopt when cancelled.
     virtual std::optional<std::string> file(const FileDialogRequest& request) = 0;
 };
@@ -56,10 +64,11 @@ void setDialogParent(QWidget* parent);
 DialogAnswer showMessage(const std::string& text, const std::string& title = {},
                          MessageButtons buttons = MessageButtons::Ok,
                          MessageIcon icon = MessageIcon::None);
+// The typed text; nothing when cancelled or not answered.
 std::optional<std::string> askInput(const std::string& prompt, const std::string& title = {},
                                     const std::string& defaultText = {});
 // An input box whose typed text is not shown, for a password.
-std::optional<std::string> askSecret(const std::string& prompt, const std::string& title = {});
+InputAnswer askSecret(const std::string& prompt, const std::string& title = {});
 // One rule for every path the user chooses, whatever way it comes (a file
 // dialog, the command line, the file box, the name a save writes under): a
 // path holding a control character is refused, since a NUL would cut it

@@ -142,11 +142,14 @@ std::string whyAsked(PasswordKeeping keeping) {
 }
 
 // Asked once per run, only after the keyring's read has failed; a cancel
-// keeps the default for the run, and says so.
-std::string askedPassword() {
+// keeps the default for the run, and says so. A box the user did not answer
+// (the quit closed it) gives nothing, and the next use asks again.
+std::optional<std::string> askedPassword() {
     RunState& s = state();
-    const std::optional<std::string> typed = askSecret(
+    const InputAnswer answer = askSecret(
         whyAsked(s.keeping) + gb("没有读到文件密码。请输入文件密码（本次运行只询问一次）："), gb("文件密码"));
+    if (!answer.answered) return std::nullopt;
+    const std::optional<std::string>& typed = answer.text;
     if (typed && !typed->empty()) return *typed;
     showMessage(gb("你已经取消了输入文件密码！本次运行使用默认密码。"), gb("文件密码"), MessageButtons::Ok,
                 MessageIcon::Information);
@@ -217,9 +220,12 @@ std::optional<std::string> filePassword() {
     return s.password;
 }
 
+bool filePasswordHeld() { return state().password.has_value(); }
+
 const std::string& passwordNotReadReason() {
-    static const std::string text = gb("没有等到密钥环回答文件密码，什么也没有做");
-    return text;
+    static const std::string notRead = gb("没有等到密钥环回答文件密码，什么也没有做");
+    static const std::string notAnswered = gb("文件密码框没有得到回答就关闭了，什么也没有做");
+    return state().answered ? notAnswered : notRead;
 }
 
 bool fileNeedsPassword(const std::string& path) {

@@ -37,9 +37,13 @@ bool filePasswordReadAnswered();
 // The password in use. While the read is out it waits for the answer with
 // the event loop running; the user is asked only when the read failed.
 // Nothing when the wait ended without the answer (the program quits): then
-// nobody is asked and no password the run never had is used.
+// nobody is asked and no password the run never had is used. Nothing too
+// where the box asking for it closed without the user's answer.
 std::optional<std::string> filePassword();
-// Why an open or a save was given up when the password did not come (GB2312).
+// Whether the run holds a password (read, typed, set or the default).
+bool filePasswordHeld();
+// Why an open or a save was given up when the password did not come (GB2312):
+// the keyring's answer did not come, or the box asking for it went unanswered.
 const std::string& passwordNotReadReason();
 // Whether the file is an encrypted block, so opening it needs the password.
 bool fileNeedsPassword(const std::string& path);

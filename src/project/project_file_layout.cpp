@@ -61,7 +61,7 @@ std::optional<std::string> dialectFileBytes(const std::string& textGb) { return 
 
 const std::string& encryptionFailedReason() {
     static const std::string text = gb("文件加密失败（内存不足），什么也没有写出");
-    return filePasswordReadAnswered() ? text : passwordNotReadReason();
+    return filePasswordHeld() ? text : passwordNotReadReason();
 }
 
 ProjectFilesWritten writeProjectFiles(const std::string& projectPath, const std::optional<std::string>& projectBytes,

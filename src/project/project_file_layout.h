@@ -26,7 +26,8 @@ std::optional<std::string> projectFileBytes(const std::string& designText, const
 // empty text gives an empty file. Nothing when the encryption failed.
 std::optional<std::string> dialectFileBytes(const std::string& textGb);
 // Why such a save wrote nothing (GB2312): the password did not come (the
-// wait for the keyring ended without its answer), or the encryption failed.
+// wait for the keyring ended without its answer, or the box asking for it
+// went unanswered), or the encryption failed.
 const std::string& encryptionFailedReason();
 
 // A project file and the side file beside it are one save: both are written

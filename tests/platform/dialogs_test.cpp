@@ -4,8 +4,17 @@
 #include "platform/text.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tarvel {
 namespace {
@@ -74,6 +83,46 @@ TEST(Dialogs, UnexpectedDialogFailsInsteadOfBlocking) {
     dialogs->expectInput("a");
     EXPECT_NONFATAL_FAILURE(showMessage("x", "", MessageButtons::YesNo), "unexpected message box");
     EXPECT_EQ(askInput("p"), "a");
+}
+
+// The real password box: what the user does with it is the answer; a quit
+// that closes it, or an exit that ends its loop, is none.
+TEST(Dialogs, ThePasswordBoxIsAnsweredOnlyByTheUser) {
+    const struct {
+        const char* name;
+        std::function<void(QInputDialog&)> meanwhile;
+        InputAnswer expected;
+    } cases[] = {
+        {"typed, then Enter",
+         [](QInputDialog& box) {
+             QTest::keyClicks(box.findChild<QLineEdit*>(), "p1");
+             QTest::keyClick(box.findChild<QLineEdit*>(), Qt::Key_Return);
+         },
+         {"p1", true}},
+        {"Escape", [](QInputDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); }, {std::nullopt, true}},
+        {"the program quits", [](QInputDialog&) { QCoreApplication::quit(); }, {std::nullopt, false}},
+        {"the program's loops end", [](QInputDialog&) { QCoreApplication::exit(0); }, {std::nullopt, false}},
+    };
+    const std::shared_ptr<DialogResponder> scripted = setDialogResponder(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<InputAnswer> answer;
+        QTimer::singleShot(0, [&answer] {
+            answer = askSecret(gb("请输入文件密码："), gb("文件密码"));
+            QCoreApplication::exit(0);
+        });
+        QTimer::singleShot(50, [&c] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) c.meanwhile(*box);
+        });
+        QTimer::singleShot(3000, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        QCoreApplication::exec();
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->text, c.expected.text);
+        EXPECT_EQ(answer->answered, c.expected.answered);
+    }
+    setDialogResponder(scripted);
 }
 
 }  // namespace

@@ -18,8 +18,12 @@
 #include "support/memory_keyring.h"
 #include "support/scripted_dialogs.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -153,6 +157,104 @@ TEST_F(KeyringWait, AnOpenCutShortByAQuitChangesNothing) {
     EXPECT_EQ(w.项目_高级选择夹->tabText(kCssPage), QString::fromUtf8("样.ZivCSS"));
     keys->answerPrompt(true);
     ASSERT_TRUE(test::waitForFilePasswordRead());
+}
+
+// The user at the program's real boxes: answers the close question Yes, and
+// while the password box is up the program's quit comes; any other message
+// box that shows is closed with its first button.
+class QuitAtThePasswordBox {
+public:
+    QuitAtThePasswordBox() {
+        QObject::connect(&user_, &QTimer::timeout, [this] { look(); });
+        user_.start(10);
+    }
+    bool boxShown = false;
+
+private:
+    void look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->text().contains(QString::fromUtf8("是否保存当前项目"))) return box->button(QMessageBox::Yes)->click();
+            return box->buttons().front()->click();
+        }
+        if (qobject_cast<QInputDialog*>(modal) && !boxShown) {
+            boxShown = true;
+            QCoreApplication::quit();
+        }
+    }
+    QTimer user_;
+};
+
+// The keyring's read failed, so the close question's save asks for the
+// password; the quit closes that box before the user answers it. That is no
+// answer: the save is given up with a message, never made with the default
+// password, and the next save asks again.
+TEST_F(KeyringWait, APasswordBoxTheQuitClosedIsNoAnswer) {
+    MainWindow& w = started();
+    setKeyring(keys);
+    ASSERT_EQ(test::setFilePasswordAndWait("p1"), PasswordKeeping::Keyring);
+    forgetFilePassword();
+    keys->state = State::NoService;
+    startFilePasswordRead();
+    ASSERT_TRUE(test::waitForFilePasswordRead());
+    w.项目_高级选择夹->setTabText(kHtmlPage, QString::fromUtf8("页.ZivHTML"));
+    w.HTML_代码编辑框->setGbText(gb("<新>"));
+    {
+        const std::shared_ptr<DialogResponder> scripted = setDialogResponder(nullptr);
+        QuitAtThePasswordBox user;
+        QTimer::singleShot(0, [&w] {
+            w.close();
+            QCoreApplication::exit(0);
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        const int ended = QCoreApplication::exec();
+        setDialogResponder(scripted);
+        ASSERT_EQ(ended, 0) << "the boxes were not answered in time";
+        ASSERT_TRUE(user.boxShown);
+    }
+    EXPECT_FALSE(fileExists(path(kHtmlPage)));
+    EXPECT_NE(filePasswordKeeping(), PasswordKeeping::DefaultForRun);
+    EXPECT_TRUE(projectUnsaved(w, kHtmlPage));
+    test::DialogScope dialogs;
+    dialogs->expectInput("p1");
+    trigger("保存.ZivHTML");
+    EXPECT_EQ(projectCodePart(decrypted(path(kHtmlPage))), gb("<新>"));
+}
+
+// Through the seam: every save and open that meets an unanswered password
+// box is given up and says why; none asks or says the default is in use.
+TEST_F(KeyringWait, AnUnansweredPasswordBoxGivesUpTheSaveOrOpenAndSaysSo) {
+    MainWindow& w = startedWithPages();
+    const std::string why = gb("文件密码框没有得到回答就关闭了，什么也没有做");
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        std::string message;
+    } cases[] = {
+        {"style page saved", [&] { trigger("保存.ZivCSS"); }, gb("保存失败！\r\n") + path(kCssPage) + "\r\n" + why},
+        {"HTML page saved", [&] { trigger("保存.ZivHTML"); }, gb("保存失败！\r\n") + path(kHtmlPage) + "\r\n" + why},
+        {"style file opened", [&] { loadDialectFile(w, kCssPage, encryptedStyle()); },
+         gb("打开已放弃：") + why + "\r\n" + encryptedStyle()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetFilePassword();
+        keys->state = State::NoService;
+        startFilePasswordRead();
+        ASSERT_TRUE(test::waitForFilePasswordRead());
+        test::DialogScope dialogs;
+        dialogs->expectUnansweredInput();
+        dialogs->expectMessage(DialogAnswer::Ok);
+        c.run();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, c.message);
+        EXPECT_EQ(filePasswordKeeping(), PasswordKeeping::RunOnlyNoService);
+        EXPECT_FALSE(filePasswordHeld());
+    }
+    EXPECT_FALSE(fileExists(path(kCssPage)));
+    EXPECT_FALSE(fileExists(path(kHtmlPage)));
+    EXPECT_FALSE(fileExists(world->runDir() + gb("/HTML/页.JM")));
+    EXPECT_EQ(w.CSS_代码编辑框->gbText(), gb("旧样式"));
 }
 
 }  // namespace

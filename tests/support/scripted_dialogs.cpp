@@ -8,7 +8,10 @@
 namespace tarvel::test {
 
 void ScriptedDialogs::expectMessage(DialogAnswer answer) { answers_.push_back(answer); }
-void ScriptedDialogs::expectInput(std::optional<std::string> text) { answers_.push_back(Input{std::move(text)}); }
+void ScriptedDialogs::expectInput(std::optional<std::string> text) {
+    answers_.push_back(Input{InputAnswer{std::move(text), true}});
+}
+void ScriptedDialogs::expectUnansweredInput() { answers_.push_back(Input{InputAnswer{std::nullopt, false}}); }
 void ScriptedDialogs::expectFile(std::optional<std::string> path) { answers_.push_back(File{std::move(path)}); }
 
 DialogAnswer ScriptedDialogs::message(const MessageRequest& request) {
@@ -22,13 +25,13 @@ DialogAnswer ScriptedDialogs::message(const MessageRequest& request) {
     return a;
 }
 
-std::optional<std::string> ScriptedDialogs::input(const InputRequest& request) {
+InputAnswer ScriptedDialogs::input(const InputRequest& request) {
     inputs.push_back(request);
     if (answers_.empty() || !std::holds_alternative<Input>(answers_.front())) {
         ADD_FAILURE() << "unexpected input box: " << gbToUtf8(request.prompt);
-        return std::nullopt;
+        return {};
     }
-    auto a = std::get<Input>(answers_.front()).text;
+    InputAnswer a = std::get<Input>(answers_.front()).answer;
     answers_.pop_front();
     return a;
 }

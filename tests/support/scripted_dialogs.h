@@ -18,10 +18,12 @@ public:
     // Out of line: inlined, GCC warns of the variant's string as uninitialised.
     void expectMessage(DialogAnswer answer);
     void expectInput(std::optional<std::string> text);
+    // The input box ends without the user's answer, as when the quit closes it.
+    void expectUnansweredInput();
     void expectFile(std::optional<std::string> path);
 
     DialogAnswer message(const MessageRequest& request) override;
-    std::optional<std::string> input(const InputRequest& request) override;
+    InputAnswer input(const InputRequest& request) override;
     std::optional<std::string> file(const FileDialogRequest& request) override;
 
     // What was asked, in order.
@@ -31,7 +33,7 @@ public:
     bool allAnswered() const { return answers_.empty(); }
 
 private:
-    struct Input { std::optional<std::string> text; };
+    struct Input { InputAnswer answer; };
     struct File { std::optional<std::string> path; };
     std::deque<std::variant<DialogAnswer, Input, File>> answers_;
 };
