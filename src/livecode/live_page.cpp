@@ -167,25 +167,37 @@ CodeEditor* htmlCodeEditor() {
 
 namespace {
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+// The runs of lines the page differs in from the editor's: the lines both
+// share at the start and at the end are left out, and between them, while
+// the counts agree, each line that differs is a run of its own.
+std::vector<CodeEditor::LineRun> differingRuns(const std::vector<CodeEditor::GbLine>& old,
+                                               const std::vector<std::string_view>& now) {
+    size_t front = 0;
+    while (front < old.size() && front < now.size() && old[front].text == now[front]) ++front;
+    size_t back = 0;
+    while (back < old.size() - front && back < now.size() - front &&
+           old[old.size() - 1 - back].text == now[now.size() - 1 - back])
+        ++back;
+    std::vector<CodeEditor::LineRun> runs;
+    const size_t oldMiddle = old.size() - front - back;
+    const size_t newMiddle = now.size() - front - back;
+    if (oldMiddle == newMiddle) {
+        for (size_t i = front; i < front + oldMiddle; ++i)
+            if (old[i].text != now[i]) runs.push_back({i, 1, std::string(now[i])});
+        return runs;
+    }
+    std::string text;
+    for (size_t i = front; i < front + newMiddle; ++i) text += now[i];
+    runs.push_back({front, oldMiddle, std::move(text)});
+    return runs;
+}
 
 }  // namespace
 
 void writePageKeepingView(CodeEditor& editor, const std::string& gbPage) {
-    const std::string old = editor.utf8Text();
-    const std::string now = gbToUtf8(gbPage);
-    if (old == now) return;
-    size_t prefix = 0;
-    while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) ++prefix;
-    while (prefix > 0 && prefix < old.size() && isContinuationByte(old[prefix])) --prefix;
-    size_t suffix = 0;
-    const size_t room = std::min(old.size(), now.size()) - prefix;
-    while (suffix < room && old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
-    while (suffix > 0 && isContinuationByte(old[old.size() - suffix])) --suffix;
-    editor.replaceRangeUtf8(static_cast<int>(prefix), static_cast<int>(old.size() - suffix),
-                            now.substr(prefix, now.size() - suffix - prefix));
-    // The preview that follows reads the page again: it need not convert it back.
-    editor.rememberGbText(now, gbPage);
+    std::vector<std::string_view> now;
+    forEachLineWithEnd(gbPage, [&](std::string_view line) { now.push_back(line); });
+    editor.replaceLineRunsGb(differingRuns(editor.gbLines(), now));
 }
 
 void showGeneratedPage(const std::string& gbPage) {

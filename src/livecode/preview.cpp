@@ -13,7 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "translate/translator.h"
+#include "translate/editor_translation.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
@@ -39,11 +39,18 @@ WriteTurn& writeTurn() {
     return turn;
 }
 
+// The preview's translation, kept from one write to the next so a write
+// translates only the lines changed since.
+HtmlEditorTranslation& keptTranslation() {
+    static HtmlEditorTranslation translation;
+    return translation;
+}
+
 // Chinese mode: the editor's text translated; English mode: as GB2312.
 std::string previewPageOf(const CodeEditor& htmlEditor) {
     if (currentCodeMode() == CodeMode::English) return htmlEditor.gbText();
     const auto& translate = controls().translate;
-    return translate ? translate(htmlEditor) : translateHtmlEditorText(htmlEditor);
+    return translate ? translate(htmlEditor) : keptTranslation().translate(htmlEditor);
 }
 
 void writeAndShowOnce() {

@@ -3,6 +3,7 @@
 
 #include "platform/text.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,12 +19,43 @@ std::string crlfUtf8(const QString& text) {
 
 QString crlfQString(const QString& text) { return QString::fromStdString(crlfUtf8(text)); }
 
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+uint64_t newLineStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+// The pieces of a GB2312 text cut as the editor cuts lines; without the
+// empty piece after a last line end when the text is a run of whole lines.
+std::vector<std::string> gbPieces(const std::string& gb, bool wholeLines) {
+    std::vector<std::string> pieces;
+    forEachLineWithEnd(gb, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    if (wholeLines && pieces.back().empty()) pieces.pop_back();
+    return pieces;
+}
+
+// The notices the copy is kept by: before each change (after it, each one
+// costs QScintilla a count of every character before the change, for
+// accessibility). While an assistive tool listens, the after notices go out
+// too, for QScintilla to tell it.
+constexpr unsigned long kBeforeNotices = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+constexpr unsigned long kAllNotices = QsciScintillaBase::SC_MODEVENTMASKALL;
+
+unsigned long noticesWanted() { return QAccessible::isActive() ? kAllNotices : kBeforeNotices; }
+
 }  // namespace
 
 CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
     setEolMode(QsciScintilla::EolWindows);
     setEolVisibility(false);
+    SendScintilla(SCI_SETMODEVENTMASK, noticesWanted());
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                onModified(position, type, length);
+            });
+    retakeAllLines();
 }
 
 std::string CodeEditor::utf8Text() const {
@@ -34,38 +66,153 @@ std::string CodeEditor::utf8Text() const {
     return buf;
 }
 
-void CodeEditor::replaceAll(const std::string& utf8) {
-    const std::string text = withCrlfLineEnds(utf8);
+const std::vector<CodeEditor::GbLine>& CodeEditor::gbLines() const {
+    settleChange();
+    return gbLines_;
+}
+
+void CodeEditor::onModified(int position, int type, int length) {
+    if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) {
+        if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) settleChange();
+        return;
+    }
+    settleChange();
+    if (revision_ == programRevision_ && !programGb_) programGb_ = gbText();
+    ++revision_;
+    joinedValid_ = false;
+    pending_ = PendingChange{position, (type & SC_MOD_BEFOREINSERT) ? length : 0, lineCountBytes()};
+    const unsigned long notices = noticesWanted();
+    SendScintilla(SCI_SETMODEVENTMASK, notices);
+    // QScintilla tells of the change only with the after notices.
+    if (notices == kBeforeNotices && !textChangeQueued_) {
+        textChangeQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                textChangeQueued_ = false;
+                emit textChanged();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void CodeEditor::settleChange() const {
+    if (!pending_) return;
+    const PendingChange change = *pending_;
+    pending_.reset();
+    takeChange(change.position, change.insertedLength, lineCountBytes() - change.linesBefore);
+}
+
+void CodeEditor::takeChange(int position, int insertedLength, int linesAdded) const {
+    joinedValid_ = false;
+    // The change's own lines, and one either side: the line before may have
+    // gained the LF to its CR, the line after lost its own.
+    const auto lines = static_cast<size_t>(lineCountBytes());
+    const auto line = static_cast<size_t>(lineOfPosition(position));
+    const size_t first = line > 0 ? line - 1 : 0;
+    const size_t last = std::min(lines - 1, static_cast<size_t>(lineOfPosition(position + insertedLength)) + 1);
+    const size_t newCount = last - first + 1;
+    const auto oldCount = static_cast<long long>(newCount) - linesAdded;
+    if (oldCount < 0 || first + static_cast<size_t>(oldCount) > gbLines_.size()) return retakeAllLines();
+    retakeLines(first, static_cast<size_t>(oldCount), newCount);
+}
+
+void CodeEditor::retakeLines(size_t first, size_t oldCount, size_t newCount) const {
+    const auto lines = static_cast<size_t>(lineCountBytes());
+    const int start = lineStartPos(static_cast<int>(first));
+    const bool toEnd = first + newCount >= lines;
+    const int end = toEnd ? byteLength() : lineStartPos(static_cast<int>(first + newCount));
+    std::vector<std::string> pieces = gbPieces(utf8ToGb(rangeUtf8(start, end)), !toEnd);
+    if (pieces.size() != newCount || gbLines_.size() - oldCount + newCount != lines) return retakeAllLines();
+    // Lines that kept their bytes keep their stamps, matched from both ends.
+    const auto old = gbLines_.begin() + static_cast<std::ptrdiff_t>(first);
+    std::vector<GbLine> taken(newCount);
+    size_t front = 0;
+    for (; front < std::min(oldCount, newCount) && old[front].text == pieces[front]; ++front) taken[front] = old[front];
+    size_t back = 0;
+    for (; back < std::min(oldCount, newCount) - front &&
+           old[oldCount - 1 - back].text == pieces[newCount - 1 - back];
+         ++back)
+        taken[newCount - 1 - back] = old[oldCount - 1 - back];
+    for (size_t i = 0; i < newCount; ++i) {
+        if (i >= front && i < newCount - back) taken[i].stamp = newLineStamp();
+        taken[i].text = std::move(pieces[i]);
+    }
+    const size_t common = std::min(oldCount, newCount);
+    std::move(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(common), old);
+    if (newCount > common)
+        gbLines_.insert(old + static_cast<std::ptrdiff_t>(common),
+                        std::make_move_iterator(taken.begin() + static_cast<std::ptrdiff_t>(common)),
+                        std::make_move_iterator(taken.end()));
+    else if (oldCount > common)
+        gbLines_.erase(old + static_cast<std::ptrdiff_t>(common), old + static_cast<std::ptrdiff_t>(oldCount));
+}
+
+void CodeEditor::retakeAllLines() const {
+    gbLines_.clear();
+    for (std::string& piece : gbPieces(utf8ToGb(utf8Text()), false))
+        gbLines_.push_back({std::move(piece), newLineStamp()});
+    joinedValid_ = false;
+}
+
+template <typename Write>
+void CodeEditor::writeAsProgram(bool keepView, Write write) {
+    settleChange();
+    noteHandEdits();
+    // The program's writes keep the copy themselves with no notice going
+    // out: a group's hundreds of changed lines would each cost QScintilla's
+    // count of the characters before them. (A notice goes out when any bit
+    // of its type is in the mask, the "performed by the user" bit among
+    // them.)
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    const uint64_t before = revision_;
+    const int linesBefore = lineCountBytes();
+    const int firstShown = firstVisibleLine();
     SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_SETTARGETSTART, 0L);
-    SendScintilla(SCI_SETTARGETEND, static_cast<long>(byteLength()));
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
+    write();
     SendScintilla(SCI_ENDUNDOACTION);
-    programText_ = utf8Text();
+    if (keepView) setFirstVisibleLine(firstShown);
+    SendScintilla(SCI_SETMODEVENTMASK, noticesWanted());
+    programRevision_ = revision_;
+    programGb_.reset();
+    if (revision_ != before) emit textChanged();
+    if (lineCountBytes() != linesBefore) emit linesChanged();
+}
+
+void CodeEditor::replaceAll(const std::string& utf8) {
+    writeAsProgram(false, [&] {
+        const std::string text = withCrlfLineEnds(utf8);
+        SendScintilla(SCI_SETTARGETSTART, 0L);
+        SendScintilla(SCI_SETTARGETEND, static_cast<long>(byteLength()));
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
+        ++revision_;
+        retakeAllLines();
+    });
+}
+
+bool CodeEditor::changedSinceProgramWrite() const {
+    return revision_ != programRevision_ && (!programGb_ || *programGb_ != gbText());
 }
 
 void CodeEditor::noteHandEdits() {
-    if (byteLength() > 0 && utf8Text() != programText_) handEdited_ = true;
+    if (byteLength() > 0 && changedSinceProgramWrite()) handEdited_ = true;
 }
 
-void CodeEditor::setUtf8Text(const std::string& utf8) {
-    noteHandEdits();
-    replaceAll(utf8);
-}
+void CodeEditor::setUtf8Text(const std::string& utf8) { replaceAll(utf8); }
 
 std::string CodeEditor::gbText() const {
-    std::string utf8 = utf8Text();
-    if (utf8 != convertedUtf8_) {
-        convertedGb_ = utf8ToGb(utf8);
-        convertedUtf8_ = std::move(utf8);
+    settleChange();
+    if (!joinedValid_) {
+        size_t size = 0;
+        for (const GbLine& line : gbLines_) size += line.text.size();
+        joined_.clear();
+        joined_.reserve(size);
+        for (const GbLine& line : gbLines_) joined_ += line.text;
+        joinedValid_ = true;
     }
-    return convertedGb_;
+    return joined_;
 }
 
-void CodeEditor::rememberGbText(std::string utf8, std::string gb) const {
-    convertedUtf8_ = std::move(utf8);
-    convertedGb_ = std::move(gb);
-}
 void CodeEditor::setGbText(const std::string& gb) { setUtf8Text(gbToUtf8(gb)); }
 
 void CodeEditor::setGeneratedGbText(const std::string& gb) {
@@ -81,12 +228,13 @@ void CodeEditor::loadGbText(const std::string& gb) {
 }
 
 void CodeEditor::countTextAsGenerated() {
-    programText_ = utf8Text();
+    programRevision_ = revision_;
+    programGb_.reset();
     handEdited_ = false;
 }
 
 bool CodeEditor::holdsHandWrittenText() const {
-    return byteLength() > 0 && (handEdited_ || utf8Text() != programText_);
+    return byteLength() > 0 && (handEdited_ || changedSinceProgramWrite());
 }
 
 bool CodeEditor::hasUnsavedChanges() const { return SendScintilla(SCI_GETMODIFY) != 0; }
@@ -153,8 +301,7 @@ void CodeEditor::replaceSelectionGb(const std::string& gb) {
     SendScintilla(SCI_REPLACESEL, 0UL, u.c_str());
 }
 
-void CodeEditor::replaceRangeUtf8(int start, int end, const std::string& utf8) {
-    noteHandEdits();
+void CodeEditor::replaceTarget(int start, int end, const std::string& utf8) {
     // A piece may begin with the LF of a CR kept before it, or end with the
     // CR of an LF kept after it: those halves are already a CRLF pair.
     const bool lfAfterCr = !utf8.empty() && utf8.front() == '\n' && start > 0 && rangeUtf8(start - 1, start) == "\r";
@@ -163,14 +310,50 @@ void CodeEditor::replaceRangeUtf8(int start, int end, const std::string& utf8) {
                                                                    utf8.size() - (lfAfterCr ? 1 : 0) - (crBeforeLf ? 1 : 0)));
     if (lfAfterCr) text.insert(0, 1, '\n');
     if (crBeforeLf) text += '\r';
-    const int firstShown = firstVisibleLine();
-    SendScintilla(SCI_BEGINUNDOACTION);
+    const int lines = lineCountBytes();
     SendScintilla(SCI_SETTARGETSTART, static_cast<long>(start));
     SendScintilla(SCI_SETTARGETEND, static_cast<long>(end));
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
-    SendScintilla(SCI_ENDUNDOACTION);
-    setFirstVisibleLine(firstShown);
-    programText_ = utf8Text();
+    ++revision_;
+    takeChange(start, static_cast<int>(text.size()), lineCountBytes() - lines);
+}
+
+void CodeEditor::replaceChangedBytes(int start, int end, const std::string& utf8) {
+    const std::string old = rangeUtf8(start, end);
+    if (old == utf8) return;
+    size_t prefix = 0;
+    while (prefix < old.size() && prefix < utf8.size() && old[prefix] == utf8[prefix]) ++prefix;
+    while (prefix > 0 && prefix < old.size() && isContinuationByte(old[prefix])) --prefix;
+    size_t suffix = 0;
+    const size_t room = std::min(old.size(), utf8.size()) - prefix;
+    while (suffix < room && old[old.size() - 1 - suffix] == utf8[utf8.size() - 1 - suffix]) ++suffix;
+    while (suffix > 0 && isContinuationByte(old[old.size() - suffix])) --suffix;
+    replaceTarget(start + static_cast<int>(prefix), end - static_cast<int>(suffix),
+                  utf8.substr(prefix, utf8.size() - suffix - prefix));
+}
+
+void CodeEditor::replaceRangeUtf8(int start, int end, const std::string& utf8) {
+    writeAsProgram(true, [&] { replaceTarget(start, end, utf8); });
+}
+
+void CodeEditor::replaceLineRunsGb(const std::vector<LineRun>& runs) {
+    if (runs.empty()) return;
+    writeAsProgram(true, [&] {
+        // From the first run on (the editor's line index is cheapest to keep
+        // going forward), each later run moved by the lines the earlier ones
+        // added or took.
+        long long shift = 0;
+        for (const LineRun& run : runs) {
+            const auto lines = static_cast<long long>(lineCountBytes());
+            const long long first = static_cast<long long>(run.first) + shift;
+            if (first < 0 || first >= lines) continue;
+            const long long after = first + static_cast<long long>(run.count);
+            const int start = lineStartPos(static_cast<int>(first));
+            const int end = after < lines ? lineStartPos(static_cast<int>(after)) : byteLength();
+            replaceChangedBytes(start, end, gbToUtf8(run.gb));
+            shift += lineCountBytes() - lines;
+        }
+    });
 }
 
 void CodeEditor::insertGbAt(int pos, const std::string& gb) {

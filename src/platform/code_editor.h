@@ -6,7 +6,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -22,11 +25,19 @@ class CodeEditor : public QsciScintilla {
 public:
     explicit CodeEditor(QWidget* parent = nullptr);
 
-    // Whole text as GB2312 (reads convert, writes convert back).
+    // The text as GB2312 line by line, kept up to date from the editor's
+    // change notices rather than read back: each line with its line end (the
+    // last without), cut where the editor cuts them. A line's stamp is new
+    // whenever its bytes change, and no two lines ever share one.
+    struct GbLine {
+        std::string text;
+        uint64_t stamp = 0;
+    };
+    const std::vector<GbLine>& gbLines() const;
+    // Whole text as GB2312, joined from those lines (writes convert).
     std::string gbText() const;
-    // The caller knows gb to be utf8 in GB2312: the next gbText() gives it
-    // without a conversion while the editor holds utf8.
-    void rememberGbText(std::string utf8, std::string gb) const;
+    // Counts the changes of the text, whoever makes them.
+    uint64_t revision() const { return revision_; }
     // A write of the program's own: replaces the whole text as one undoable edit.
     void setGbText(const std::string& gb);
     std::string utf8Text() const;
@@ -76,6 +87,16 @@ public:
     // Replaces the bytes start to end (UTF-8 offsets) as one undo step; the
     // caret, the selection and the first shown line stay with their text.
     void replaceRangeUtf8(int start, int end, const std::string& utf8);
+    // A write of the program's own: each run of whole lines (numbered from 0,
+    // line ends included) becomes its GB2312 text, as one undo step; only the
+    // bytes that differ are replaced, so the caret, the selection and the
+    // first shown line stay with their text. Runs ascend and do not overlap.
+    struct LineRun {
+        size_t first = 0;
+        size_t count = 0;
+        std::string gb;
+    };
+    void replaceLineRunsGb(const std::vector<LineRun>& runs);
     // Inserts at a byte offset; a caret at that offset stays in front.
     void insertGbAt(int pos, const std::string& gb);
     // Removes the selection, or with none the character after the caret
@@ -118,14 +139,49 @@ protected:
 
 private:
     void replaceAll(const std::string& utf8);
+    // A write of the program's own, as one undo step (keeping the first shown
+    // line when asked): notes the user's edits before it and takes the text
+    // as the program's after it.
+    template <typename Write>
+    void writeAsProgram(bool keepView, Write write);
+    // Replaces [start, end) with utf8 (its line ends made CRLF; a CR or LF
+    // kept beside the range stays one pair with it); within a program write.
+    void replaceTarget(int start, int end, const std::string& utf8);
+    // The same, the bytes both ends share with the old text left in place.
+    void replaceChangedBytes(int start, int end, const std::string& utf8);
     // Called before a write of the program's own: text the user changed since
     // the last one stays the user's own.
     void noteHandEdits();
+    bool changedSinceProgramWrite() const;
 
-    std::string programText_;  // UTF-8, as the program's last write left it
-    // The last text read as GB2312 and the UTF-8 it came from: a group step
-    // reads the page several times, and the conversion is most of a read.
-    mutable std::string convertedUtf8_, convertedGb_;
+    // The copy is kept by the editor's notices before each change: the
+    // change is noted then and taken in once done, at the next notice or
+    // read of the copy.
+    struct PendingChange {
+        int position = 0;
+        int insertedLength = 0;
+        int linesBefore = 0;
+    };
+    void onModified(int position, int type, int length);
+    void settleChange() const;
+    // The copy after a change at position that left insertedLength bytes
+    // there and added linesAdded lines (fewer than none for lines taken).
+    void takeChange(int position, int insertedLength, int linesAdded) const;
+    // Lines [first, first + oldCount) of the copy become the editor's lines
+    // [first, first + newCount), read and converted afresh.
+    void retakeLines(size_t first, size_t oldCount, size_t newCount) const;
+    void retakeAllLines() const;
+
+    mutable std::vector<GbLine> gbLines_;
+    mutable std::optional<PendingChange> pending_;
+    bool textChangeQueued_ = false;
+    mutable std::string joined_;
+    mutable bool joinedValid_ = false;
+    uint64_t revision_ = 0;
+    uint64_t programRevision_ = 0;  // the revision the program's last write left
+    // The program's text, taken (from the copy, before it changes) at the
+    // first change since its last write that was not its own.
+    std::optional<std::string> programGb_;
     bool handEdited_ = false;
 };
 

@@ -83,6 +83,12 @@ SplitText splitText(std::string_view text) {
 
 std::vector<std::string> splitLines(std::string_view text) { return splitText(text).lines; }
 
+std::string_view lineEndOf(std::string_view piece) {
+    if (piece.ends_with("\r\n")) return piece.substr(piece.size() - 2);
+    if (piece.ends_with('\r') || piece.ends_with('\n')) return piece.substr(piece.size() - 1);
+    return {};
+}
+
 std::string joinLines(const std::vector<std::string>& lines, bool endsWithCrlf) {
     std::string out;
     size_t total = 0;

@@ -52,6 +52,22 @@ bool forEachLine(std::string_view text, F&& f) {
     return !text.empty();
 }
 
+// The cut an editor makes: after every CRLF, lone CR and lone LF, each piece
+// with its line end, the last one (perhaps empty) without; so a text of n
+// line ends gives n + 1 pieces and their concatenation is the text.
+template <typename F>
+void forEachLineWithEnd(std::string_view text, F&& f) {
+    size_t start = 0;
+    for (size_t i = text.find_first_of("\r\n"); i != std::string_view::npos; i = text.find_first_of("\r\n", start)) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        f(text.substr(start, i + 1 - start));
+        start = i + 1;
+    }
+    f(text.substr(start));
+}
+// The line end a piece of forEachLineWithEnd ends in ("\r\n", "\r", "\n" or none).
+std::string_view lineEndOf(std::string_view piece);
+
 // Length in bytes of the GB18030 character that starts at text[pos] (1, 2 or 4).
 // Inline: the translator calls it for every character of a page.
 inline int gbCharLength(std::string_view text, size_t pos) {

@@ -19,6 +19,11 @@ void appendTranslatedLine(std::string& out, std::string_view line, const Keyword
 // The same for a line cut already.
 void appendTranslatedLine(std::string& out, const CutLine& line, const KeywordTable& table);
 
+// One line of an HTML editor text (no CRLF) as translateHtmlText translates
+// it, appended to out, after lines that left the script state `script`,
+// which the line then moves on; line is the scratch it is cut into.
+void appendHtmlTextLine(std::string& out, std::string_view raw, bool& script, CutLine& line);
+
 // Appends one translated line for every line of a normalised HTML editor text.
 using LineAppender = std::function<void(std::string& out, std::string_view line, TableKind kind)>;
 std::string translateHtmlLines(const std::string& normalisedText, const LineAppender& appendLine);

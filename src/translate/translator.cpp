@@ -144,6 +144,12 @@ std::string translateLine(const std::string& line, const KeywordTable& table) {
 
 }  // namespace
 
+void appendHtmlTextLine(std::string& out, std::string_view raw, bool& script, CutLine& line) {
+    cutLine(raw, Normalise::QuotesAndHalfWidth, line);
+    if (const std::optional<TableKind> kind = tableOfLine(line, script)) appendIndexed(out, line, *kind);
+    else out += line.text;
+}
+
 std::string translateHtmlLines(const std::string& normalisedText, const LineAppender& appendLine) {
     return translateByClass(normalisedText, Normalise::None, [&](std::string& out, const CutLine& line, TableKind kind) {
         appendLine(out, line.text, kind);

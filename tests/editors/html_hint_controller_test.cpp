@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/scripted_dialogs.h"
+#include "translate/translator.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -399,6 +400,28 @@ TEST_F(HtmlEnterPreview, EnterAfterALineWritesThePageInEitherMode) {
     QTest::keyClick(editor, Qt::Key_End);
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(page(), gb("<html>译</html>"));
+}
+
+// Each Enter writes the whole page as a translation of the whole text gives
+// it (Chinese) or as the text itself (English), whatever the lines the
+// Enters split, a script region's among them.
+TEST_F(HtmlEnterPreview, EachEnterWritesTheWholePage) {
+    LivePreviewControls preview = livePreviewControls();
+    preview.translate = nullptr;
+    setLivePreviewControls(preview);
+    globals().hintsEnabled = false;
+    for (const bool chinese : {true, false}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        chineseMode.setChecked(chinese);
+        start("<开头>\r\n<脚本>\r\n如果真(x) 返回;\r\n</脚本>\r\n左边：1px；\r\n</开头>\r\n");
+        for (const int line : {4, 1, 0, 5, 9}) {  // none of them blank: Enter after a blank line writes nothing
+            SCOPED_TRACE(line);
+            editor->setCaretPos(editor->lineEndPos(line));
+            QTest::keyClick(editor, Qt::Key_Return);
+            const std::string text = editor->gbText();
+            EXPECT_EQ(page(), chinese ? translateHtmlText(text) : text);
+        }
+    }
 }
 
 TEST_F(HtmlEnterPreview, BlankLineOrDynamicOffWritesNothing) {

@@ -89,6 +89,23 @@ TEST_F(PageWriteBack, GeometryRewriteAndRemoverKeepTheView) {
     EXPECT_EQ(editor->selectionStartPos(), anchor + shiftBefore - removed);
 }
 
+// A page changed before and after the caret (a group's members on either
+// side of it) keeps the caret and the selection with their text, and is
+// still one undo step.
+TEST_F(PageWriteBack, ChangesOnBothSidesOfTheCaretKeepIt) {
+    const std::string before = editor->gbText();
+    placeView();
+    std::vector<std::string> lines = splitLines(before);
+    lines[3] = gb("左边:17px; 上边:41px; 宽度:60px; 高度:20px;");  // as long as it was
+    lines[150] = gb("第140行 改写");
+    lines[200] = gb("第190行 改写");
+    writePageKeepingView(*editor, joinLines(lines, true));
+    EXPECT_EQ(editor->gbText(), joinLines(lines, true));
+    expectViewKept(0);
+    editor->undo();
+    EXPECT_EQ(editor->gbText(), before);
+}
+
 TEST_F(PageWriteBack, AnUnchangedPageWritesNothing) {
     placeView();
     const bool couldUndo = editor->canUndo();

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 namespace tarvel {
 namespace {
@@ -268,6 +270,107 @@ TEST_F(CodeEditorTest, HandWrittenTextIsKnownUntilAGeneratedPageReplacesIt) {
     EXPECT_TRUE(editor.holdsHandWrittenText());
     editor.clear();
     EXPECT_FALSE(editor.holdsHandWrittenText());
+}
+
+// The GB2312 copy, kept by the editor's notices, is the editor's text after
+// every kind of change, cut as the editor cuts its lines; a line keeps its
+// stamp while its bytes stay.
+TEST_F(CodeEditorTest, TheGbCopyIsTheTextAfterEveryChange) {
+    const auto send = [](CodeEditor& e, unsigned int message, unsigned long w, const char* text) {
+        e.SendScintilla(message, w, text);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CodeEditor&)> change;
+    };
+    const Case cases[] = {
+        {"a generated page", [](CodeEditor& e) { e.setGeneratedGbText(gb("<开头>\r\n甲乙\r\n丙\r\n</开头>\r\n")); }},
+        {"typing", [](CodeEditor& e) {
+             e.setCaretPos(e.lineEndPos(1));
+             QTest::keyClicks(&e, "ab");
+         }},
+        {"Enter", [](CodeEditor& e) { QTest::keyClick(&e, Qt::Key_Return); }},
+        {"Backspace over the line end", [](CodeEditor& e) { QTest::keyClick(&e, Qt::Key_Backspace); }},
+        {"committed Chinese", [](CodeEditor& e) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QString::fromUtf8("丁\n戊"));
+             QApplication::sendEvent(&e, &commit);
+         }},
+        {"a multi-line paste", [](CodeEditor& e) {
+             QApplication::clipboard()->setText(QString::fromUtf8("己\n庚\n"));
+             e.paste();
+         }},
+        {"undo", [](CodeEditor& e) { e.undo(); }},
+        {"redo", [](CodeEditor& e) { e.redo(); }},
+        {"a lone CR", [&](CodeEditor& e) { send(e, QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(e.lineEndPos(0)), "\r"); }},
+        {"its LF after it", [&](CodeEditor& e) {
+             send(e, QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(e.lineStartPos(1)), "\n辛");
+         }},
+        {"a range over two lines and a CR", [](CodeEditor& e) {
+             e.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(e.lineStartPos(1)),
+                             static_cast<long>(e.lineEndPos(2) + 1 - e.lineStartPos(1)));
+         }},
+        {"a program range write", [](CodeEditor& e) { e.replaceRangeUtf8(1, 4, "\nx\n"); }},
+        {"line runs", [](CodeEditor& e) {
+             e.replaceLineRunsGb({{0, 1, gb("首\r\n")}, {2, 2, gb("二\r\n三\r\n四\r\n")}});
+         }},
+        {"deleteForward", [](CodeEditor& e) {
+             e.setCaretPos(e.lineEndPos(0));
+             e.deleteForward();
+         }},
+        {"undo the runs", [](CodeEditor& e) {
+             e.undo();
+             e.undo();
+         }},
+        {"a load", [](CodeEditor& e) { e.loadGbText(gb("甲\r\n\r\n乙")); }},
+        {"clear", [](CodeEditor& e) { e.clear(); }},
+    };
+    editor.show();
+    editor.setFocus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<CodeEditor::GbLine> before = editor.gbLines();
+        c.change(editor);
+        EXPECT_EQ(gbToUtf8(editor.gbText()), editor.utf8Text());
+        const std::vector<CodeEditor::GbLine>& lines = editor.gbLines();
+        ASSERT_EQ(lines.size(), static_cast<size_t>(editor.lineCountBytes()));
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(gbToUtf8(lines[i].text), editor.lineUtf8(static_cast<int>(i))) << i;
+        // Unchanged lines at the start keep their stamps; no two lines share one.
+        for (size_t i = 0; i < std::min(before.size(), lines.size()) && before[i].text == lines[i].text; ++i)
+            EXPECT_EQ(lines[i].stamp, before[i].stamp) << i;
+        std::set<uint64_t> stamps;
+        for (const CodeEditor::GbLine& line : lines) EXPECT_TRUE(stamps.insert(line.stamp).second);
+    }
+}
+
+// A program write of scattered lines is one undo step; the caret, the
+// selection and the first shown line stay with their text, between the
+// lines written too.
+TEST_F(CodeEditorTest, LineRunsAreOneStepKeepingTheView) {
+    std::string page;
+    for (int i = 0; i < 200; ++i) page += gb("第") + std::to_string(i) + gb("行\r\n");
+    editor.resize(400, 200);
+    editor.show();
+    editor.setGbText(page);
+    const int anchor = editor.lineStartPos(100) + 1;
+    const int caret = editor.lineStartPos(100) + 4;
+    editor.selectRange(anchor, caret);
+    editor.setFirstVisibleLine(90);
+    QSignalSpy changed(&editor, &QsciScintilla::textChanged);
+    editor.replaceLineRunsGb({{10, 1, gb("第十行\r\n")}, {150, 1, gb("第150行 改\r\n")}, {190, 2, gb("末\r\n")}});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(editor.lineCountBytes(), 200);
+    EXPECT_EQ(editor.lineUtf8(10), "第十行\r\n");
+    EXPECT_EQ(editor.lineUtf8(150), "第150行 改\r\n");
+    EXPECT_EQ(editor.lineUtf8(190), "末\r\n");
+    const int shift = editor.lineStartPos(100) - (anchor - 1);  // "第10行" became "第十行"
+    EXPECT_EQ(editor.selectionStartPos(), anchor + shift);
+    EXPECT_EQ(editor.selectionEndPos(), caret + shift);
+    EXPECT_EQ(editor.firstVisibleLine(), 90);
+    EXPECT_FALSE(editor.holdsHandWrittenText());
+    editor.undo();
+    EXPECT_EQ(editor.gbText(), page);
 }
 
 }  // namespace

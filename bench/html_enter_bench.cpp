@@ -1,0 +1,106 @@
+// Enter in the HTML editor of the shown main window on a generated page of
+// about 62 KB with dynamic generation on, as the user sees it: the key
+// press, the preview write it ends in and the event loop until idle. The
+// first argument picks the mode: 1 Chinese (the preview translated), 0
+// English; the second whether the live browser loads each page written (0:
+// the file is written and no browser shown, what the program itself does).
+#include "app/main_window.h"
+#include "core/globals.h"
+#include "designer/designer_window.h"
+#include "live_design.h"
+#include "livecode/preview.h"
+#include "platform/code_editor.h"
+#include "platform/files.h"
+#include "platform/registry.h"
+#include "platform/text.h"
+#include "qt_bench_main.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace tarvel;
+
+// A run folder of its own, and no registry or keyring of the user's.
+struct World {
+    QTemporaryDir dir;
+    World() {
+        const std::string root = toGb(dir.path());
+        for (const char* sub : {"/run/测试程序", "/config", "/data"}) QDir().mkpath(dir.path() + QString::fromUtf8(sub));
+        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+        setenv("TARVEL_HOME", (root + "/run").c_str(), 1);
+        setRunDirectory(root + "/run");
+        setRegistryFilePath(root + "/config/registry.ini");
+    }
+};
+
+void runUntilIdle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+void press(QWidget* editor, int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    QCoreApplication::sendEvent(editor, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &up);
+}
+
+void BM_HtmlEditorEnter62K(benchmark::State& state) {
+    const bool chinese = state.range(0) != 0;
+    const bool browser = state.range(1) != 0;
+    initGlobals();
+    World world;
+    MainWindow w;
+    w.onMainWindowCreated();
+    w.resize(1280, 900);
+    w.show();
+    runUntilIdle();
+    w.中文模式_选择框->setChecked(chinese);
+    w.动态代码生成_选择框->setChecked(true);
+    // Components until the generated page holds about 62 KB.
+    bench::placeMixedLiveDesign(*w.designerWindow(), chinese ? 198 : 253);
+    if (!browser) {
+        LivePreviewControls c = livePreviewControls();
+        c.showPage = nullptr;
+        setLivePreviewControls(c);
+    }
+    regeneratePageAndPreview();
+    w.designerWindow()->hide();
+    CodeEditor* editor = w.HTML_代码编辑框;
+    editor->show();
+    editor->setFocus();
+    // The caret at the end of a line in the middle of the page.
+    const int line = editor->lineCountBytes() / 2;
+    editor->setCaretPos(editor->lineEndPos(line));
+    const int length = editor->byteLength();
+    runUntilIdle();
+    for (auto _ : state) {
+        press(editor, Qt::Key_Return);
+        runUntilIdle();
+        state.PauseTiming();
+        // Back to the page as it was, the caret where it was.
+        while (editor->byteLength() > length && editor->canUndo()) editor->undo();
+        runUntilIdle();
+        state.ResumeTiming();
+    }
+    state.counters["page_bytes"] = static_cast<double>(editor->byteLength());
+    state.counters["preview_bytes"] = static_cast<double>(readFileBytes(previewPagePath()).value_or("").size());
+}
+BENCHMARK(BM_HtmlEditorEnter62K)
+    ->ArgNames({"chinese", "browser"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
