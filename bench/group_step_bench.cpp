@@ -5,6 +5,7 @@
 #include "designer/designer_window.h"
 #include "designer/group_move.h"
 #include "designer/group_selection.h"
+#include "designer/nudges.h"
 #include "live_design.h"
 #include "live_preview_world.h"
 #include "livecode/preview.h"
@@ -85,6 +86,34 @@ BENCHMARK(BM_GroupNudge)
     ->Args({500, 1000})
     ->Args({1000, 1000})
     ->Args({100, 2000})
+    ->Unit(benchmark::kMillisecond);
+
+// Runs what the event loop holds until nothing is left: the canvas's
+// repaint after a step among it.
+void runUntilIdle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// One arrow press on a group of range(0) on a page of range(1), Chinese mode,
+// as the user sees it: the designer shown, the press reported as the hot
+// key hands it on, and the step, the canvas's repaint and the event loop
+// until idle all timed.
+void BM_GroupNudgeSeen(benchmark::State& state) {
+    GroupWorld world(true, static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+    world.designer->resize(1200, 800);
+    world.designer->show();
+    runUntilIdle();
+    bool right = true;
+    for (auto _ : state) {
+        onArrowHotKeyFeedback(right ? kRightArrow : kLeftArrow);
+        right = !right;
+        runUntilIdle();
+    }
+    state.counters["members"] = static_cast<double>(world.selected());
+}
+BENCHMARK(BM_GroupNudgeSeen)
+    ->Args({100, 1000})
+    ->Args({1000, 1000})
     ->Unit(benchmark::kMillisecond);
 
 // The delete of a group of range(0) on a page of range(1), Chinese mode; the

@@ -7,6 +7,8 @@
 #include "core/attribute_value.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace tarvel {
 namespace {
 
@@ -90,20 +92,29 @@ LineRange elementLines(const PageIndex& page, std::string_view name, CodeMode mo
     return {r.start, r.end - 1};
 }
 
+// The lines an edit rewrote, each with the text it had before the first.
+using Touched = std::vector<std::pair<size_t, std::string>>;
+
 // The edit on the indexed lines; names stay where they stand, so the index
 // holds for the next edit.
-void applyEdit(PageIndex& page, CodeMode mode, const GeometryEdit& e) {
+void applyEdit(PageIndex& page, CodeMode mode, const GeometryEdit& e, Touched& touched) {
     Lines& lines = page.lines();
     const bool sizedRule = geometryKind(e.kind).size == SizePlace::Rule;
     size_t head = 0;
     const LineRange rule = findRuleRange(page, e.name, &head);
     const LineRange element = e.resized && !sizedRule ? elementLines(page, e.name, mode, head) : LineRange{};
     if (rule.end != 0)
-        for (size_t k = rule.start; k <= rule.end; ++k) rebuildRuleLine(lines[k - 1], mode, e.values, sizedRule);
+        for (size_t k = rule.start; k <= rule.end; ++k) {
+            touched.emplace_back(k, lines[k - 1]);
+            rebuildRuleLine(lines[k - 1], mode, e.values, sizedRule);
+        }
     if (element.end == 0) return;
     const std::vector<std::string> openers = tagOpeners(e.kind, mode);
     for (size_t k = element.start; k <= element.end; ++k)
-        if (!rule.holds(k) && holdsAny(lines[k - 1], openers)) rewriteTagLine(lines[k - 1], e.kind, mode, e.values);
+        if (!rule.holds(k) && holdsAny(lines[k - 1], openers)) {
+            touched.emplace_back(k, lines[k - 1]);
+            rewriteTagLine(lines[k - 1], e.kind, mode, e.values);
+        }
 }
 
 }  // namespace
@@ -130,12 +141,32 @@ std::string movedPageText(ComponentKind kind, CodeMode mode, std::string_view pa
     return pageWithGeometries(mode, page, {{kind, std::string(name), v, false}});
 }
 
-std::string pageWithGeometries(CodeMode mode, std::string_view page, const std::vector<GeometryEdit>& edits) {
+std::vector<std::string> geometryEditNames(const std::vector<GeometryEdit>& edits) {
     std::vector<std::string> names;
     names.reserve(edits.size());
     for (const GeometryEdit& e : edits) names.push_back(e.name);
-    PageIndex index(page, names);
-    for (const GeometryEdit& e : edits) applyEdit(index, mode, e);
+    return names;
+}
+
+std::vector<size_t> applyGeometries(CodeMode mode, PageIndex& page, const std::vector<GeometryEdit>& edits) {
+    Touched touched;
+    for (const GeometryEdit& e : edits) applyEdit(page, mode, e, touched);
+    // A line's text before the first edit that touched it; only the lines
+    // whose text is not that any more were changed.
+    std::stable_sort(touched.begin(), touched.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    touched.erase(std::unique(touched.begin(), touched.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  touched.end());
+    std::erase_if(touched, [&](const auto& t) { return page.lines()[t.first - 1] == t.second; });
+    page.reindexLines(touched);
+    std::vector<size_t> changed;
+    changed.reserve(touched.size());
+    for (const auto& t : touched) changed.push_back(t.first);
+    return changed;
+}
+
+std::string pageWithGeometries(CodeMode mode, std::string_view page, const std::vector<GeometryEdit>& edits) {
+    PageIndex index(page, geometryEditNames(edits));
+    applyGeometries(mode, index, edits);
     return joinWithCrlf(index.lines());
 }
 

@@ -12,6 +12,8 @@
 
 namespace tarvel {
 
+class PageIndex;
+
 // Left, top, width and height as the grid shows them; written verbatim.
 struct GeometryValues {
     std::string left, top, width, height;
@@ -43,5 +45,11 @@ struct GeometryEdit {
 // The page after every edit, the lines split and indexed once for all of
 // them, so a group costs one pass over the page and not one per member.
 std::string pageWithGeometries(CodeMode mode, std::string_view page, const std::vector<GeometryEdit>& edits);
+// The same edits on a page index of the edits' names (geometryEditNames),
+// which is left indexing the page as it then stands; the numbers of the
+// lines whose text changed, ascending. A kept index costs a step its
+// members' lines only.
+std::vector<size_t> applyGeometries(CodeMode mode, PageIndex& page, const std::vector<GeometryEdit>& edits);
+std::vector<std::string> geometryEditNames(const std::vector<GeometryEdit>& edits);
 
 }  // namespace tarvel

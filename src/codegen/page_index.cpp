@@ -8,7 +8,6 @@
 #include <deque>
 
 namespace tarvel {
-namespace {
 
 // The names' automaton: a trie with fall-back links; each state lists the
 // names that end there, its own and those of its fall-backs.
@@ -85,28 +84,70 @@ private:
     std::vector<State> states_;
 };
 
+namespace {
+
+// The names (by their place in found_) a line holds in any of their forms.
+std::vector<size_t> namesIn(const NameAutomaton& automaton, const std::vector<size_t>& nameOfForm,
+                            std::string_view line) {
+    std::vector<size_t> ids;
+    automaton.scan(line, [&](size_t form) { ids.push_back(nameOfForm[form]); });
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
 }  // namespace
 
 PageIndex::PageIndex(std::string_view page, const std::vector<std::string>& names) : lines_(splitLines(page)) {
+    index(names);
+}
+
+PageIndex::PageIndex(std::vector<std::string> lines, const std::vector<std::string>& names)
+    : lines_(std::move(lines)) {
+    index(names);
+}
+
+PageIndex::PageIndex(PageIndex&&) noexcept = default;
+PageIndex& PageIndex::operator=(PageIndex&&) noexcept = default;
+PageIndex::~PageIndex() = default;
+
+void PageIndex::index(const std::vector<std::string>& names) {
     // A name is sought in every form its id and selector are written in; a
     // name written as typed is its only form.
     std::vector<std::string> forms;
-    std::vector<std::vector<size_t>*> found;
     for (const std::string& name : names) {
         if (name.empty() || !holding_.emplace(name, std::vector<size_t>{}).second) continue;
+        found_.push_back(&holding_[name]);
         for (std::string& form : writtenForms(name)) {
             forms.push_back(std::move(form));
-            found.push_back(&holding_[name]);
+            nameOfForm_.push_back(found_.size() - 1);
         }
     }
     std::vector<const std::string*> distinct;
     for (const std::string& form : forms) distinct.push_back(&form);
-    const NameAutomaton automaton(distinct);
+    automaton_ = std::make_unique<NameAutomaton>(distinct);
     for (size_t k = 1; k <= lines_.size(); ++k)
-        automaton.scan(lines_[k - 1], [&](size_t id) {
-            std::vector<size_t>& at = *found[id];
+        automaton_->scan(lines_[k - 1], [&](size_t form) {
+            std::vector<size_t>& at = *found_[nameOfForm_[form]];
             if (at.empty() || at.back() != k) at.push_back(k);
         });
+}
+
+void PageIndex::reindexLines(const std::vector<std::pair<size_t, std::string>>& changed) {
+    for (const auto& [k, before] : changed) {
+        const std::vector<size_t> was = namesIn(*automaton_, nameOfForm_, before);
+        const std::vector<size_t> now = namesIn(*automaton_, nameOfForm_, lines_[k - 1]);
+        for (const size_t id : was)
+            if (!std::binary_search(now.begin(), now.end(), id)) {
+                std::vector<size_t>& at = *found_[id];
+                if (const auto it = std::lower_bound(at.begin(), at.end(), k); it != at.end() && *it == k) at.erase(it);
+            }
+        for (const size_t id : now)
+            if (!std::binary_search(was.begin(), was.end(), id)) {
+                std::vector<size_t>& at = *found_[id];
+                at.insert(std::lower_bound(at.begin(), at.end(), k), k);
+            }
+    }
 }
 
 const std::vector<size_t>& PageIndex::linesHolding(std::string_view name) const {

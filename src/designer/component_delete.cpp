@@ -102,7 +102,8 @@ void deleteGroupSelection() {
         for (const ControlRef ref : globals().kind(kind).selected)
             if (const QWidget* w = controlWidget(ref); w && !isLockedComponent(w)) doomed.push_back({kind, w});
     const CodeEditor* editor = htmlCodeEditor();
-    const std::vector<std::string> pageNames = pageNamesOf(doomed, editor ? editor->gbText() : std::string());
+    const std::vector<std::string> pageNames =
+        pageNamesOf(doomed, [editor] { return editor ? editor->gbText() : std::string(); });
     std::vector<ComponentRemoval> removals;
     removals.reserve(doomed.size());
     for (size_t i = 0; i < doomed.size(); ++i) {

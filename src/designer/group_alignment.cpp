@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <optional>
 
 namespace tarvel {
 namespace {
@@ -97,8 +96,6 @@ void alignSelection(AlignTool tool) {
     for (const Member& m : members) before.push_back(m.widget->geometry());
     const std::vector<QRect> after = alignedGeometries(tool, before);
     std::vector<MovedMember> changed;
-    std::optional<CanvasRepaintHeld> held;
-    held.emplace();
     for (size_t i = 0; i < members.size(); ++i) {
         if (after[i] == before[i]) continue;
         members[i].widget->setGeometry(after[i]);
@@ -106,7 +103,6 @@ void alignSelection(AlignTool tool) {
         changed.push_back({members[i].kind, members[i].widget, after[i].size() != before[i].size()});
     }
     refreshSelectionMarks();
-    held.reset();
     if (changed.empty()) return;
     // The current component shows its new geometry, so the next grid edit
     // keeps it; the grips follow it when they are shown.

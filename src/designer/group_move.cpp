@@ -4,7 +4,6 @@
 #include "core/globals.h"
 #include "designer/arrow_hot_keys.h"
 #include "designer/component_lock.h"
-#include "designer/designer_window.h"
 #include "designer/make_current.h"
 #include "designer/move_commit.h"
 #include "designer/selection_marks.h"
@@ -31,18 +30,6 @@ void forEachLiveMember(Visit visit) {
 
 }  // namespace
 
-CanvasRepaintHeld::CanvasRepaintHeld() {
-    DesignerWindow* d = DesignerWindow::instance();
-    if (d && d->窗口画板 && d->窗口画板->updatesEnabled()) {
-        canvas_ = d->窗口画板;
-        canvas_->setUpdatesEnabled(false);
-    }
-}
-
-CanvasRepaintHeld::~CanvasRepaintHeld() {
-    if (canvas_) canvas_->setUpdatesEnabled(true);
-}
-
 size_t groupMemberPlace(ComponentKind kind, size_t index) {
     size_t place = 0;
     for (const ComponentKind k : listOrder()) {
@@ -63,7 +50,6 @@ std::vector<MovedMember> moveGroupSelection(QWidget* dropped) {
     const QPoint delta = dropped->pos() - QPoint(press[0], press[1]);
     if (delta.isNull()) return {};
     std::vector<MovedMember> moved;
-    const CanvasRepaintHeld held;
     forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
         if (w == dropped) moved.insert(moved.begin(), {kind, w});
         else if (isLockedComponent(w)) return;
@@ -81,19 +67,18 @@ void nudgeGroupByHotKey(int32_t id) {
     const QPoint step = nudgeStep(virtualKeyOfArrowHotKey(id));
     if (step.isNull()) return;
     std::vector<MovedMember> moved;
-    {
-        const CanvasRepaintHeld held;
-        forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
-            if (isLockedComponent(w)) {
-                showMessage(lockedComponentText(), {}, MessageButtons::Ok, MessageIcon::Warning);
-                return;
-            }
-            shift(w, step);
-            moveMemberOutlines(groupMemberPlace(kind, i), step);
-            moved.push_back({kind, w});
-        });
-        refreshSelectionMarks();
-    }
+    // Each move marks only the member's old and new place for the repaint
+    // that follows the step.
+    forEachLiveMember([&](ComponentKind kind, size_t i, QWidget* w) {
+        if (isLockedComponent(w)) {
+            showMessage(lockedComponentText(), {}, MessageButtons::Ok, MessageIcon::Warning);
+            return;
+        }
+        shift(w, step);
+        moveMemberOutlines(groupMemberPlace(kind, i), step);
+        moved.push_back({kind, w});
+    });
+    refreshSelectionMarks();
     if (moved.empty()) return;
     // The grid shows the current component's rows: its new place goes there
     // when it is a member; the page's rows, or another component's, stay.

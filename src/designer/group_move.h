@@ -7,7 +7,6 @@
 #include "livecode/geometry_rewriters.h"
 
 #include <QPoint>
-#include <QPointer>
 #include <QWidget>
 
 #include <cstddef>
@@ -31,20 +30,6 @@ std::vector<MovedMember> moveGroupSelection(QWidget* dropped);
 // a locked member stays and says so. Grid rows 2 and 3 show the last member
 // moved; the moves are committed together, in one code step.
 void nudgeGroupByHotKey(int32_t id);
-
-// While it lives, the canvas holds its repaints, and it is marked for one
-// repaint at the end: moving a group marks it once, not once per member
-// (each moved member widened the region to repaint).
-class CanvasRepaintHeld {
-public:
-    CanvasRepaintHeld();
-    ~CanvasRepaintHeld();
-    CanvasRepaintHeld(const CanvasRepaintHeld&) = delete;
-    CanvasRepaintHeld& operator=(const CanvasRepaintHeld&) = delete;
-
-private:
-    QPointer<QWidget> canvas_;
-};
 
 // Whether any kind's group list holds an entry.
 bool groupSelectionExists();

@@ -47,9 +47,7 @@ void commitComponentPosition(ComponentKind kind, const QWidget* component) {
 
 void commitGroupGeometry(const std::vector<MovedMember>& members) {
     if (members.empty()) return;
-    runCodeStep({.rewritePage = [&members](CodeMode mode, const std::string& page) {
-        return pageWithMemberGeometries(mode, page, members);
-    }});
+    runCodeStep({.rewrite = [&members](CodeMode mode) { rewriteMemberGeometries(mode, members); }});
 }
 
 void showLivePreviewPage() {

@@ -12,9 +12,15 @@
 namespace tarvel {
 namespace {
 
-// Past this many changed marks one rectangle round them is repainted: Qt
+// Past this many changed marks each member's are repainted as one rectangle
+// round its old and new marks (the member's own move repaints what lies
+// between them), and past as many members one rectangle round them all: Qt
 // clips every widget below against the region, rectangle by rectangle.
 constexpr size_t kPreciseRepaintLimit = 256;
+constexpr size_t kMemberRepaintLimit = 2048;
+// Room the layer keeps round its marks, so a group nudged a pixel at a time
+// moves and resizes it (which repaints all of it) only every so often.
+constexpr int kLayerSlack = 32;
 
 QRect boundsOf(const std::vector<QRect>& rects) {
     QRect out;
@@ -40,9 +46,14 @@ QRect SelectionMarkLayer::markRect(int n, QPoint place) const {
 }
 
 // Brings marks_ to the globals' marks; the canvas rectangles of the marks
-// that moved, came or went, old and new places both.
-std::vector<QRect> SelectionMarkLayer::takeMarks() {
-    std::vector<QRect> changed;
+// that moved, came or went, old and new places both, listed under the
+// member (the place in the lists) they belong to.
+std::vector<std::vector<QRect>> SelectionMarkLayer::takeMarks() {
+    std::vector<std::vector<QRect>> changed;
+    const auto mark = [&](size_t member, QRect r) {
+        if (changed.size() <= member) changed.resize(member + 1);
+        changed[member].push_back(r);
+    };
     const std::array<std::vector<OutlineMark>, 8>& wanted = globals().selectionOutlines;
     for (int n = 0; n < 8; ++n) {
         std::vector<QPoint>& painted = marks_[n];
@@ -50,15 +61,15 @@ std::vector<QRect> SelectionMarkLayer::takeMarks() {
         for (size_t i = 0; i < common; ++i) {
             const QPoint place = markPoint(wanted[n][i]);
             if (place == painted[i]) continue;
-            changed.push_back(markRect(n, painted[i]));
-            changed.push_back(markRect(n, place));
+            mark(i, markRect(n, painted[i]));
+            mark(i, markRect(n, place));
             painted[i] = place;
         }
-        for (size_t i = common; i < painted.size(); ++i) changed.push_back(markRect(n, painted[i]));
+        for (size_t i = common; i < painted.size(); ++i) mark(i, markRect(n, painted[i]));
         painted.resize(common);
         for (size_t i = common; i < wanted[n].size(); ++i) {
             painted.push_back(markPoint(wanted[n][i]));
-            changed.push_back(markRect(n, painted.back()));
+            mark(i, markRect(n, painted.back()));
         }
     }
     return changed;
@@ -88,34 +99,45 @@ void SelectionMarkLayer::takeLook() {
 }
 
 void SelectionMarkLayer::refresh() {
-    const std::vector<QRect> changed = takeMarks();
+    const std::vector<std::vector<QRect>> changed = takeMarks();
     if (changed.empty()) return;
     const QRect bounds = boundsOfMarks();
     if (bounds.isEmpty()) {
         hide();
         return;
     }
+    const QRect room = bounds.adjusted(-kLayerSlack, -kLayerSlack, kLayerSlack, kLayerSlack);
     if (isHidden()) {
         // A new group: its look is the templates' now; on top of every
         // component, raised while hidden so only its own box repaints.
         takeLook();
-        setGeometry(bounds);
+        setGeometry(room);
         if (parentWidget() && parentWidget()->children().constLast() != this) raise();
         show();
         return;
     }
-    if (geometry() != bounds) setGeometry(bounds);
+    if (!geometry().contains(bounds)) {
+        setGeometry(room);  // repaints all of it
+        return;
+    }
     repaintOnCanvas(changed);
 }
 
-void SelectionMarkLayer::repaintOnCanvas(const std::vector<QRect>& canvasRects) {
+void SelectionMarkLayer::repaintOnCanvas(const std::vector<std::vector<QRect>>& changedByMember) {
+    std::vector<QRect> rects;
+    for (const std::vector<QRect>& member : changedByMember) rects.insert(rects.end(), member.begin(), member.end());
+    if (rects.size() > kPreciseRepaintLimit) {
+        rects.clear();
+        for (const std::vector<QRect>& member : changedByMember)
+            if (!member.empty()) rects.push_back(boundsOf(member));
+    }
     const QPoint origin = pos();
-    if (canvasRects.size() > kPreciseRepaintLimit) {
-        update(boundsOf(canvasRects).translated(-origin));
+    if (rects.size() > kMemberRepaintLimit) {
+        update(boundsOf(rects).translated(-origin));
         return;
     }
     QRegion region;
-    for (const QRect& r : canvasRects) region += r.translated(-origin);
+    for (const QRect& r : rects) region += r.translated(-origin);
     update(region);
 }
 

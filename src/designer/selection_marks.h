@@ -30,9 +30,10 @@ public:
 QPoint markPoint(OutlineMark mark);
 OutlineMark outlineMarkAt(QPoint place);
 
-// Lies over just the box round its marks (so showing, hiding or raising it
-// repaints no more of the canvas than they cover), on top of the components,
-// and lets every mouse event through to what lies below.
+// Lies over the box round its marks with a little room (so showing, hiding or
+// raising it repaints not much more of the canvas than they cover, and a
+// nudged group seldom moves it), on top of the components, and lets every
+// mouse event through to what lies below.
 class SelectionMarkLayer : public QWidget {
     Q_OBJECT
 public:
@@ -52,10 +53,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<QRect> takeMarks();
+    std::vector<std::vector<QRect>> takeMarks();
     QRect boundsOfMarks() const;
     void takeLook();
-    void repaintOnCanvas(const std::vector<QRect>& canvasRects);
+    void repaintOnCanvas(const std::vector<std::vector<QRect>>& changedByMember);
 
     std::array<OutlineShape*, 8> templates_;
     std::array<QPixmap, 8> looks_;

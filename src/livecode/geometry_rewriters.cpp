@@ -3,6 +3,7 @@
 #include "livecode/geometry_rewriters.h"
 
 #include "codegen/geometry_rewriter.h"
+#include "codegen/page_index.h"
 #include "codegen/rewrite_frame.h"
 #include "core/globals.h"
 #include "designer/move_commit.h"
@@ -12,7 +13,12 @@
 #include "properties/grid_cells.h"
 #include "properties/property_grid.h"
 
+#include <QPointer>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace tarvel {
 
@@ -52,16 +58,90 @@ void rewriteComponentPosition(ComponentKind kind, CodeMode mode, const std::stri
     writeHtmlEditorLines(splitLines(movedPageText(kind, mode, text, pageNameOf(kind, name, text), v)));
 }
 
-std::string pageWithMemberGeometries(CodeMode mode, const std::string& gbPage, const std::vector<MovedMember>& members) {
+namespace {
+
+// The page index the last group step left, while the editor holds that step's text.
+struct KeptPageIndex {
+    QPointer<CodeEditor> editor;
+    uint64_t revision = 0;
+    std::vector<std::string> names;
+    std::optional<PageIndex> index;
+};
+
+KeptPageIndex& keptPageIndex() {
+    static KeptPageIndex kept;
+    return kept;
+}
+
+std::vector<GeometryEdit> memberEdits(const CodeEditor& editor, const std::vector<MovedMember>& members) {
     std::vector<PageMember> named;
     named.reserve(members.size());
     for (const MovedMember& m : members) named.push_back({m.kind, m.component});
-    const std::vector<std::string> names = pageNamesOf(named, gbPage);
+    const std::vector<std::string> names = pageNamesOf(named, [&editor] { return editor.gbText(); });
     std::vector<GeometryEdit> edits;
     edits.reserve(members.size());
     for (size_t i = 0; i < members.size(); ++i)
         edits.push_back({members[i].kind, names[i], geometryValuesOf(members[i].component), members[i].resized});
-    return pageWithGeometries(mode, gbPage, edits);
+    return edits;
+}
+
+// The editor's lines as the rewriters split the page, when the editor cuts
+// it the same way: every line ends in CRLF, the last one too (else the
+// rewriters' page would gain one).
+std::optional<std::vector<std::string>> crlfLinesOf(const CodeEditor& editor) {
+    const std::vector<CodeEditor::GbLine>& lines = editor.gbLines();
+    if (lines.size() < 2 || !lines.back().text.empty()) return std::nullopt;
+    std::vector<std::string> out;
+    out.reserve(lines.size() - 1);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& line = lines[i].text;
+        if (!line.ends_with("\r\n") || line.find_first_of("\r\n") != line.size() - 2) return std::nullopt;
+        out.push_back(line.substr(0, line.size() - 2));
+    }
+    return out;
+}
+
+// The kept index when it still indexes the editor's text, and indexes these
+// names among others (an alignment writes only the members it moved); else
+// one made anew, of these names and those the kept one indexed.
+PageIndex* keptIndexFor(CodeEditor& editor, std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    KeptPageIndex& kept = keptPageIndex();
+    const bool current = kept.index && kept.editor == &editor && kept.revision == editor.revision();
+    if (current && std::includes(kept.names.begin(), kept.names.end(), names.begin(), names.end()))
+        return &*kept.index;
+    if (current) {
+        std::vector<std::string> both;
+        std::set_union(kept.names.begin(), kept.names.end(), names.begin(), names.end(), std::back_inserter(both));
+        names = std::move(both);
+    }
+    kept.index.reset();
+    std::optional<std::vector<std::string>> lines = crlfLinesOf(editor);
+    if (!lines) return nullptr;
+    kept.index.emplace(std::move(*lines), names);
+    kept.editor = &editor;
+    kept.names = std::move(names);
+    return &*kept.index;
+}
+
+}  // namespace
+
+void rewriteMemberGeometries(CodeMode mode, const std::vector<MovedMember>& members) {
+    CodeEditor* editor = htmlCodeEditor();
+    if (!editor || members.empty()) return;
+    const std::vector<GeometryEdit> edits = memberEdits(*editor, members);
+    PageIndex* index = keptIndexFor(*editor, geometryEditNames(edits));
+    if (!index) {
+        writePageKeepingView(*editor, pageWithGeometries(mode, editor->gbText(), edits));
+        return;
+    }
+    std::vector<CodeEditor::LineRun> runs;
+    for (const size_t k : applyGeometries(mode, *index, edits)) runs.push_back({k - 1, 1, index->lines()[k - 1] + "\r\n"});
+    editor->replaceLineRunsGb(runs);
+    // A rewritten line that came to hold a line break is cut anew.
+    if (static_cast<size_t>(editor->lineCountBytes()) != index->lines().size() + 1) keptPageIndex().index.reset();
+    else keptPageIndex().revision = editor->revision();
 }
 
 GeometryValues gridGeometry() {

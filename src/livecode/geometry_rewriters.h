@@ -31,9 +31,11 @@ struct MovedMember {
     const QWidget* component;
     bool resized = false;
 };
-// The page with every member's own live geometry under the name the page
-// gives it, in one pass over the page.
-std::string pageWithMemberGeometries(CodeMode mode, const std::string& gbPage, const std::vector<MovedMember>& members);
+// Every member's own live geometry written into HTML_代码编辑框 under the name
+// the page gives it, as one undo step. The page index of the members' names
+// is kept from one step to the next while the editor holds what the last
+// step wrote, so a step costs its members' lines, not the page.
+void rewriteMemberGeometries(CodeMode mode, const std::vector<MovedMember>& members);
 
 void rewriteLabelGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
     const std::string& height);

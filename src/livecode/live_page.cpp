@@ -134,7 +134,8 @@ std::unordered_set<std::string> codeNamesOfAllComponents() {
 
 }  // namespace
 
-std::vector<std::string> pageNamesOf(const std::vector<PageMember>& members, const std::string& gbPage) {
+std::vector<std::string> pageNamesOf(const std::vector<PageMember>& members,
+                                     const std::function<std::string()>& gbPage) {
     std::vector<NameChoice> choices;
     std::vector<std::string> indexed;
     for (const PageMember& m : members) {
@@ -150,7 +151,7 @@ std::vector<std::string> pageNamesOf(const std::vector<PageMember>& members, con
         return out;
     }
     const std::unordered_set<std::string> codeNames = codeNamesOfAllComponents();
-    const PageIndex page(gbPage, indexed);
+    const PageIndex page(gbPage(), indexed);
     for (NameChoice& c : choices) {
         // A caption naming another component never takes that component's code.
         const bool caption = !c.designName.empty() && !codeNames.contains(c.designName) &&

@@ -6,6 +6,7 @@
 #include "core/page_design.h"
 #include "platform/controls.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ struct PageMember {
     ComponentKind kind;
     const QWidget* component;
 };
-std::vector<std::string> pageNamesOf(const std::vector<PageMember>& members, const std::string& gbPage);
+// The page is asked for only when a member may stand under its caption.
+std::vector<std::string> pageNamesOf(const std::vector<PageMember>& members,
+                                     const std::function<std::string()>& gbPage);
 
 // The main window's HTML_代码编辑框 (without a main window, the live preview's
 // editor), or nullptr.

@@ -1,0 +1,162 @@
+// A group step on the shown designer writes only its members' lines, and
+// writes what the whole-page rewrite wrote; the canvas shows the members and
+// their marks where they now are, and nothing where they were.
+#include "codegen/geometry_rewriter.h"
+#include "designer/group_alignment.h"
+#include "designer/group_selection.h"
+#include "designer/make_current.h"
+#include "designer/move_commit.h"
+#include "drawing_fixture.h"
+#include "livecode/live_page.h"
+#include "translate/translator.h"
+
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tarvel::test {
+namespace {
+
+using K = ComponentKind;
+
+// Run in either mode: true for Chinese.
+class GroupStepTest : public DrawingTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+    void key(Qt::Key k) {
+        designer->窗口画板->setFocus();
+        QTest::keyClick(designer->窗口画板, k);
+    }
+    std::string preview() { return readFileBytes(previewPagePath()).value_or(""); }
+    std::vector<QWidget*> members() const {
+        std::vector<QWidget*> out;
+        for (const ComponentKind kind : listOrder())
+            for (const ControlRef ref : globals().kind(kind).selected)
+                if (QWidget* w = controlWidget(ref)) out.push_back(w);
+        return out;
+    }
+    // The page the whole-page rewrite makes of before with the members'
+    // present geometry, each under its code name.
+    std::string rewrittenWhole(CodeMode mode, const std::string& before, bool resized) const {
+        std::vector<GeometryEdit> edits;
+        for (const ComponentKind kind : listOrder())
+            for (const ControlRef ref : globals().kind(kind).selected)
+                if (const QWidget* w = controlWidget(ref))
+                    edits.push_back({kind, componentCodeName(kind, w), geometryValuesOf(w), resized});
+        return pageWithGeometries(mode, before, edits);
+    }
+    std::string expectedPreview(bool chinese) { return chinese ? translateHtmlText(code()) : code(); }
+
+    // What the window shows of a canvas rectangle once the event loop ran:
+    // its backing store, as the screen has it.
+    QImage shown(QRect canvasRect) {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QWidget* top = designer->窗口画板->window();
+        const QPoint at = designer->窗口画板->mapTo(top, canvasRect.topLeft());
+        const QPixmap grabbed = top->windowHandle()->screen()->grabWindow(top->winId(), at.x(), at.y(),
+                                                                          canvasRect.width(), canvasRect.height());
+        return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The same rectangle painted afresh, every component and mark in it.
+    QImage drawn(QRect canvasRect) {
+        return designer->窗口画板->grab(canvasRect).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_P(GroupStepTest, EachStepWritesWhatTheWholePageRewriteWrites) {
+    {
+        const bool chinese = GetParam();
+        const CodeMode mode = chinese ? CodeMode::Chinese : CodeMode::English;
+        setModes(chinese, true);
+        editor->setGbText("");
+        draw(K::Label, {40, 50}, {100, 80});
+        draw(K::Button, {200, 50}, {260, 80});
+        draw(K::TextBlock, {40, 150}, {120, 200});
+        draw(K::RectBar, {200, 150}, {260, 170});
+        QWidget* outside = draw(K::Label, {600, 400}, {660, 430});
+        drag({10, 10}, {400, 300});
+        ASSERT_EQ(members().size(), 4u);
+        // Each step after what the user did to the page before it.
+        std::string untyped;
+        struct Step {
+            const char* name;
+            std::function<void()> before;
+            std::function<void()> step;
+            bool resized = false;
+        };
+        const Step steps[] = {
+            {"right", {}, [&] { key(Qt::Key_Right); }},
+            {"right again", {}, [&] { key(Qt::Key_Right); }},
+            {"down", {}, [&] { key(Qt::Key_Down); }},
+            {"after a typed line",
+             [&] {
+                 untyped = code();
+                 editor->setFocus();
+                 editor->setCaretPos(editor->lineStartPos(3));
+                 QTest::keyClicks(editor, "typed");
+                 QTest::keyClick(editor, Qt::Key_Return);
+             },
+             [&] { key(Qt::Key_Left); }},
+            {"after undoing it and the step",
+             [&] {
+                 while (code() != untyped && editor->canUndo()) editor->undo();
+             },
+             [&] { key(Qt::Key_Up); }},
+            {"aligned left", {}, [] { alignSelectionLeft(); }},
+            {"same size", {}, [] { makeSelectionSameSize(); }, true},
+            {"left", {}, [&] { key(Qt::Key_Left); }},
+        };
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.name);
+            if (s.before) s.before();
+            const std::string before = code();
+            s.step();
+            EXPECT_EQ(code(), rewrittenWhole(mode, before, s.resized));
+            EXPECT_EQ(preview(), expectedPreview(chinese));
+        }
+        EXPECT_EQ(outside->pos(), QPoint(600, 400));
+    }
+}
+
+// The canvas repaints only where members and marks were and now are: what
+// it shows after each nudge is what a fresh paint of it shows.
+TEST_P(GroupStepTest, TheCanvasShowsTheNudgedGroupWhereItIsAndNothingWhereItWas) {
+    setModes(GetParam(), true);
+    QWidget* label = draw(K::Label, {40, 50}, {100, 80});
+    draw(K::Button, {200, 50}, {260, 80});
+    draw(K::RectBar, {40, 150}, {120, 170});
+    QWidget* between = draw(K::Label, {130, 100}, {330, 130});  // past the band's edge: no member
+    drag({10, 10}, {300, 200});
+    ASSERT_EQ(members().size(), 3u);
+    const QRect area(0, 0, 360, 240);
+    ASSERT_TRUE(designer->窗口画板->visibleRegion().contains(area));
+    EXPECT_EQ(shown(area), drawn(area));
+    // Far enough for the mark layer to move on, then back over the label
+    // that is no member.
+    for (const auto& [k, presses] : std::vector<std::pair<Qt::Key, int>>{{Qt::Key_Right, 45}, {Qt::Key_Down, 3}, {Qt::Key_Left, 60}}) {
+        for (int i = 0; i < presses; ++i) {
+            key(k);
+            if (i % 15 == 0 || i + 1 == presses) {
+                SCOPED_TRACE(std::to_string(label->x()) + "," + std::to_string(label->y()));
+                ASSERT_EQ(shown(area), drawn(area));
+            }
+        }
+    }
+    EXPECT_EQ(label->pos(), QPoint(25, 53));
+    EXPECT_EQ(between->pos(), QPoint(130, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, GroupStepTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Chinese" : "English"; });
+
+}  // namespace
+}  // namespace tarvel::test
