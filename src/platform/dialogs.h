@@ -11,7 +11,9 @@ class QWidget;
 
 namespace tarvel {
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: a question before something the user may not have meant;
+// Enter answers No.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class DialogAnswer { Ok, Cancel, Yes, No };
 

@@ -78,7 +78,7 @@ void LinkOpener::followed(const QUrl& url) {
         click_.asked = true;
         // Asked after the engine's call returns: no dialog's loop runs inside it.
         QMetaObject::invokeMethod(this, [url] {
-            if (showMessage(linkQuestion(url), gb("打开网页"), MessageButtons::YesNo, MessageIcon::Question) ==
+            if (showMessage(linkQuestion(url), gb("打开网页"), MessageButtons::YesNoDefaultNo, MessageIcon::Question) ==
                 DialogAnswer::Yes)
                 openUrl(toGb(addressOf(url)));
         }, Qt::QueuedConnection);

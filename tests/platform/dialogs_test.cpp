@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +32,21 @@ TEST(Dialogs, AnswersAYesNoQuestion) {
     EXPECT_EQ(dialogs->messages[0].title, gb("警告"));
     EXPECT_EQ(dialogs->messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(dialogs->messages[0].icon, MessageIcon::Question);
+}
+
+// The real message box, answered by the Enter key.
+TEST(Dialogs, EnterTakesTheDefaultAnswerOfARealQuestion) {
+    const std::shared_ptr<DialogResponder> scripted = setDialogResponder(nullptr);
+    for (const auto& [buttons, answer] : {std::pair{MessageButtons::YesNo, DialogAnswer::Yes},
+                                          std::pair{MessageButtons::YesNoDefaultNo, DialogAnswer::No}}) {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(showMessage(gb("打开吗？"), gb("打开网页"), buttons, MessageIcon::Question), answer);
+    }
+    setDialogResponder(scripted);
 }
 
 TEST(Dialogs, InputAndFileAnswersInOrder) {
