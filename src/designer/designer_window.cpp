@@ -36,6 +36,18 @@ const char* const kHiddenPanelEditors[] = {"添加图片通用对话框", "添�
 const char* const kMenuItems[] = {"查看数据类型定义", "复制组件", "粘贴组件", "删除组件",
                                   "锁住组件",         "解锁组件", "粘贴外部文本", "在外部预览"};
 
+// The page canvas takes the focus on a press (so typing never reaches the
+// editor behind it) but shows none: QWidget's own focus handlers repaint the
+// whole canvas, every component on it, at each press.
+class PageCanvas : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+};
+
 QWidget* small(QWidget* w, QWidget* parent, const QString& name) {
     w->setParent(parent);
     w->setObjectName(name);
@@ -90,7 +102,7 @@ DesignerWindow::~DesignerWindow() {
 }
 
 void DesignerWindow::buildCanvas() {
-    窗口画板 = new QWidget(client_);
+    窗口画板 = new PageCanvas(client_);
     窗口画板->setObjectName("窗口画板");
     窗口画板->setAutoFillBackground(true);
     QPalette pal = 窗口画板->palette();

@@ -71,7 +71,25 @@ std::string ComponentNumbers::take() {
     return std::to_string(n);
 }
 
-std::string takeNextComponentNumber(ComponentKind kind) { return ComponentNumbers(kind).take(); }
+namespace {
+
+bool liveTagIs(ComponentKind kind, const QString& tag) {
+    for (const ControlRef& ref : globals().kind(kind).controls)
+        if (const QWidget* w = controlWidget(ref); w && w->property(kTag).toString() == tag) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string takeNextComponentNumber(ComponentKind kind) {
+    // The number after the counter is nearly always free: asked for alone,
+    // it costs one look at each tag, where the set of them costs several.
+    KindModel& m = globals().kind(kind);
+    const int32_t next = followingNumber(m.counter);
+    if (liveTagIs(kind, QString::number(next))) return ComponentNumbers(kind).take();
+    m.counter = next;
+    return std::to_string(next);
+}
 
 int32_t handleOf(const QWidget* widget) { return widget->property(kHandle).toInt(); }
 void setHandle(QWidget* widget, int32_t handle) { widget->setProperty(kHandle, handle); }

@@ -5,8 +5,10 @@
 
 #include "core/globals.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -17,16 +19,22 @@ namespace tarvel {
 // height keeps both points unordered.
 RubberBandRect normalisedBand(QPoint start, QPoint current);
 
+// Opaque over the canvas, it shows the canvas as the window last painted it,
+// so neither the press, the band's moves nor the release repaint the
+// components below: a move repaints the band's old and new edges from the
+// snapshot, the release the canvas along the band's last edges.
 class DrawingOverlay : public QWidget {
     Q_OBJECT
 public:
     explicit DrawingOverlay(QWidget* canvas);
     // Lays the overlay over the whole canvas with its snapshot, shown, holding the mouse.
     void cover(QWidget* canvas);
+    // Hidden, the canvas shows again; the mouse stays held until uncover().
+    void lift();
     void uncover();
+    // Repaints the edges of the band shown and of the new one at once.
     void setBand(std::optional<RubberBandRect> band);
     std::optional<RubberBandRect> band() const { return band_; }
-    const QPixmap& snapshot() const { return snapshot_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,9 +42,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap snapshot_;
+    QImage snapshot_;
+    QRect snapshotPlace_;  // where the snapshot lies on the canvas
     std::optional<RubberBandRect> band_;
+    std::optional<RubberBandRect> paintedBand_;  // as the window shows it
 };
+
+// The pixels the dotted focus rectangle of a band covers, none for a band of
+// no width or height.
+QRegion bandEdges(std::optional<RubberBandRect> band);
 
 // Points are canvas coordinates (DesignerWindow::toCanvas).
 void onCanvasLeftPressed(QPoint canvasPos);

@@ -67,10 +67,11 @@ uint32_t canvasBackground(const QWidget& canvas) {
     return swatchBgr(canvas.palette().color(canvas.backgroundRole()));
 }
 
+// By the designer's own list: a search by name walks every component on a
+// large page, the grips being raised above them all.
 void hideResizeGrips(DesignerWindow& designer) {
-    for (int i = 1; i <= 8; ++i)
-        if (QWidget* grip = designer.findChild<QWidget*>(QString::fromUtf8("画板") + QString::number(i)))
-            grip->hide();
+    for (QWidget* grip : designer.画板)
+        if (grip) grip->hide();
 }
 
 }  // namespace

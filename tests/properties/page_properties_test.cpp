@@ -63,15 +63,9 @@ TEST_F(PageProperties, LeavesPickerColourAndPageAttributesAlone) {
 }
 
 TEST_F(PageProperties, HidesTheResizeGrips) {
-    std::vector<QWidget*> grips;
-    for (int i = 1; i <= 8; ++i) {
-        auto* grip = new QWidget(designer().client());
-        grip->setObjectName(QString::fromUtf8("画板") + QString::number(i));
-        grip->show();
-        grips.push_back(grip);
-    }
+    for (QWidget* grip : designer().画板) grip->show();
     loadPageProperties();
-    for (QWidget* grip : grips) EXPECT_TRUE(grip->isHidden()) << grip->objectName().toStdString();
+    for (QWidget* grip : designer().画板) EXPECT_TRUE(grip->isHidden()) << grip->objectName().toStdString();
 }
 
 TEST_F(PageProperties, FillingIsNoUserEdit) {
