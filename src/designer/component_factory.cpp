@@ -3,6 +3,7 @@
 
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
+#include "designer/viewport_ground.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,6 +179,7 @@ QWidget* copyControl(const QWidget* source) {
         static_cast<QRadioButton*>(copy)->setAutoExclusive(radio->autoExclusive());
     copyMetaProperties(source, copy);
     copyClassParts(source, copy);
+    paintGroundInViewport(copy);
     copy->setGeometry(source->geometry());
     copy->setHidden(source->isHidden());
     const auto it = sharedHandlers().find(source);

@@ -161,5 +161,16 @@ TEST_F(CanvasRepaint, ABandRepaintsOnlyWhatItsEdgesCrossed) {
     EXPECT_EQ(paints.counts[apart], 0);
 }
 
+// An edit box paints its own ground: white on a page of any colour.
+TEST_F(CanvasRepaint, AnEditBoxKeepsItsGroundOnAColouredPage) {
+    QWidget* edit = draw(K::EditBox, {100, 100}, {220, 160});
+    showPageBackgroundColour(*canvas(), 0x0000ff);
+    const QImage shown = onScreen();
+    const QRect r = edit->geometry().translated(-shownPart().topLeft());
+    EXPECT_EQ(shown.pixelColor(r.center()), edit->palette().color(QPalette::Base));
+    EXPECT_EQ(shown.pixelColor(r.topLeft() - QPoint(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(shown, paintedAfresh());
+}
+
 }  // namespace
 }  // namespace tarvel::test
