@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -11,12 +12,16 @@ namespace {
 
 // Long enough to free a few hundred components, short enough not to be felt.
 constexpr int kSliceMilliseconds = 8;
+// While a mouse button is held the slices wait, looking again this often,
+// and as long again after its release.
+constexpr int kHeldMouseWaitMilliseconds = 30;
+constexpr int kLongestHoldMilliseconds = 5000;
 
 class RetiredWidgets : public QObject {
 public:
     RetiredWidgets() : QObject(QCoreApplication::instance()) {
         slice_.setSingleShot(true);
-        slice_.setInterval(0);
+        held_.start();
         connect(&slice_, &QTimer::timeout, this, [this] { destroySlice(); });
     }
 
@@ -29,7 +34,8 @@ public:
             w->hide();
             waiting_.emplace_back(w);
         }
-        if (!waiting_.empty()) slice_.start();
+        held_.start();
+        if (!waiting_.empty()) slice_.start(0);
     }
 
     size_t destroyAll() {
@@ -52,15 +58,29 @@ private:
     }
 
     void destroySlice() {
+        // A press, drag or band in progress gets every turn to itself: a
+        // page just replaced would add a slice to each of its frames. (A
+        // button the window system never reports let go stops no one long.)
+        const bool holding =
+            QGuiApplication::mouseButtons() != Qt::NoButton && held_.elapsed() < kLongestHoldMilliseconds;
+        // Once more after the release, so the gesture's last repaint has its turns too.
+        if (holding || waitedForRelease_ != holding) {
+            waitedForRelease_ = holding;
+            slice_.start(kHeldMouseWaitMilliseconds);
+            return;
+        }
+        held_.start();
         QElapsedTimer clock;
         clock.start();
         while (count() && clock.elapsed() < kSliceMilliseconds) destroyNext();
-        if (count()) slice_.start();
+        if (count()) slice_.start(0);
     }
 
     std::vector<QPointer<QWidget>> waiting_;
     size_t next_ = 0;
     QTimer slice_;
+    QElapsedTimer held_;  // since the last slice ran or widgets came
+    bool waitedForRelease_ = false;
 };
 
 QPointer<RetiredWidgets>& current() {

@@ -2,11 +2,14 @@
 #include "platform/retired_widgets.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,25 @@ TEST(RetiredWidgets, AThousandTablesAreDestroyedOverSeveralTurns) {
     EXPECT_GT(turnsUntilAllDestroyed(), 1);
     EXPECT_EQ(retiredWidgetCount(), 0u);
     EXPECT_TRUE(parent.children().isEmpty());
+}
+
+// A band or a drag just after a page was replaced keeps its frames: while
+// the button is held no slice runs, and once let go they all go.
+TEST(RetiredWidgets, NoneIsDestroyedWhileAMouseButtonIsHeld) {
+    QWidget window;
+    window.resize(200, 100);
+    QPointer<QWidget> w = new QWidget(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, {50, 50});
+    ASSERT_NE(QGuiApplication::mouseButtons(), Qt::NoButton);
+    retireWidgets({w});
+    QTest::qWait(200);
+    EXPECT_FALSE(w.isNull());
+    EXPECT_EQ(retiredWidgetCount(), 1u);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, {50, 50});
+    turnsUntilAllDestroyed();
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST(RetiredWidgets, DestroyingThemAllNowLeavesNoneForLater) {
