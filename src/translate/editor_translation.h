@@ -4,13 +4,13 @@
 // script state changed with them.
 #pragma once
 
+#include "platform/code_editor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tarvel {
-
-class CodeEditor;
 
 class HtmlEditorTranslation {
 public:
@@ -18,13 +18,20 @@ public:
     std::string translate(const CodeEditor& editor);
 
 private:
+    // An editor line as last translated: where its translation stands in
+    // out_, its CRLF after it.
     struct Line {
         uint64_t stamp = 0;  // the editor line's, 0 for none
         bool scriptBefore = false;
         bool scriptAfter = false;
-        std::string out;  // without its CRLF
+        size_t offset = 0;
+        size_t length = 0;
     };
+    // The last call's lines, each where the editor's lines now have it.
+    std::vector<Line> keptFor(const std::vector<CodeEditor::GbLine>& now);
+
     std::vector<Line> lines_;
+    std::string out_;
 };
 
 }  // namespace tarvel
