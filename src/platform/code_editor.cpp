@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace tarvel {
 namespace {
 
@@ -277,6 +279,10 @@ QPoint CodeEditor::caretPoint() const {
 }
 
 std::string CodeEditor::rangeUtf8(int start, int end) const {
+    // Scintilla asserts on a range past the text (a write ending in CR at
+    // the text's end asks what follows).
+    start = std::max(start, 0);
+    end = std::min(end, byteLength());
     if (end <= start) return {};
     std::string buf(static_cast<size_t>(end - start) + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, static_cast<long>(start), static_cast<long>(end), buf.data());

@@ -306,11 +306,20 @@ TEST_F(CodeEditorTest, TheGbCopyIsTheTextAfterEveryChange) {
         {"its LF after it", [&](CodeEditor& e) {
              send(e, QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(e.lineStartPos(1)), "\n辛");
          }},
+        {"a character between a CR and its LF", [&](CodeEditor& e) {
+             send(e, QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(e.lineEndPos(1) + 1), "x");
+         }},
+        {"that LF taken", [](CodeEditor& e) {
+             e.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(e.lineStartPos(2) + 1), 1L);
+         }},
         {"a range over two lines and a CR", [](CodeEditor& e) {
              e.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(e.lineStartPos(1)),
                              static_cast<long>(e.lineEndPos(2) + 1 - e.lineStartPos(1)));
          }},
         {"a program range write", [](CodeEditor& e) { e.replaceRangeUtf8(1, 4, "\nx\n"); }},
+        {"a program write ending in CR at the end", [](CodeEditor& e) {
+             e.replaceRangeUtf8(e.byteLength(), e.byteLength(), "y\r");
+         }},
         {"line runs", [](CodeEditor& e) {
              e.replaceLineRunsGb({{0, 1, gb("首\r\n")}, {2, 2, gb("二\r\n三\r\n四\r\n")}});
          }},
