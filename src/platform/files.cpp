@@ -18,6 +18,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -270,6 +271,23 @@ int commitOrDiscard(Staged& staged) {
     const int error = commit(staged);
     if (error) discard(staged);
     return error;
+}
+
+// The temporary file swapped with the file or link at the target, which is
+// then removed: ext4 starts writing a file renamed over another to disk at
+// once (its auto_da_alloc), which a page rewritten at every change need not
+// pay. With nothing there to swap with, or no swap on the file system, it is
+// renamed over the target; on a failure it is removed.
+int swapInOrDiscard(Staged& staged) {
+    struct stat old {};
+    const bool swappable = ::lstat(staged.target.constData(), &old) == 0 && (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode));
+    if (!swappable || ::renameat2(AT_FDCWD, staged.temporary.constData(), AT_FDCWD, staged.target.constData(),
+                                  RENAME_EXCHANGE) != 0)
+        return commitOrDiscard(staged);
+    ::unlink(staged.temporary.constData());  // what stood at the target
+    ::close(staged.fd);
+    staged.fd = -1;
+    return 0;
 }
 
 quint64 digestOf(const char* data, size_t size) {
@@ -697,7 +715,7 @@ WriteOutcome replaceThrowawayFile(const std::string& gbPath, const std::string& 
     if (WriteOutcome refused = resolveTarget(gbPath, LinkPolicy::ReplaceLink, target, folder); !refused) return refused;
     Staged staged;
     if (WriteOutcome written = stage(target, bytes, FileAccess::Usual, false, staged); !written) return written;
-    if (const int error = commitOrDiscard(staged)) return failed(error);
+    if (const int error = swapInOrDiscard(staged)) return failed(error);
     return {true, {}};
 }
 

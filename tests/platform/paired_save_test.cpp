@@ -240,6 +240,15 @@ TEST_F(PairedSave, TheThrowawayWriterReplacesAtomicallyWithoutSyncNorLinks) {
     EXPECT_FALSE(replaceThrowawayFile(file("page.html"), "full disk"));
     setWriteFaultsForTesting({});
     EXPECT_EQ(readFileBytes(file("page.html")), "preview");
+    // Over the file it wrote: swapped in, the old one gone, nothing left beside.
+    EXPECT_TRUE(replaceThrowawayFile(file("page.html"), "the next preview"));
+    EXPECT_EQ(readFileBytes(file("page.html")), "the next preview");
+    EXPECT_EQ(namesIn(folder()), "a.JM a.ZivHTML elsewhere.html page.html ");
+    // A folder in the page's place stays, and the write fails.
+    ASSERT_TRUE(createDirectory(file("folder.html")));
+    EXPECT_FALSE(replaceThrowawayFile(file("folder.html"), "page"));
+    EXPECT_TRUE(directoryExists(file("folder.html")));
+    EXPECT_EQ(namesIn(folder()), "a.JM a.ZivHTML elsewhere.html folder.html page.html ");
 }
 
 }  // namespace
