@@ -15,19 +15,21 @@
 
 namespace {
 
-// One page section: head with a style rule, tags with Chinese attributes and
-// events, Chinese text, and a script region.
+// One page section: head with style rules, tags with Chinese attributes,
+// ids and events, Chinese text, and a script region.
 const char* const kSection =
     "<开头>\r\n"
     "<标题>我的页面</标题>\r\n"
     "<样式表 type=text/css>\r\n"
     "#按钮1{定位:绝对定位; 左边:120px; 上边:40px; 宽度:75px; 高度:25px; 背景颜色:#FF0000;}\r\n"
     "#标签2{定位:绝对定位; 左边:12px; 上边:4px; 字体尺寸:9pt; 文本水平位置:居中;}\r\n"
+    "#是\\>否{定位:绝对定位; 左边:12px; 上边:34px; 宽度:59px; 高度:24px;}\r\n"
     "</样式表>\r\n"
     "</开头>\r\n"
     "<内容 背景颜色=#FFFFFF 文档左边=0>\r\n"
     "<定义元素 身份=按钮1 类名=甲 单击鼠标=\"按钮1()\">欢迎使用网页</定义元素>\r\n"
     "<输入域 类型=提交按钮 值=确定 身份=编辑框1 鼠标移入=\"编辑框1()\">\r\n"
+    "<定义元素 身份=\"是&gt;否\"><输入域 类型=选择框 单击鼠标=\"选择框1()\"></定义元素>\r\n"
     "<换行/>\r\n"
     "这是一段中文文本，没有任何关键字，只有说明文字和一些标点。\r\n"
     "\t<段落>段落文字 标题</段落>\r\n"

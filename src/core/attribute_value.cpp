@@ -149,6 +149,20 @@ TagWalk walkTag(std::string_view line, size_t i, F&& f) {
     return {};
 }
 
+// walkTag over every tag on the line from `from` on: the walk of the tag in
+// which f took an attribute, else of the tag that ended the reading.
+template <typename F>
+TagWalk walkTags(std::string_view line, size_t from, F&& f) {
+    for (size_t open = line.find('<', from); open != std::string_view::npos; open = line.find('<', open)) {
+        size_t i = open + 1;
+        while (i < line.size() && !isBlank(line[i]) && line[i] != '>') ++i;  // the tag's name
+        const TagWalk walk = walkTag(line, i, f);
+        if (walk.taken != std::string_view::npos || walk.end == std::string_view::npos) return walk;
+        open = walk.end;
+    }
+    return {};
+}
+
 // The key's attribute name: without its leading blanks and its "=".
 std::string_view attributeName(std::string_view key, size_t& leadingBlanks) {
     leadingBlanks = 0;
@@ -184,21 +198,22 @@ size_t tagAttributeValue(std::string_view line, size_t from, std::string_view na
 size_t findAttribute(std::string_view line, std::string_view key, size_t from) {
     size_t blanks = 0;
     const std::string_view name = attributeName(key, blanks);
-    for (size_t open = line.find('<', from); open != std::string_view::npos; open = line.find('<', open)) {
-        size_t i = open + 1;
-        while (i < line.size() && !isBlank(line[i]) && line[i] != '>') ++i;  // the tag's name
-        const TagWalk walk = walkTag(line, i, [&](std::string_view attribute, size_t) { return attribute == name; });
-        if (walk.taken != std::string_view::npos) {
-            // " 值=" takes the blanks before the attribute along, when they are there.
-            if (walk.taken < blanks || line.substr(walk.taken - blanks, blanks).find_first_not_of(" \t") !=
-                                           std::string_view::npos)
-                return std::string_view::npos;
-            return walk.taken - blanks;
-        }
-        if (walk.end == std::string_view::npos) return std::string_view::npos;
-        open = walk.end;
-    }
-    return std::string_view::npos;
+    const TagWalk walk = walkTags(line, from, [&](std::string_view attribute, size_t) { return attribute == name; });
+    if (walk.taken == std::string_view::npos) return std::string_view::npos;
+    // " 值=" takes the blanks before the attribute along, when they are there.
+    if (walk.taken < blanks ||
+        line.substr(walk.taken - blanks, blanks).find_first_not_of(" \t") != std::string_view::npos)
+        return std::string_view::npos;
+    return walk.taken - blanks;
+}
+
+void attributeValuesOf(std::string_view line, bool (*named)(std::string_view), std::vector<ValueSpan>& values,
+                       size_t lastEquals) {
+    values.clear();
+    walkTags(line, 0, [&](std::string_view attribute, size_t at) {
+        if (named(attribute)) values.push_back({at, attributeValueEnd(line, at)});
+        return at > lastEquals;
+    });
 }
 
 size_t attributeValueEnd(std::string_view line, size_t at) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvel {
 
@@ -64,6 +65,17 @@ size_t tagAttributeValue(std::string_view line, size_t from, std::string_view na
 // tagAttributeValue reads it: a caption holding "样式=" is no style; npos
 // without one.
 size_t findAttribute(std::string_view line, std::string_view key, size_t from = 0);
+// The values of the attributes whose names `named` takes, in every tag on
+// the line, each tag read as tagAttributeValue reads it: where each value
+// starts and where attributeValueEnd says it ends, in line order. The
+// reading ends with the attribute whose "=" stands at lastEquals, when the
+// caller knows that no later one can be taken.
+struct ValueSpan {
+    size_t start;
+    size_t end;
+};
+void attributeValuesOf(std::string_view line, bool (*named)(std::string_view), std::vector<ValueSpan>& values,
+                       size_t lastEquals = std::string_view::npos);
 // Where the value starting at `at` ends: past its closing quote, else at
 // the blank or ">" after it, else at the line's end.
 size_t attributeValueEnd(std::string_view line, size_t at);

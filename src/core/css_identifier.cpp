@@ -3,6 +3,8 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace tarvel {
 namespace {
 
@@ -10,6 +12,8 @@ bool isIdentifierByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isCssWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
 std::string hexEscape(char32_t c) {
@@ -66,7 +70,36 @@ void forEachCharacter(std::string_view text, F&& f) {
     }
 }
 
+// Where the escape whose backslash stands at `at` ends; `at` itself when a
+// line break or the text's end follows the backslash, which escapes nothing.
+size_t escapeEnd(std::string_view text, size_t at) {
+    size_t i = at + 1;
+    if (i >= text.size() || text[i] == '\n' || text[i] == '\r' || text[i] == '\f') return at;
+    if (!isHexDigit(text[i])) return i + static_cast<size_t>(gbCharLength(text, i));
+    const size_t digitsEnd = std::min(text.size(), i + 6);
+    while (i < digitsEnd && isHexDigit(text[i])) ++i;
+    return i < text.size() && isCssWhitespace(text[i]) ? i + 1 : i;
+}
+
 }  // namespace
+
+size_t cssIdentifierEnd(std::string_view text, size_t at) {
+    while (at < text.size()) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            at += static_cast<size_t>(gbCharLength(text, at));
+        } else if (isIdentifierByte(c)) {
+            ++at;
+        } else if (c == '\\') {
+            const size_t end = escapeEnd(text, at);
+            if (end == at) break;
+            at = end;
+        } else {
+            break;
+        }
+    }
+    return std::min(at, text.size());
+}
 
 bool cssIdentifierIsName(std::string_view name) {
     if (startsWithBadDash(name)) return false;

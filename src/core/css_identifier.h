@@ -15,6 +15,12 @@ namespace tarvel {
 // which the pass keeps, as the Chinese id keeps it as a character
 // reference. Other characters as they are.
 std::string cssIdentifier(std::string_view name);
+// The reader's side: where the name that a selector writes from `at` on
+// ends. It runs over letters, digits, "_", "-", characters of two bytes and
+// more, and backslash escapes: a hex escape with the one blank after it, or
+// the character after the backslash. cssIdentifierEnd("#" + cssIdentifier(n)
+// + " {", 1) == 1 + cssIdentifier(n).size().
+size_t cssIdentifierEnd(std::string_view text, size_t at);
 // Whether cssIdentifier gives the name back unchanged (most names do).
 bool cssIdentifierIsName(std::string_view name);
 

@@ -28,7 +28,8 @@ const ByteTable& byteTable() {
         for (const std::string& d : tokenDelimiters())
             if (d.size() == 1) t[static_cast<unsigned char>(d[0])] = kDelimiter;
         const std::pair<char, uint8_t> markers[] = {
-            {'<', CutLine::kLess}, {'>', CutLine::kGreater}, {':', CutLine::kColon}, {';', CutLine::kSemicolon}};
+            {'<', CutLine::kLess}, {'>', CutLine::kGreater}, {':', CutLine::kColon}, {';', CutLine::kSemicolon},
+            {'#', CutLine::kHash}};
         for (const auto& [byte, bit] : markers) t[static_cast<unsigned char>(byte)] |= bit << kMarkerShift;
         return t;
     }();

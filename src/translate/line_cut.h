@@ -14,8 +14,9 @@ namespace tarvel {
 enum class Normalise { None, HalfWidth, QuotesAndHalfWidth };
 
 struct CutLine {
-    // Marker bytes the line holds anywhere, as bits of `markers`.
-    static constexpr uint8_t kLess = 1, kGreater = 2, kColon = 4, kSemicolon = 8;
+    // Marker bytes the line holds anywhere, as bits of `markers`; "#" for
+    // the names after it.
+    static constexpr uint8_t kLess = 1, kGreater = 2, kColon = 4, kSemicolon = 8, kHash = 16;
 
     std::string_view text;  // the line as the translators read it
     uint8_t markers = 0;

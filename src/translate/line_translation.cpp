@@ -3,6 +3,7 @@
 #include "translate/line_translation.h"
 
 #include "platform/text.h"
+#include "translate/line_names.h"
 
 #include <algorithm>
 #include <array>
@@ -36,11 +37,12 @@ std::string_view trimBlanks(std::string_view t) {
 // One line's lookup, written to out as it goes. The line as the lookup sees
 // it is what this line wrote to out followed by the line from src on: every
 // replacement lands at or after the cursor, so what lies past the cursor is
-// still the line as given, and every search reads the line itself.
+// still the line as given, and every search reads the line itself. No
+// replacement lands in a name, so the names stand where they were found.
 class LineRewrite {
 public:
-    LineRewrite(std::string& out, std::string_view line, const KeywordTable& table)
-        : out_(out), line_(line), table_(table) {}
+    LineRewrite(std::string& out, std::string_view line, const KeywordTable& table, std::span<const NameSpan> names)
+        : out_(out), line_(line), table_(table), names_(names) {}
 
     // Most tokens start with an ASCII byte that is no blank: no lookup.
     static bool mayLookUp(std::string_view line, size_t start, size_t end) {
@@ -74,11 +76,23 @@ private:
         return anchor_ == pos;
     }
 
+    // Positions asked for never lie before the cursor, which only grows.
+    bool inName(size_t pos) {
+        while (!names_.empty() && names_.front().end <= cursor_) names_ = names_.subspan(1);
+        for (const NameSpan n : names_) {
+            if (pos < n.start) return false;
+            if (pos < n.end) return true;
+        }
+        return false;
+    }
+
+    bool takes(size_t pos) { return startsCharacterAt(pos) && (names_.empty() || !inName(pos)); }
+
     // First occurrence of u at or after the cursor that starts a character.
     size_t findAnywhere(std::string_view u) {
         if (cursor_ > line_.size()) return std::string_view::npos;
         for (size_t pos = line_.find(u, cursor_); pos != std::string_view::npos; pos = line_.find(u, pos + 1))
-            if (startsCharacterAt(pos)) return pos;
+            if (takes(pos)) return pos;
         return std::string_view::npos;
     }
 
@@ -93,7 +107,7 @@ private:
             return own;
         const std::string_view stretch = line_.substr(cursor_, own - cursor_ + u.size() - 1);
         for (size_t at = stretch.find(u); at != std::string_view::npos; at = stretch.find(u, at + 1))
-            if (startsCharacterAt(cursor_ + at)) return cursor_ + at;
+            if (takes(cursor_ + at)) return cursor_ + at;
         return own;
     }
 
@@ -136,6 +150,7 @@ private:
     std::string& out_;
     const std::string_view line_;
     const KeywordTable& table_;
+    std::span<const NameSpan> names_;  // those that end past the cursor
     size_t src_ = 0;     // the line is written up to here
     size_t cursor_ = 0;  // where the next search starts
     size_t anchor_ = 0;  // a character start of L at or before the cursor
@@ -155,6 +170,21 @@ TokenList& tokenList() {
     return tokens;
 }
 
+std::vector<NameSpan>& nameList() {
+    static thread_local std::vector<NameSpan> names;
+    return names;
+}
+
+// The first count tokens without those that start in a name; both ascend.
+size_t withoutNames(TokenList& tokens, size_t count, std::span<const NameSpan> names) {
+    size_t kept = 0;
+    for (size_t k = 0; k < count; ++k) {
+        while (!names.empty() && names.front().end <= tokens[k].start) names = names.subspan(1);
+        if (names.empty() || tokens[k].start < names.front().start) tokens[kept++] = tokens[k];
+    }
+    return kept;
+}
+
 }  // namespace
 
 bool startsCharacter(std::string_view text, size_t pos) {
@@ -172,7 +202,7 @@ const KeywordTable& keywordTableOf(TableKind kind) {
     return jsKeywordTable();
 }
 
-void appendTranslatedLine(std::string& out, const CutLine& line, const KeywordTable& table) {
+void appendTranslatedLine(std::string& out, const CutLine& line, TableKind kind) {
     // Tokens are cut from the line as given, before any replacement; a line
     // without a delimiter stays as it is.
     const std::string_view text = line.text;
@@ -194,15 +224,20 @@ void appendTranslatedLine(std::string& out, const CutLine& line, const KeywordTa
     }
     tokens[count] = {static_cast<uint32_t>(tokenStart), static_cast<uint32_t>(text.size())};
     count += LineRewrite::mayLookUp(text, tokenStart, text.size());
-    LineRewrite lookup(out, text, table);
+    // Without a token to look up no name can matter.
+    std::vector<NameSpan>& names = nameList();
+    if (count > 0) findNames(line, kind, names);
+    else names.clear();
+    if (!names.empty()) count = withoutNames(tokens, count, names);
+    LineRewrite lookup(out, text, keywordTableOf(kind), names);
     for (size_t k = 0; k < count; ++k) lookup.lookUp(tokens[k].start, tokens[k].end);
     lookup.finish();
 }
 
-void appendTranslatedLine(std::string& out, std::string_view line, const KeywordTable& table) {
+void appendTranslatedLine(std::string& out, std::string_view line, TableKind kind) {
     CutLine cut;
     cutLine(line, Normalise::None, cut);
-    appendTranslatedLine(out, cut, table);
+    appendTranslatedLine(out, cut, kind);
 }
 
 }  // namespace tarvel

@@ -14,10 +14,11 @@ namespace tarvel {
 enum class TableKind { Html, Css, Js };
 const KeywordTable& keywordTableOf(TableKind kind);
 
-// Appends the line (no CRLF, already half-width) to out with its keywords replaced.
-void appendTranslatedLine(std::string& out, std::string_view line, const KeywordTable& table);
+// Appends the line (no CRLF, already half-width) to out with the keywords of
+// the kind's table replaced, its names (line_names.h) as written.
+void appendTranslatedLine(std::string& out, std::string_view line, TableKind kind);
 // The same for a line cut already.
-void appendTranslatedLine(std::string& out, const CutLine& line, const KeywordTable& table);
+void appendTranslatedLine(std::string& out, const CutLine& line, TableKind kind);
 
 // One line of an HTML editor text (no CRLF) as translateHtmlText translates
 // it, appended to out, after lines that left the script state `script`,

@@ -3,13 +3,16 @@
 // check the indexed translator against and to measure it by.
 #pragma once
 
+#include "translate/line_translation.h"
+
 #include <string>
 #include <string_view>
 
 namespace tarvel {
 
-// One line through a table given as its CRLF-separated text.
-std::string plainTranslateLine(std::string_view line, const std::string& tableText);
+// One line through the kind's table given as its CRLF-separated text, its
+// names as written.
+std::string plainTranslateLine(std::string_view line, TableKind kind, const std::string& tableText);
 // translateHtmlText with every line translated the direct way.
 std::string plainTranslateHtmlText(const std::string& gb2312);
 

@@ -120,25 +120,23 @@ std::string translateByClass(std::string_view text, Normalise how, Append append
     return out;
 }
 
-void appendIndexed(std::string& out, const CutLine& line, TableKind kind) {
-    appendTranslatedLine(out, line, keywordTableOf(kind));
-}
+void appendIndexed(std::string& out, const CutLine& line, TableKind kind) { appendTranslatedLine(out, line, kind); }
 
-std::string translateText(const std::string& text, const KeywordTable& table) {
+std::string translateText(const std::string& text, TableKind kind) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     CutLine line;
     forEachLine(text, [&](std::string_view raw) {
         cutLine(raw, Normalise::HalfWidth, line);
-        appendTranslatedLine(out, line, table);
+        appendTranslatedLine(out, line, kind);
         out += "\r\n";
     });
     return out;
 }
 
-std::string translateLine(const std::string& line, const KeywordTable& table) {
+std::string translateLine(const std::string& line, TableKind kind) {
     std::string out;
-    appendTranslatedLine(out, line, table);
+    appendTranslatedLine(out, line, kind);
     return out;
 }
 
@@ -168,11 +166,11 @@ std::string translateHtmlText(const std::string& gb2312) {
     return translateByClass(gb2312, Normalise::QuotesAndHalfWidth, appendIndexed);
 }
 
-std::string translateJsText(const std::string& gb2312) { return translateText(gb2312, jsKeywordTable()); }
-std::string translateCssText(const std::string& gb2312) { return translateText(gb2312, cssKeywordTable()); }
+std::string translateJsText(const std::string& gb2312) { return translateText(gb2312, TableKind::Js); }
+std::string translateCssText(const std::string& gb2312) { return translateText(gb2312, TableKind::Css); }
 
-std::string translateJsLine(const std::string& line) { return translateLine(line, jsKeywordTable()); }
-std::string translateHtmlTagLine(const std::string& line) { return translateLine(line, htmlKeywordTable()); }
-std::string translateCssLine(const std::string& line) { return translateLine(line, cssKeywordTable()); }
+std::string translateJsLine(const std::string& line) { return translateLine(line, TableKind::Js); }
+std::string translateHtmlTagLine(const std::string& line) { return translateLine(line, TableKind::Html); }
+std::string translateCssLine(const std::string& line) { return translateLine(line, TableKind::Css); }
 
 }  // namespace tarvel

@@ -155,6 +155,31 @@ TEST(AttributeValue, AttributesAreFoundWhereTheyStand) {
     }
 }
 
+bool isId(std::string_view name) { return name == "id"; }
+
+TEST(AttributeValue, ValuesOfAnAttributeInEveryTag) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> values;
+        size_t lastEquals = std::string_view::npos;
+    };
+    const Case cases[] = {
+        {"<A id=a><B title=\"id=b\" id=\"c d\">id=e", {"a", "\"c d\""}},
+        {"<A id=a b=1 xid=2 id=>", {"a", ""}},
+        {"<A id=\"open", {"\"open"}},
+        {"text id=a", {}},
+        {"<A id=a b=1 id=c>", {"a"}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<ValueSpan> spans;
+        attributeValuesOf(c.line, isId, spans, c.lastEquals);
+        std::vector<std::string> values;
+        for (const ValueSpan v : spans) values.emplace_back(std::string_view(c.line).substr(v.start, v.end - v.start));
+        EXPECT_EQ(values, c.values);
+    }
+}
+
 TEST(AttributeValue, DeclarationsAreFoundWhereTheyStand) {
     struct Case {
         const char* name;

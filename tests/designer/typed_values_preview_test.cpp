@@ -7,6 +7,8 @@
 #include "designer/make_current.h"
 #include "menu_fixture.h"
 #include "support/grid_typing.h"
+#include "support/scripted_dialogs.h"
+#include "translate/compile.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -93,6 +95,17 @@ protected:
                          .arg(quoted(id)),
                      rectText(expected));
     }
+    // The page a test compile writes, as the user's 测试编译 makes it.
+    std::string testCompiled() {
+        DialogScope dialogs;
+        QAction* item = window().menuItem(QStringLiteral("测试编译"));
+        if (!item) {
+            ADD_FAILURE() << "no test compile item";
+            return {};
+        }
+        item->trigger();
+        return readFileBytes(compileOutputPath(globals().lastSourcePath, *compileSettingsOf("HTML"))).value_or("");
+    }
     static std::string geometry(bool chinese, const QRect& r) {
         const std::string l = std::to_string(r.x()), t = std::to_string(r.y());
         const std::string w = std::to_string(r.width()), h = std::to_string(r.height());
@@ -111,9 +124,11 @@ struct CaptionCase {
     const char* englishId;
 };
 
+// 是 and 否 are keys of the Chinese dialect; the id and the rule keep them.
 const CaptionCase kCaptions[] = {
     {K::RadioButton, "选 我", "#选\\ 我 {", "\"选 我\">", "\"选 我\">"},
-    {K::CheckBox, "同>意", "#同\\>意 {", "\"同&gt;意\">", "\"同&gt;意\">"},
+    {K::CheckBox, "是>否", "#是\\>否 {", "\"是&gt;否\">", "\"是&gt;否\">"},
+    {K::RadioButton, "是", "#是 {", "是>", "是>"},
     // What the Chinese preview's half-width pass would change.
     {K::CheckBox, "“同”　意", "#\\201c 同\\201d \\3000 意 {", "\"&#8220;同&#8221;&#12288;意\">", "“同”　意>"},
 };
@@ -138,6 +153,12 @@ TEST_F(TypedValuesInThePreview, ACaptionNamesItsElementAndRuleThroughGripsAndDel
             EXPECT_EQ(countOf(code(), geometry(chinese, w->geometry())), 1u) << gbToUtf8(code());
             const QString id = QString::fromUtf8(c.caption);
             EXPECT_EQ(shownRect(id, w->geometry()), rectText(w->geometry())) << "placed where the designer shows it";
+            if (chinese) {
+                const std::string compiled = testCompiled();
+                EXPECT_EQ(countOf(compiled, "<DIV id=" + gb(c.chineseId)), 1u) << gbToUtf8(compiled);
+                EXPECT_EQ(countOf(compiled, gb(c.selector)), 1u) << gbToUtf8(compiled);
+                EXPECT_EQ(countOf(compiled, geometry(false, w->geometry())), 1u) << gbToUtf8(compiled);
+            }
             chooseEvent(5);
             EXPECT_EQ(countOf(code(), opening), 1u) << gbToUtf8(code());
             EXPECT_EQ(countOf(code(), gb(c.selector)), 1u) << gbToUtf8(code());

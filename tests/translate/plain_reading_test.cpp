@@ -15,16 +15,18 @@ namespace {
 
 class PageMaker {
 public:
-    explicit PageMaker(unsigned seed) : rng_(seed) {
+    // Keys from every table, or the few given, which then come back often.
+    explicit PageMaker(unsigned seed, std::vector<std::string> keys = {}) : rng_(seed), keys_(std::move(keys)) {
         for (const KeywordTable* t : {&htmlKeywordTable(), &cssKeywordTable(), &jsKeywordTable()})
             for (const std::string& line : t->lines()) {
                 std::string_view key, english;
-                if (splitMappingLine(line, key, english)) keys_.emplace_back(key);
+                if (keys_.empty() && splitMappingLine(line, key, english)) keys_.emplace_back(key);
             }
         for (const char* p : {"<", ">", ":", ";", " ", "=", "(", ")", "{", "}", "[", "]", ".", ",", "\"",
                               "'", "%", "+", "-", "*", "/", "\t", "\n", "\r", "a", "x1", "#", "px",
                               "<脚本>", "</脚本>", "<script>", "</SCRIPT>", "<br/>", "<换行/>", "<BR/>",
-                              "甲", "按钮1", "乕", "氨晏狻", "a氨晏狻 标题", "标题", "x乕[返回", "　", "＜", "＞", "：", "；", "“", "”", "😀"})
+                              "甲", "按钮1", "乕", "氨晏狻", "a氨晏狻 标题", "标题", "x乕[返回", "　", "＜", "＞", "：", "；", "“", "”", "😀",
+                              "id=", "ID=", "身份=", "身份=\"", "\\", "\\ ", "\\>", "\\31 "})
             pieces_.push_back(gb(p));
     }
 
@@ -59,15 +61,25 @@ TEST(PlainReading, SamePages) {
     }
 }
 
-TEST(PlainReading, SameLines) {
-    PageMaker maker(7);
+void expectSameLines(PageMaker& maker) {
     for (int i = 0; i < 1000; ++i) {
         const std::string line = toHalfWidth(maker.line());
         SCOPED_TRACE(gbToUtf8(line));
-        ASSERT_EQ(translateJsLine(line), plainTranslateLine(line, jsKeywordTable().text()));
-        ASSERT_EQ(translateHtmlTagLine(line), plainTranslateLine(line, htmlKeywordTable().text()));
-        ASSERT_EQ(translateCssLine(line), plainTranslateLine(line, cssKeywordTable().text()));
+        ASSERT_EQ(translateJsLine(line), plainTranslateLine(line, TableKind::Js, jsKeywordTable().text()));
+        ASSERT_EQ(translateHtmlTagLine(line), plainTranslateLine(line, TableKind::Html, htmlKeywordTable().text()));
+        ASSERT_EQ(translateCssLine(line), plainTranslateLine(line, TableKind::Css, cssKeywordTable().text()));
     }
+}
+
+TEST(PlainReading, SameLines) {
+    PageMaker maker(7);
+    expectSameLines(maker);
+}
+
+// Ids and selectors holding the keys that stand beside them.
+TEST(PlainReading, SameLinesAmongNames) {
+    PageMaker maker(11, gbAll({"是", "否", "图片", "身份", "标题", "左边"}));
+    expectSameLines(maker);
 }
 
 }  // namespace

@@ -85,6 +85,27 @@ const Case kCases[] = {
     {"trail byte is no delimiter", Entry::JsLine, "乕返回;", "乕返回;"},
     // 氨晏狻 is B0B1 EACC E2A1 and holds the bytes of 标题 across characters.
     {"no match across characters", Entry::JsLine, "a氨晏狻 标题;", "a氨晏狻 title;"},
+    // An id is a name: 是 and 否 are keys of the HTML table, 图片 of the CSS table.
+    {"quoted id stays whole", Entry::Html, "<定义元素 身份=\"是&gt;否\">", "<DIV id=\"是&gt;否\">\r\n"},
+    {"bare id up to the tag's end", Entry::Html, "<定义元素 身份=是>是</定义元素>", "<DIV id=是>yes</DIV>\r\n"},
+    {"quoted id with a blank, keys after it", Entry::TagLine, "<定义元素 身份=\"是 否\" 类名=是>",
+     "<DIV id=\"是 否\" class=yes>"},
+    {"English id attribute", Entry::TagLine, "<DIV id=是 类名=否>", "<DIV id=是 class=no>"},
+    {"id attribute in any case", Entry::TagLine, "<DIV ID=是>", "<DIV ID=是>"},
+    {"id typed full-width", Entry::Html, "<定义元素 身份＝“是 否”＞", "<DIV id=\"是 否\">\r\n"},
+    {"a later key is not searched for inside the id", Entry::TagLine, "<DIV id=否 否>", "<DIV id=否 no>"},
+    {"id= inside a quoted value is no id", Entry::TagLine, "<定义元素 值=\"身份=是\">", "<DIV value=\"id=yes\">"},
+    {"id= in the text between tags is no id", Entry::Html, "<段落>身份=是</段落>", "<P>id=yes</P>\r\n"},
+    {"an attribute ending in the key is no id", Entry::TagLine, "<定义元素 a身份=是>", "<DIV a身份=yes>"},
+    {"escaped blank in a selector", Entry::CssLine, "#甲\\ 图片 {左边:1px;}", "#甲\\ 图片 {left:1px;}"},
+    {"escaped delimiter in a selector", Entry::Html, "#是\\:图片 {左边:1px;}", "#是\\:图片 {left:1px;}\r\n"},
+    {"hex escape takes its blank", Entry::Css, "#\\31 图片{左边:1px;}", "#\\31 图片{left:1px;}\r\n"},
+    {"an unescaped blank ends the selector", Entry::CssLine, "#甲 图片 {左边:1px;}", "#甲 IMG {left:1px;}"},
+    {"a later key is not searched for inside the selector", Entry::CssLine, "#图片,图片{左边:1px;}",
+     "#图片,IMG{left:1px;}"},
+    {"colour in a rule", Entry::CssLine, "#甲{背景颜色:#FF0000;左边:1px;}", "#甲{background-color:#FF0000;left:1px;}"},
+    {"selector on a tag-shaped line", Entry::Html, "#\\<是\\>否 {", "#\\<是\\>否 {\r\n"},
+    {"script lines hold no names", Entry::JsLine, "甲(\"#图片\",图片);", "甲(\"#Image\",图片);"},
 };
 
 TEST(Translator, EdgeCases) {
