@@ -15,12 +15,16 @@
 #include <QOpenGLContext>
 #include <QPlatformSurfaceEvent>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QWebEngineView>
 #include <QWindow>
 #include <QtTest/QTest>
+
+#include <optional>
 
 namespace tarvel {
 namespace {
@@ -90,8 +94,44 @@ TEST_F(MainWindowBrowsersInAFreshProcess, DISABLED_TheMainWindowKeepsItsNativeWi
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown(inBoth) != QColor(255, 0, 0); }, 3000));
 }
 
+// An X server of the test's own: offscreen makes no window anew, so the
+// first preview is watched on a window system.
+class VirtualScreen {
+public:
+    VirtualScreen() {
+        server_.setStandardErrorFile(QProcess::nullDevice());
+        // Xvfb picks a free display and writes its number once it takes connections.
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (!server_.waitForStarted(10000)) return;
+        while (!server_.canReadLine() && server_.waitForReadyRead(10000)) {
+        }
+        const QByteArray number = server_.readLine().trimmed();
+        if (!number.isEmpty()) display_ = ":" + QString::fromLatin1(number);
+    }
+    ~VirtualScreen() {
+        server_.terminate();
+        if (!server_.waitForFinished(5000)) server_.kill();
+    }
+    QString display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;  // empty when the server did not start
+};
+
 TEST(MainWindowBrowsers, TheMainWindowKeepsItsNativeWindowThroughTheFirstPreview) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::optional<VirtualScreen> screen;
+    if (QGuiApplication::platformName() != "xcb") {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            GTEST_SKIP() << "no Xvfb: without a window system the main window is never made anew";
+        screen.emplace();
+        ASSERT_FALSE(screen->display().isEmpty()) << "Xvfb did not start";
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", screen->display());
+    }
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=MainWindowBrowsersInAFreshProcess.*", "--gtest_also_run_disabled_tests"});
