@@ -14,9 +14,12 @@
 #include "platform/web_view.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPlatformSurfaceEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -46,6 +49,8 @@ constexpr const char* kPlain = "--start-plain-window";
 constexpr const char* kFirstPreview = "--first-preview";
 // Exit code of a first-preview run whose main window was made anew.
 constexpr int kMainWindowRemade = 3;
+// Exit code of a first-preview run whose page was not drawn in time.
+constexpr int kNeverDrawn = 4;
 bool toFirstPreview = false;
 
 // In the started process: ends it at the first paint of its main window.
@@ -83,7 +88,7 @@ public:
 };
 
 // The program started, and once its window is shown the live preview shows
-// a page; ends when the page has loaded and the browser has drawn it.
+// a page; ends when the browser has drawn the page.
 int startFirstPreview(int argc, char** argv) {
     toFirstPreview = true;
     tarvel::deferBrowserGlContext();
@@ -101,10 +106,15 @@ int startFirstPreview(int argc, char** argv) {
         std::fclose(f);
         window->信息提示高级选择夹->setCurrentIndex(tarvel::kPreviewInformationPage);
         QWebEngineView* view = window->实时运行网页_超文本浏览框();
-        QObject::connect(view, &QWebEngineView::loadFinished, view, [watch] {
-            // The browser's window shows and the page is drawn within a few frames.
-            QTimer::singleShot(300, [watch] { _exit(watch->destroyed ? kMainWindowRemade : 0); });
+        // Ends at the first frame the browser shows of the page, red.
+        auto* drawn = new QTimer(view);
+        QObject::connect(drawn, &QTimer::timeout, view, [view, watch] {
+            const QPoint middle(view->width() / 2, view->height() / 2);
+            if (view->grab(QRect(middle, QSize(1, 1))).toImage().pixelColor(0, 0) == QColor(255, 0, 0))
+                _exit(watch->destroyed ? kMainWindowRemade : 0);
         });
+        QObject::connect(view, &QWebEngineView::loadFinished, drawn, [drawn] { drawn->start(5); });
+        QTimer::singleShot(30000, [] { _exit(kNeverDrawn); });
         tarvel::showLocalPage(*view, page);
     });
     return app.exec();
@@ -142,6 +152,10 @@ void startUp(benchmark::State& state, const char* mode) {
     int remade = 0;
     for (auto _ : state) {
         const Run run = startAndWait(mode);
+        if (run.exitCode != 0 && run.exitCode != kMainWindowRemade) {
+            state.SkipWithError("the started program failed or drew no page");
+            break;
+        }
         state.SetIterationTime(run.seconds);
         resident = std::max(resident, run.residentMb);
         remade += run.exitCode == kMainWindowRemade;
