@@ -30,6 +30,8 @@ public:
     // in, when the index was built; the name is one of those given, else the
     // answer is every line.
     const std::vector<size_t>& linesHolding(std::string_view name) const;
+    // Whether the name is one of those given.
+    bool indexes(std::string_view name) const { return holding_.contains(std::string(name)); }
     // After lines were changed in place (each given with its number and the
     // text it had before): the names they hold are found again, so the index
     // is what one built on the text as it now stands would be.

@@ -127,6 +127,13 @@ PageIndex* keptIndexFor(CodeEditor& editor, std::vector<std::string> names) {
 
 }  // namespace
 
+const PageIndex* keptMemberPageIndex() {
+    const KeptPageIndex& kept = keptPageIndex();
+    const CodeEditor* editor = htmlCodeEditor();
+    const bool current = kept.index && editor && kept.editor == editor && kept.revision == editor->revision();
+    return current ? &*kept.index : nullptr;
+}
+
 void rewriteMemberGeometries(CodeMode mode, const std::vector<MovedMember>& members) {
     CodeEditor* editor = htmlCodeEditor();
     if (!editor || members.empty()) return;

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace tarvel {
 
+class PageIndex;
+
 // The editor's lines and their write-back (an empty result leaves it as it is).
 std::vector<std::string> readHtmlEditorLines();
 void writeHtmlEditorLines(const std::vector<std::string>& lines);
@@ -36,6 +38,8 @@ struct MovedMember {
 // is kept from one step to the next while the editor holds what the last
 // step wrote, so a step costs its members' lines, not the page.
 void rewriteMemberGeometries(CodeMode mode, const std::vector<MovedMember>& members);
+// That kept index while the editor still holds what the last step wrote, else null.
+const PageIndex* keptMemberPageIndex();
 
 void rewriteLabelGeometryChinese(const std::string& left, const std::string& top, const std::string& width,
     const std::string& height);

@@ -237,40 +237,60 @@ TEST(GeometryRewriter, EditBoxEnglishMoveTwiceReadsAsOnce) {
 // A group's index kept from one step to the next: each step writes what a
 // whole rewrite of the page writes, names the lines it changed and leaves the
 // index what one built on the new page would be, where a rewrite takes a
-// name off its line (a rule on one line) or puts one on (a caption "上边").
+// name off its line (a rule on one line) or puts one on (a caption that is
+// the top key), in either mode.
 TEST(GeometryRewriter, AKeptIndexStaysWhatAFreshOneWouldBe) {
-    const std::string page = text(
-        "<样式表>\n#标签1 {\n左边:10px;上边:20px;宽度:100px;高度:30px;\n }\n#标签2 {左边:1px;上边:2px;}\n"
-        "#上边 {\n左边:5px;\n }\n#按钮1 {\n左边:10px;上边:80px;\n }\n#图片框1 {\n左边:250px;上边:60px;\n }\n</样式表>\n"
-        "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=确定 样式=宽度:80px;高度:30px; >\n</定义元素>\n"
-        "<定义元素 身份=图片框1>\n<图片  宽度=120   高度=80  说明=XXX  路径=\"XXX\" >\n</图片>\n</定义元素>\n");
-    const std::vector<std::string> names = gbAll({"标签1", "标签2", "上边", "按钮1", "图片框1"});
+    struct Page {
+        CodeMode mode;
+        const char* caption;  // a radio button's name, the mode's top key
+        const char* page;
+    };
+    const Page pages[] = {
+        {cn, "上边",
+         "<样式表>\n#标签1 {\n左边:10px;上边:20px;宽度:100px;高度:30px;\n }\n#标签2 {左边:1px;上边:2px;}\n"
+         "#上边 {\n左边:5px;\n }\n#按钮1 {\n左边:10px;上边:80px;\n }\n#图片框1 {\n左边:250px;上边:60px;\n }\n</样式表>\n"
+         "<定义元素 身份=按钮1>\n<输入域 类型=普通按钮 值=确定 样式=宽度:80px;高度:30px; >\n</定义元素>\n"
+         "<定义元素 身份=图片框1>\n<图片  宽度=120   高度=80  说明=XXX  路径=\"XXX\" >\n</图片>\n</定义元素>\n"},
+        {en, "top",
+         "<STYLE>\n#标签1 {\nleft:10px;top:20px;width:100px;height:30px;\n }\n#标签2 {left:1px;top:2px;}\n"
+         "#top {\nleft:5px;\n }\n#按钮1 {\nleft:10px;top:80px;\n }\n#图片框1 {\nleft:250px;top:60px;\n }\n</STYLE>\n"
+         "<DIV id=按钮1>\n<INPUT type=Button value=OK style=width:80px;height:30px; >\n</DIV>\n"
+         "<DIV id=图片框1>\n<IMG  width=120   height=80  alt=XXX  src=\"XXX\" >\n</IMG>\n</DIV>\n"},
+    };
     const GeometryValues a{"11", "21", "100", "30"}, b{"12", "22", "90", "40"};
-    struct Step {
-        const char* what;
-        std::vector<GeometryEdit> edits;
-    };
-    const Step steps[] = {
-        {"a move", {{K::Label, gb("标签1"), a, false}, {K::Button, gb("按钮1"), a, false}}},
-        {"a rule on one line", {{K::Label, gb("标签2"), a, false}}},
-        {"a caption that the new line holds", {{K::RadioButton, gb("上边"), a, false}}},
-        {"a resize and a move", {{K::PictureBox, gb("图片框1"), b, true}, {K::Label, gb("标签1"), b, false}}},
-        {"nothing to change", {{K::Button, gb("按钮1"), a, false}}},
-        {"again", {{K::Label, gb("标签2"), b, false}, {K::RadioButton, gb("上边"), b, false}}},
-    };
-    PageIndex kept(page, names);
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.what);
-        const std::vector<std::string> before = kept.lines();
-        const std::string whole = pageWithGeometries(cn, joinWithCrlf(before), s.edits);
-        const std::vector<size_t> changed = applyGeometries(cn, kept, s.edits);
-        EXPECT_EQ(gbToUtf8(joinWithCrlf(kept.lines())), gbToUtf8(whole));
-        std::vector<size_t> differing;
-        for (size_t k = 1; k <= before.size(); ++k)
-            if (before[k - 1] != kept.lines()[k - 1]) differing.push_back(k);
-        EXPECT_EQ(changed, differing);
-        const PageIndex fresh(whole, names);
-        for (const std::string& name : names) EXPECT_EQ(kept.linesHolding(name), fresh.linesHolding(name)) << gbToUtf8(name);
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.caption);
+        const std::string caption = gb(p.caption);
+        const std::vector<std::string> names = gbAll({"标签1", "标签2", p.caption, "按钮1", "图片框1"});
+        struct Step {
+            const char* what;
+            std::vector<GeometryEdit> edits;
+            bool changes = true;
+        };
+        const Step steps[] = {
+            {"a move", {{K::Label, gb("标签1"), a, false}, {K::Button, gb("按钮1"), a, false}}},
+            {"a rule on one line", {{K::Label, gb("标签2"), a, false}}},
+            {"a caption that the new line holds", {{K::RadioButton, caption, a, false}}},
+            {"a resize and a move", {{K::PictureBox, gb("图片框1"), b, true}, {K::Label, gb("标签1"), b, false}}},
+            {"nothing to change", {{K::Button, gb("按钮1"), a, false}}, false},
+            {"again", {{K::Label, gb("标签2"), b, false}, {K::RadioButton, caption, b, false}}},
+        };
+        PageIndex kept(text(p.page), names);
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            const std::vector<std::string> before = kept.lines();
+            const std::string whole = pageWithGeometries(p.mode, joinWithCrlf(before), s.edits);
+            const std::vector<size_t> changed = applyGeometries(p.mode, kept, s.edits);
+            EXPECT_EQ(gbToUtf8(joinWithCrlf(kept.lines())), gbToUtf8(whole));
+            std::vector<size_t> differing;
+            for (size_t k = 1; k <= before.size(); ++k)
+                if (before[k - 1] != kept.lines()[k - 1]) differing.push_back(k);
+            EXPECT_EQ(changed, differing);
+            EXPECT_EQ(!changed.empty(), s.changes);
+            const PageIndex fresh(whole, names);
+            for (const std::string& name : names)
+                EXPECT_EQ(kept.linesHolding(name), fresh.linesHolding(name)) << gbToUtf8(name);
+        }
     }
 }
 

@@ -2,14 +2,17 @@
 // writes what the whole-page rewrite wrote; the canvas shows the members and
 // their marks where they now are, and nothing where they were.
 #include "codegen/geometry_rewriter.h"
+#include "codegen/page_index.h"
 #include "designer/group_alignment.h"
 #include "designer/group_selection.h"
 #include "designer/make_current.h"
 #include "designer/move_commit.h"
 #include "drawing_fixture.h"
+#include "livecode/geometry_rewriters.h"
 #include "livecode/live_page.h"
 #include "translate/translator.h"
 
+#include <QClipboard>
 #include <QImage>
 #include <QScreen>
 #include <QWindow>
@@ -124,6 +127,97 @@ TEST_P(GroupStepTest, EachStepWritesWhatTheWholePageRewriteWrites) {
             EXPECT_EQ(preview(), expectedPreview(chinese));
         }
         EXPECT_EQ(outside->pos(), QPoint(600, 400));
+    }
+}
+
+// Between the designer's steps and the user's, each step keeps what it
+// needs of the last: after every one the editor's GB2312 copy is its text,
+// the group's page index is one built on the page as it stands, and the
+// preview is the whole page translated (Chinese) or as it is (English).
+TEST_P(GroupStepTest, WhatTheStepsKeepIsWhatWouldBeMadeAnew) {
+    const bool chinese = GetParam();
+    setModes(chinese, true);
+    editor->setGbText("");
+    draw(K::Label, {40, 50}, {100, 80});
+    draw(K::Button, {200, 50}, {260, 80});
+    draw(K::TextBlock, {40, 150}, {120, 200});
+    draw(K::RectBar, {200, 150}, {260, 170});
+    draw(K::Label, {600, 400}, {660, 430});
+    drag({10, 10}, {400, 300});
+    ASSERT_EQ(members().size(), 4u);
+    std::vector<std::string> names;
+    for (const ComponentKind kind : listOrder())
+        for (const ControlRef ref : globals().kind(kind).selected) names.push_back(componentCodeName(kind, controlWidget(ref)));
+    const auto enterAfter = [&](int line) {
+        editor->setFocus();
+        editor->setCaretPos(editor->lineEndPos(line));
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    enum Writes { Preview = 1, Index = 2 };
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        int writes;  // what the step writes anew: the preview, and the index with the page
+    };
+    const Step steps[] = {
+        {"right", [&] { key(Qt::Key_Right); }, Preview | Index},
+        {"right again", [&] { key(Qt::Key_Right); }, Preview | Index},
+        {"Enter in the middle", [&] { enterAfter(6); }, Preview},
+        {"typed at a line's end, then Enter",
+         [&] {
+             editor->setCaretPos(editor->lineEndPos(9));
+             QTest::keyClicks(editor, "ab");
+             QTest::keyClick(editor, Qt::Key_Return);
+         },
+         Preview},
+        {"down after the typing", [&] { key(Qt::Key_Down); }, Preview | Index},
+        {"a pasted line naming a member, above the rules",
+         [&] {
+             editor->setFocus();
+             editor->setCaretPos(editor->lineStartPos(2));
+             QApplication::clipboard()->setText(QString::fromUtf8("<!-- ") + QString::fromStdString(gbToUtf8(names[0])) +
+                                                QStringLiteral(" -->\n"));
+             editor->paste();
+         },
+         0},
+        {"left after the paste", [&] { key(Qt::Key_Left); }, Preview | Index},
+        {"undo of the step and the paste", [&] {
+             editor->undo();
+             editor->undo();
+         }, 0},
+        {"up after the undo", [&] { key(Qt::Key_Up); }, Preview | Index},
+        {"a line end taken, then Enter",
+         [&] {
+             editor->setFocus();
+             editor->setCaretPos(editor->lineStartPos(8));
+             QTest::keyClick(editor, Qt::Key_Backspace);
+             enterAfter(7);
+         },
+         Preview},
+        {"aligned left", [] { alignSelectionLeft(); }, Preview | Index},
+        {"same size", [] { makeSelectionSameSize(); }, Preview | Index},
+        {"right at last", [&] { key(Qt::Key_Right); }, Preview | Index},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.run();
+        EXPECT_EQ(gbToUtf8(code()), editor->utf8Text());
+        // An alignment indexes only the members it moved.
+        const PageIndex* kept = keptMemberPageIndex();
+        if (s.writes & Index) {
+            ASSERT_NE(kept, nullptr);
+        }
+        if (kept) {
+            const PageIndex fresh(code(), names);
+            EXPECT_EQ(kept->lines(), fresh.lines());
+            for (const std::string& name : names)
+                if (kept->indexes(name)) {
+                    EXPECT_EQ(kept->linesHolding(name), fresh.linesHolding(name)) << gbToUtf8(name);
+                }
+        }
+        if (s.writes & Preview) {
+            EXPECT_EQ(gbToUtf8(preview()), gbToUtf8(expectedPreview(chinese)));
+        }
     }
 }
 
