@@ -3,7 +3,9 @@
 // press, the preview write it ends in and the event loop until idle. The
 // first argument picks the mode: 1 Chinese (the preview translated), 0
 // English; the second whether the live browser loads each page written (0:
-// the file is written and no browser shown, what the program itself does).
+// the file is written and no browser shown, what the program itself does;
+// 1: each Enter's load cut short by the next, as in quick typing; 2: each
+// Enter on a page the browser finished loading, untimed, after the last).
 #include "app/main_window.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"
@@ -19,7 +21,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
@@ -54,9 +58,20 @@ void press(QWidget* editor, int key) {
     QCoreApplication::sendEvent(editor, &up);
 }
 
+// Runs the event loop until the browser finished a load more than it had,
+// for a few seconds at most.
+void waitForLoad(const int& finished) {
+    const int wanted = finished + 1;
+    QElapsedTimer waited;
+    waited.start();
+    while (finished < wanted && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    runUntilIdle();
+}
+
 void BM_HtmlEditorEnter62K(benchmark::State& state) {
     const bool chinese = state.range(0) != 0;
     const bool browser = state.range(1) != 0;
+    const bool loaded = state.range(1) == 2;
     initGlobals();
     World world;
     MainWindow w;
@@ -83,10 +98,17 @@ void BM_HtmlEditorEnter62K(benchmark::State& state) {
     editor->setCaretPos(editor->lineEndPos(line));
     const int length = editor->byteLength();
     runUntilIdle();
+    int finished = 0;
+    QObject loads;
+    if (loaded) {
+        QObject::connect(w.实时运行网页_超文本浏览框(), &QWebEngineView::loadFinished, &loads, [&finished] { ++finished; });
+        waitForLoad(finished);
+    }
     for (auto _ : state) {
         press(editor, Qt::Key_Return);
         runUntilIdle();
         state.PauseTiming();
+        if (loaded) waitForLoad(finished);
         // Back to the page as it was, the caret where it was.
         while (editor->byteLength() > length && editor->canUndo()) editor->undo();
         runUntilIdle();
@@ -99,6 +121,8 @@ BENCHMARK(BM_HtmlEditorEnter62K)
     ->ArgNames({"chinese", "browser"})
     ->Args({1, 1})
     ->Args({0, 1})
+    ->Args({1, 2})
+    ->Args({0, 2})
     ->Args({1, 0})
     ->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
