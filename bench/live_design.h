@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/globals.h"
+#include "designer/canvas_table.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "platform/controls.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <string>
 
@@ -36,7 +36,7 @@ inline void placeMixedLiveDesign(DesignerWindow& designer, int components) {
         case 0: place<QPlainTextEdit>(designer, ComponentKind::EditBox, n)->setPlainText("a\nb"); break;
         case 1: place<QPushButton>(designer, ComponentKind::Button, n)->setText("OK"); break;
         case 2: {
-            auto* grid = place<QTableWidget>(designer, ComponentKind::Table, n);
+            auto* grid = place<CanvasTable>(designer, ComponentKind::Table, n);
             grid->setRowCount(2);
             grid->setColumnCount(3);
             break;

@@ -5,32 +5,49 @@
 // files to the rebuilt canvas laid out and the next turn of the event loop
 // (the new controls polished and painted). The second argument says whether
 // the open replaces the same project on the canvas (the reset timed too) or
-// starts from an empty canvas.
+// starts from an empty canvas. BM_OpenSavedProject opens a project the
+// program made and saved itself, components drawn and pasted on the designer
+// as a user makes them, timed through the event loop until idle, the
+// designer shown.
 #include "app/main_window.h"
 #include "codegen/page_chinese.h"
 #include "core/component_record.h"
 #include "core/design_line.h"
 #include "core/globals.h"
 #include "core/page_design.h"
+#include "core/project_pages.h"
+#include "designer/component_creation.h"
+#include "designer/component_paste.h"
+#include "designer/designer_window.h"
+#include "designer/group_selection.h"
 #include "platform/crypto.h"
+#include "platform/dialogs.h"
+#include "platform/file_password.h"
 #include "platform/files.h"
+#include "platform/keyring.h"
 #include "platform/registry.h"
 #include "platform/retired_widgets.h"
 #include "platform/text.h"
 #include "project/canvas_reset.h"
 #include "project/html_project_files.h"
+#include "project/open_by_extension.h"
 #include "project/project_design_texts.h"
 #include "project/project_file_layout.h"
 #include "qt_bench_main.h"
 
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +166,102 @@ void BM_OpenProject(benchmark::State& state) {
     for (const K kind : listOrder()) rebuilt += globals().kind(kind).controls.size();
     state.counters["components"] = static_cast<double>(rebuilt);
 }
+// Every dialog answered as a user who goes on: OK and yes.
+class Answers : public DialogResponder {
+public:
+    DialogAnswer message(const MessageRequest& request) override {
+        return request.buttons == MessageButtons::Ok || request.buttons == MessageButtons::OkCancel ? DialogAnswer::Ok
+                                                                                                      : DialogAnswer::Yes;
+    }
+    std::optional<std::string> input(const InputRequest&) override { return std::nullopt; }
+    std::optional<std::string> file(const FileDialogRequest&) override { return std::nullopt; }
+};
+
+// A keyring that holds no password: the projects use the default one. It
+// answers from the event loop, as the desktop's does.
+class EmptyKeyring : public Keyring {
+public:
+    void read(const std::string&, ReadDone done) override {
+        QTimer::singleShot(0, [done] { done({KeyringStatus::NotFound, {}}); });
+    }
+    void write(const std::string&, const std::string&, Done done) override {
+        QTimer::singleShot(0, [done] { done(KeyringStatus::Ok); });
+    }
+    void remove(const std::string&, Done done) override {
+        QTimer::singleShot(0, [done] { done(KeyringStatus::NotFound); });
+    }
+};
+
+// Until what the step left for the event loop (posted events, the repaint,
+// zero timers) is done.
+void runEventLoopUntilIdle() {
+    for (int pass = 0; pass < 2; ++pass) {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// `components` of every kind in turn on the designer, drawn one per kind and
+// then pasted as a group at places across the canvas, saved as the page's
+// project; its path.
+std::string makeSavedProject(MainWindow& w, int components) {
+    DesignerWindow* d = w.designerWindow();
+    int k = 0;
+    for (const K kind : listOrder()) {
+        const QPoint at(20 + k % 4 * 90, 20 + k / 4 * 40);
+        createComponent(kind, at, at + QPoint(80, 30));
+        ++k;
+    }
+    globals().rubberBandBounds = {0, 0, 400, 200};
+    selectAllInRubberBand();
+    onCopyComponentMenuSelected();
+    for (int made = kKindCount, n = 0; made < components; made += kKindCount, ++n)
+        pasteComponentsAt({n % 30 * 30, 200 + n / 30 % 40 * 20});
+    clearGroupSelectionOutlines();
+    QCoreApplication::processEvents();
+    d->show();
+    saveHtmlProject(w);
+    const std::string path = runDirectory() + dialectFolder("HTML") + toGb(w.项目_高级选择夹->tabText(kHtmlPage));
+    for (int wait = 0; wait < 100 && !fileExists(path); ++wait) runEventLoopUntilIdle();
+    return path;
+}
+
+void BM_OpenSavedProject(benchmark::State& state) {
+    initGlobals();
+    World world;
+    const auto before = setDialogResponder(std::make_shared<Answers>());
+    const auto ownKeyring = setKeyring(std::make_shared<EmptyKeyring>());
+    MainWindow w;
+    w.onMainWindowCreated();
+    w.resize(1280, 900);
+    w.show();
+    startFilePasswordRead();
+    while (!filePasswordReadAnswered()) runEventLoopUntilIdle();
+    w.中文模式_选择框->setChecked(true);
+    w.动态代码生成_选择框->setChecked(false);
+    w.onProjectTabChanged();
+    w.designerWindow()->新建窗口_画板->hide();
+    w.designerWindow()->show();
+    const std::string path = makeSavedProject(w, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearDesignCanvas();
+        runUntilDestroyed();
+        runEventLoopUntilIdle();
+        state.ResumeTiming();
+        openHtmlFileReplacingPage(w, path);
+        layOutOpenedHtmlProject(w);
+        runEventLoopUntilIdle();
+    }
+    size_t rebuilt = 0;
+    for (const K kind : listOrder()) rebuilt += globals().kind(kind).controls.size();
+    state.counters["components"] = static_cast<double>(rebuilt);
+    setDialogResponder(before);
+    setKeyring(ownKeyring);
+}
+BENCHMARK(BM_OpenSavedProject)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 BENCHMARK(BM_OpenProject)
     ->ArgNames({"components", "over"})
     ->Args({500, 0})

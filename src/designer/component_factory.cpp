@@ -1,20 +1,19 @@
 // Property-by-property widget copies.
 #include "designer/component_factory.h"
 
+#include "designer/canvas_table.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "designer/viewport_ground.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include <cstring>
 #include <functional>
@@ -42,7 +41,7 @@ QWidget* newOfSameClass(const QWidget* source, QWidget* parent) {
         {&QPushButton::staticMetaObject, [](QWidget* p) { return new QPushButton(p); }},
         {&QLabel::staticMetaObject, [](QWidget* p) { return new QLabel(p); }},
         {&QPlainTextEdit::staticMetaObject, [](QWidget* p) { return new QPlainTextEdit(p); }},
-        {&QTableWidget::staticMetaObject, [](QWidget* p) { return new QTableWidget(p); }},
+        {&CanvasTable::staticMetaObject, [](QWidget* p) { return new CanvasTable(p); }},
         {&QComboBox::staticMetaObject, [](QWidget* p) { return new QComboBox(p); }},
         {&QFrame::staticMetaObject, [](QWidget* p) { return new QFrame(p); }},
         {&QWidget::staticMetaObject, [](QWidget* p) { return new QWidget(p); }},
@@ -118,18 +117,15 @@ void copyMetaProperties(const QWidget* source, QWidget* copy) {
     if (source->testAttribute(Qt::WA_SetCursor)) copy->setCursor(source->cursor());
 }
 
-void copyTable(const QTableWidget* s, QTableWidget* c) {
+void copyTable(const CanvasTable* s, CanvasTable* c) {
+    c->setDefaultRowHeight(s->defaultRowHeight());
+    c->setDefaultColumnWidth(s->defaultColumnWidth());
     c->setRowCount(s->rowCount());
     c->setColumnCount(s->columnCount());
-    c->horizontalHeader()->setVisible(!s->horizontalHeader()->isHidden());
-    c->verticalHeader()->setVisible(!s->verticalHeader()->isHidden());
-    c->verticalHeader()->setDefaultSectionSize(s->verticalHeader()->defaultSectionSize());
-    c->horizontalHeader()->setDefaultSectionSize(s->horizontalHeader()->defaultSectionSize());
     for (int r = 0; r < s->rowCount(); ++r) c->setRowHeight(r, s->rowHeight(r));
     for (int col = 0; col < s->columnCount(); ++col) c->setColumnWidth(col, s->columnWidth(col));
     for (int r = 0; r < s->rowCount(); ++r)
-        for (int col = 0; col < s->columnCount(); ++col)
-            if (const QTableWidgetItem* item = s->item(r, col)) c->setItem(r, col, item->clone());
+        for (int col = 0; col < s->columnCount(); ++col) c->setText(r, col, s->text(r, col));
 }
 
 void copyClassParts(const QWidget* source, QWidget* copy) {
@@ -138,8 +134,8 @@ void copyClassParts(const QWidget* source, QWidget* copy) {
         for (int i = 0; i < s->count(); ++i) c->addItem(s->itemIcon(i), s->itemText(i), s->itemData(i));
         c->setCurrentIndex(s->currentIndex());
         if (s->isEditable()) c->setEditText(s->currentText());
-    } else if (auto* s = qobject_cast<const QTableWidget*>(source)) {
-        copyTable(s, static_cast<QTableWidget*>(copy));
+    } else if (auto* s = qobject_cast<const CanvasTable*>(source)) {
+        copyTable(s, static_cast<CanvasTable*>(copy));
     } else if (auto* s = qobject_cast<const QLabel*>(source)) {
         // A label holds a picture or a text: setting one clears the other.
         auto* c = static_cast<QLabel*>(copy);

@@ -3,6 +3,7 @@
 
 #include "core/component_record.h"
 #include "core/globals.h"
+#include "designer/canvas_table.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
-#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -129,7 +129,7 @@ void showSourceValues(ComponentKind kind, QWidget* w, const Source& s, const std
     const bool ownCaption = s.state.caption == s.name || kind == K::RadioButton || kind == K::CheckBox;
     if (captionIsName(kind)) setControlText(w, ownCaption ? name : s.state.caption);
     else if (kind == K::EditBox || kind == K::TextBlock) setControlText(w, s.state.caption);
-    else if (auto* grid = qobject_cast<QTableWidget*>(w); grid && kind == K::Table) showTableState(*grid, s.state);
+    else if (CanvasTable* grid = canvasTableOf(w); grid && kind == K::Table) showTableState(*grid, s.state);
     else if (auto* label = qobject_cast<QLabel*>(w); label && !s.picture.isNull())
         label->setPixmap(QPixmap::fromImage(s.picture));
 }

@@ -1,16 +1,15 @@
 // One widget class and look per kind.
 #include "designer/component_templates.h"
 
+#include "designer/canvas_table.h"
 #include "platform/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 namespace tarvel {
 namespace {
@@ -21,14 +20,10 @@ QLabel* framedLabel(const char* text, const char* style) {
     return l;
 }
 
-QTableWidget* grid() {
-    auto* t = new QTableWidget(4, 2);
-    t->horizontalHeader()->hide();
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setDefaultSectionSize(20);
-    t->horizontalHeader()->setDefaultSectionSize(60);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+CanvasTable* grid() {
+    auto* t = new CanvasTable(4, 2);
+    t->setDefaultRowHeight(20);
+    t->setDefaultColumnWidth(60);
     return t;
 }
 

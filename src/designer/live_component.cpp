@@ -3,17 +3,16 @@
 
 #include "core/globals.h"
 #include "core/page_design.h"
+#include "designer/canvas_table.h"
 #include "platform/controls.h"
 #include "platform/text.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <cstdint>
@@ -125,7 +124,7 @@ ComponentState readComponentState(ComponentKind kind, const QWidget* widget) {
         s.caption = controlText(widget);
         return s;
     }
-    const auto* grid = qobject_cast<const QTableWidget*>(widget);
+    const CanvasTable* grid = canvasTableOf(widget);
     if (!grid) return s;
     s.rowHeight = grid->rowHeight(0);
     s.colWidth = grid->columnWidth(0);
@@ -133,24 +132,20 @@ ComponentState readComponentState(ComponentKind kind, const QWidget* widget) {
     s.colCount = grid->columnCount();
     s.cells.resize(s.rowCount);
     for (int row = 0; row < s.rowCount; ++row)
-        for (int col = 0; col < s.colCount; ++col) {
-            const QTableWidgetItem* item = grid->item(row, col);
-            s.cells[row].push_back(item ? lfToCrlf(toGb(item->text())) : std::string());
-        }
+        for (int col = 0; col < s.colCount; ++col) s.cells[row].push_back(lfToCrlf(toGb(grid->text(row, col))));
     return s;
 }
 
-void showTableState(QTableWidget& grid, const ComponentState& s) {
+void showTableState(CanvasTable& grid, const ComponentState& s) {
     grid.setRowCount(std::max(0, s.rowCount));
     grid.setColumnCount(std::max(0, s.colCount));
-    if (s.rowCount > 0) grid.verticalHeader()->setDefaultSectionSize(s.rowHeight);
-    if (s.colCount > 0) grid.horizontalHeader()->setDefaultSectionSize(s.colWidth);
+    if (s.rowCount > 0) grid.setDefaultRowHeight(s.rowHeight);
+    if (s.colCount > 0) grid.setDefaultColumnWidth(s.colWidth);
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, s.rowHeight);
     for (int c = 0; c < grid.columnCount(); ++c) grid.setColumnWidth(c, s.colWidth);
     for (size_t r = 0; r < s.cells.size() && int(r) < grid.rowCount(); ++r)
         for (size_t c = 0; c < s.cells[r].size() && int(c) < grid.columnCount(); ++c)
-            if (!s.cells[r][c].empty())
-                grid.setItem(int(r), int(c), new QTableWidgetItem(fromGb(crlfToLf(s.cells[r][c]))));
+            if (!s.cells[r][c].empty()) grid.setText(int(r), int(c), fromGb(crlfToLf(s.cells[r][c])));
 }
 
 std::string liveComponentName(ComponentKind kind, const QWidget* widget) {

@@ -11,10 +11,11 @@
 #include <cstdint>
 #include <string>
 
-class QTableWidget;
 class QWidget;
 
 namespace tarvel {
+
+class CanvasTable;
 
 // The tag: the component's number as GB2312 text ("" when unset).
 std::string tagOf(const QWidget* widget);
@@ -60,7 +61,7 @@ void showComboItems(QWidget* comboBox, const std::string& itemsText);
 ComponentState readComponentState(ComponentKind kind, const QWidget* widget);
 // A table takes the shape and cells the state holds (a state of no rows
 // keeps the grid's row height, of no columns its column width).
-void showTableState(QTableWidget& grid, const ComponentState& state);
+void showTableState(CanvasTable& grid, const ComponentState& state);
 
 // The component's name, read back from its kind word and tag (radio buttons
 // and check boxes: their caption).

@@ -6,6 +6,7 @@
 #include "app/toolbar1.h"
 #include "core/component_record.h"
 #include "core/globals.h"
+#include "designer/canvas_table.h"
 #include "designer/canvas_text_sync.h"
 #include "designer/component_commands.h"
 #include "designer/component_delete.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QChildEvent>
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -86,19 +88,26 @@ QPoint ComponentPressHandler::pressInFrame(const QWidget& component, const QMous
     return designer_->toCanvas(press.globalPosition().toPoint()) - component.pos();
 }
 
-// A scroll area's presses arrive at its viewport.
+// A scroll area's presses arrive at its viewport; a Table component's, once
+// its table is made, at that table's.
 QWidget* ComponentPressHandler::componentOf(QObject* watched) const {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return nullptr;
-    if (qobject_cast<QAbstractScrollArea*>(w)) return w;
-    auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
-    return area && area->viewport() == w ? area : w;
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area) area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+    if (!area || (area != w && area->viewport() != w)) return w;
+    if (CanvasTable* canvasTable = canvasTableOf(area->parentWidget())) return canvasTable;
+    return area;
 }
 
 bool ComponentPressHandler::eventFilter(QObject* watched, QEvent* event) {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(watched);
         area && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
         attach(*area);
+        return false;
+    }
+    if (event->type() == QEvent::ChildPolished && canvasTableOf(qobject_cast<QWidget*>(watched))) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(static_cast<QChildEvent*>(event)->child())) attach(*area);
         return false;
     }
     const auto type = event->type();
@@ -116,12 +125,17 @@ bool ComponentPressHandler::eventFilter(QObject* watched, QEvent* event) {
     QWidget* component = componentOf(watched);
     if (!component || !isLive(controlRefOf(component))) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    // A double-click on a canvas table's cell opens its editor.
+    // A double-click on a canvas table's cell opens its editor, in the
+    // table made for it now if not before.
     if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
-        if (auto* table = qobject_cast<QTableWidget*>(component); table && watched == table->viewport()) {
-            const QModelIndex cell = table->indexAt(mouse->position().toPoint());
+        if (CanvasTable* canvasTable = canvasTableOf(component)) {
+            const auto* from = static_cast<QWidget*>(watched);
+            const QPoint pos = mouse->position().toPoint();
+            const QPoint at = from == canvasTable ? pos : from->mapTo(canvasTable, pos);
+            QTableWidget& table = canvasTable->table();
+            const QModelIndex cell = table.indexAt(table.viewport()->mapFrom(canvasTable, at));
             if (cell.isValid()) {
-                table->edit(cell);
+                table.edit(cell);
                 return true;
             }
         }

@@ -4,6 +4,7 @@
 #include "codegen/table_rows.h"
 #include "core/component_state.h"
 #include "core/globals.h"
+#include "designer/canvas_table.h"
 #include "designer/live_component.h"
 #include "designer/make_current.h"
 #include "livecode/code_step.h"
@@ -20,14 +21,14 @@ namespace tarvel {
 
 namespace {
 
-bool isTableComponent(const QTableWidget& table) {
+bool isTableComponent(const CanvasTable& table) {
     const std::vector<ControlRef>& tables = globals().kind(ComponentKind::Table).controls;
     return std::find(tables.begin(), tables.end(), controlRefOf(&table)) != tables.end();
 }
 
 }  // namespace
 
-void rewriteTableRows(const QTableWidget& table, CodeMode mode) {
+void rewriteTableRows(const CanvasTable& table, CodeMode mode) {
     CodeEditor* editor = htmlCodeEditor();
     if (!editor) return;
     const ComponentState state = readComponentState(ComponentKind::Table, &table);
@@ -36,7 +37,7 @@ void rewriteTableRows(const QTableWidget& table, CodeMode mode) {
                                                     componentCodeName(ComponentKind::Table, &table), rows));
 }
 
-void onTableComponentCellEdited(QTableWidget& table) {
+void onTableComponentCellEdited(CanvasTable& table) {
     if (!isTableComponent(table)) return;
     runCodeStep({.rewrite = [&table](CodeMode mode) { rewriteTableRows(table, mode); },
                  .regenerateEmptyEditor = true,
@@ -51,7 +52,7 @@ void TableCellSync::attachTo(QTableWidget& table) {
 
 void TableCellSync::onCommitted(QWidget* editor) {
     for (QWidget* w = editor; w; w = w->parentWidget())
-        if (auto* table = qobject_cast<QTableWidget*>(w)) {
+        if (CanvasTable* table = canvasTableOf(w)) {
             onTableComponentCellEdited(*table);
             return;
         }

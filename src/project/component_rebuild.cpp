@@ -8,12 +8,11 @@
 #include "core/globals.h"
 #include "properties/colour_text.h"
 #include "properties/panel_edit.h"
+#include "designer/canvas_table.h"
 #include "designer/component_factory.h"
 #include "designer/live_component.h"
 #include "platform/text.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <utility>
@@ -136,21 +135,21 @@ std::string rebuiltRecord(const std::vector<std::string>& values, std::string_vi
 
 namespace {
 
-void shapeTable(QTableWidget& grid, const std::vector<std::string>& values, const SideText& side,
+void shapeTable(CanvasTable& grid, const std::vector<std::string>& values, const SideText& side,
                 const std::string& tag) {
     const int rowHeight = valueNumber(values, 7);
     const int colWidth = valueNumber(values, 8);
     grid.setRowCount(std::max(0, valueNumber(values, 9)));
     grid.setColumnCount(std::max(0, valueNumber(values, 10)));
-    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid.horizontalHeader()->setDefaultSectionSize(colWidth);
+    grid.setDefaultRowHeight(rowHeight);
+    grid.setDefaultColumnWidth(colWidth);
     for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, rowHeight);
     for (int c = 0; c < grid.columnCount(); ++c) grid.setColumnWidth(c, colWidth);
     const auto rows = side.tableCells(tag);
     if (!rows) return;
     for (size_t r = 0; r < rows->size() && static_cast<int>(r) < grid.rowCount(); ++r)
         for (size_t c = 0; c < (*rows)[r].size() && static_cast<int>(c) < grid.columnCount(); ++c)
-            grid.setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(fromGb((*rows)[r][c])));
+            grid.setText(static_cast<int>(r), static_cast<int>(c), fromGb((*rows)[r][c]));
 }
 
 // Caption, content, cells or colour: what the kind keeps on the control.
@@ -166,7 +165,7 @@ void writeContent(K kind, QWidget* w, const std::vector<std::string>& values, co
     // here would grow the text at every save and open.
     case K::TextBlock: setControlText(w, side.blockContent(kind, tag)); break;
     case K::Table:
-        if (auto* grid = qobject_cast<QTableWidget*>(w)) shapeTable(*grid, values, side, tag);
+        if (CanvasTable* grid = canvasTableOf(w)) shapeTable(*grid, values, side, tag);
         break;
     case K::PictureBox: showPictureBoxPicture(w, values[8]); break;
     case K::RectBar: paintRectBar(w, colourOfColourText(values[7])); break;

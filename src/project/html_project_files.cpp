@@ -39,6 +39,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -98,6 +99,25 @@ void setCountersFromLoad(const LoadedComponentNumbers& numbers) {
     for (const ComponentKind kind : listOrder())
         globals().kind(kind).counter = largestNumber(numbers[static_cast<size_t>(kindIndex(kind))]);
 }
+
+// Components shown on a hidden canvas queue no repaint of their own: the
+// canvas, shown again, repaints once for all of them. Shown one by one, every
+// one of thousands would be clipped against all the siblings above it.
+class CanvasHiddenWhileBuilt {
+public:
+    explicit CanvasHiddenWhileBuilt(DesignerWindow* d) : canvas_(d ? d->窗口画板 : nullptr) {
+        if (canvas_ && canvas_->isVisibleTo(canvas_->parentWidget())) canvas_->hide();
+        else canvas_ = nullptr;
+    }
+    ~CanvasHiddenWhileBuilt() {
+        if (canvas_) canvas_->show();
+    }
+    CanvasHiddenWhileBuilt(const CanvasHiddenWhileBuilt&) = delete;
+    CanvasHiddenWhileBuilt& operator=(const CanvasHiddenWhileBuilt&) = delete;
+
+private:
+    QPointer<QWidget> canvas_;
+};
 
 // The rebuilt components are polished as they are shown; the polish requests
 // their widgets queue are swept off now and then, as Qt's queue would
@@ -278,7 +298,11 @@ void loadHtmlProjectFile(MainWindow& w, const std::string& path) {
     g.comboBoxItemLists.clear();
     for (KindModel& m : g.kinds) m.records.clear();
     forgetDesignPictures();
-    const std::string codePart = scanDesignText(w, text, SideText(sideText));
+    std::string codePart;
+    {
+        const CanvasHiddenWhileBuilt hidden(w.designerWindow());
+        codePart = scanDesignText(w, text, SideText(sideText));
+    }
     layOutDesignerAfterLoad(w);
     CodeEditor* html = w.HTML_代码编辑框;
     html->clear();

@@ -6,6 +6,7 @@
 #include "core/design_limits.h"
 #include "core/globals.h"
 #include "core/page_design.h"
+#include "designer/canvas_table.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "designer/table_cell_sync.h"
@@ -25,7 +26,6 @@
 #include "properties/swatch_picker.h"
 
 #include <QColor>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -63,12 +63,12 @@ bool hasCaption(ComponentKind kind) {
            kind == ComponentKind::CheckBox;
 }
 
-void applyTableShape(QTableWidget& table, QTableWidget& grid) {
+void applyTableShape(CanvasTable& table, QTableWidget& grid) {
     const int rowHeight = number(grid, 6);
     const int colWidth = number(grid, 7);
-    table.verticalHeader()->setDefaultSectionSize(rowHeight);
+    table.setDefaultRowHeight(rowHeight);
     for (int r = 0; r < table.rowCount(); ++r) table.setRowHeight(r, rowHeight);
-    table.horizontalHeader()->setDefaultSectionSize(colWidth);
+    table.setDefaultColumnWidth(colWidth);
     for (int c = 0; c < table.columnCount(); ++c) table.setColumnWidth(c, colWidth);
     table.setRowCount(number(grid, 8));
     table.setColumnCount(number(grid, 9));
@@ -124,7 +124,7 @@ void applyToControl(ComponentKind kind, QWidget& control, QTableWidget& grid) {
     control.setGeometry(number(grid, 2), number(grid, 3), number(grid, 4), number(grid, 5));
     if (hasCaption(kind)) setControlText(&control, cellText(grid, 6, 1));
     if (kind == ComponentKind::Table)
-        if (auto* table = qobject_cast<QTableWidget*>(&control)) applyTableShape(*table, grid);
+        if (CanvasTable* table = canvasTableOf(&control)) applyTableShape(*table, grid);
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void applyComponentEdit(ComponentKind kind, QTableWidget& grid, int editedRow) {
     if (!takeNumberRow(grid, editedRow, shownNumber(kind, readComponentState(kind, control), editedRow))) return;
     applyToControl(kind, *control, grid);
     updateComponentRecord(kind);
-    if (auto* table = qobject_cast<QTableWidget*>(control); table && shapesTableRows(kind, editedRow)) {
+    if (CanvasTable* table = canvasTableOf(control); table && shapesTableRows(kind, editedRow)) {
         runCodeStep({.rewrite = [table](CodeMode mode) { rewriteTableRows(*table, mode); }});
         return;
     }

@@ -3,6 +3,7 @@
 #include "designer_fixture.h"
 
 #include "core/design_line.h"
+#include "designer/canvas_table.h"
 #include "designer/component_factory.h"
 #include "designer/live_component.h"
 #include "designer/live_design_lines.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -98,20 +100,31 @@ TEST_F(DesignerFixture, RadioButtonsKeepIndependentStates) {
 }
 
 TEST_F(DesignerFixture, TableAndComboCopiesKeepShapeAndItems) {
-    auto* t = static_cast<QTableWidget*>(designer->templateOf(K::Table));
+    auto* t = canvasTableOf(designer->templateOf(K::Table));
+    ASSERT_NE(t, nullptr);
     t->setRowCount(3);
     t->setColumnCount(2);
     t->setRowHeight(0, 25);
     t->setColumnWidth(0, 70);
-    t->setItem(1, 1, new QTableWidgetItem(QString::fromUtf8("丁")));
-    auto* tc = control<QTableWidget>(copyComponentTemplate(K::Table));
+    t->setText(1, 1, QString::fromUtf8("丁"));
+    auto* tc = control<CanvasTable>(copyComponentTemplate(K::Table));
     ASSERT_NE(tc, nullptr);
     EXPECT_EQ(tc->rowCount(), 3);
     EXPECT_EQ(tc->columnCount(), 2);
     EXPECT_EQ(tc->rowHeight(0), 25);
+    EXPECT_EQ(tc->rowHeight(1), 20);  // the template's default
     EXPECT_EQ(tc->columnWidth(0), 70);
-    ASSERT_NE(tc->item(1, 1), nullptr);
-    EXPECT_EQ(tc->item(1, 1)->text(), QString::fromUtf8("丁"));
+    EXPECT_EQ(tc->text(1, 1), QString::fromUtf8("丁"));
+    // No table of Qt's is made for a copy: it is drawn from its cells.
+    EXPECT_EQ(tc->tableIfMade(), nullptr);
+    // A copy of a table whose cells were edited takes them from that table.
+    tc->table().item(1, 1)->setText(QString::fromUtf8("戊"));
+    tc->setRowHeight(2, 33);
+    auto* again = canvasTableOf(copyControl(tc));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(1, 1), QString::fromUtf8("戊"));
+    EXPECT_EQ(again->rowHeight(2), 33);
+    EXPECT_EQ(again->tableIfMade(), nullptr);
 
     auto* c = static_cast<QComboBox*>(designer->templateOf(K::ComboBox));
     c->addItems({QString::fromUtf8("甲"), QString::fromUtf8("乙")});
@@ -195,13 +208,13 @@ TEST_F(DesignerFixture, LiveLabelLinesUseWholeNameRecords) {
 
 TEST_F(DesignerFixture, LiveTableLineReadsTheGrid) {
     const ControlRef ref = copyComponentTemplate(K::Table);
-    auto* t = control<QTableWidget>(ref);
+    auto* t = control<CanvasTable>(ref);
     t->setRowCount(2);
     t->setColumnCount(2);
     t->setRowHeight(0, 21);
     t->setColumnWidth(0, 61);
-    t->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8("甲")));
-    t->setItem(1, 1, new QTableWidgetItem(QString::fromUtf8("丁")));
+    t->setText(0, 0, QString::fromUtf8("甲"));
+    t->setText(1, 1, QString::fromUtf8("丁"));
     setTag(t, "1");
     globals().kind(K::Table).controls.push_back(ref);
     const DesignLines got = buildTableDesignLines();

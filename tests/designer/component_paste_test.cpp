@@ -2,6 +2,7 @@
 #include "designer/component_paste.h"
 
 #include "core/component_record.h"
+#include "designer/canvas_table.h"
 #include "designer/live_component.h"
 #include "livecode/preview.h"
 #include "menu_fixture.h"
@@ -203,7 +204,7 @@ protected:
             type(9, "4");
             type(10, "2");
             pickColour(w.背景颜色选择器, 0x00FF00);
-            static_cast<QTableWidget*>(c)->setItem(1, 2, new QTableWidgetItem(QString::fromUtf8("格甲")));
+            static_cast<CanvasTable*>(c)->setText(1, 2, QString::fromUtf8("格甲"));
             break;
         }
         case K::RadioButton: type(6, "选项甲"); break;
@@ -282,12 +283,11 @@ protected:
             EXPECT_EQ(findComboItems(globals().comboBoxItemLists, to), gb("红|绿|蓝|"));
         }
         if (kind == K::Table) {
-            const auto* s = static_cast<const QTableWidget*>(source);
-            const auto* t = static_cast<const QTableWidget*>(copy);
+            const auto* s = static_cast<const CanvasTable*>(source);
+            const auto* t = static_cast<const CanvasTable*>(copy);
             EXPECT_EQ(QRect(t->rowHeight(0), t->columnWidth(0), t->rowCount(), t->columnCount()), QRect(25, 70, 3, 4));
             EXPECT_EQ(QRect(s->rowHeight(0), s->columnWidth(0), s->rowCount(), s->columnCount()), QRect(25, 70, 3, 4));
-            ASSERT_NE(t->item(1, 2), nullptr);
-            EXPECT_EQ(t->item(1, 2)->text(), QString::fromUtf8("格甲"));
+            EXPECT_EQ(t->text(1, 2), QString::fromUtf8("格甲"));
         }
         const std::vector<std::string> expected = recordFields(recordOf(kind, source));
         const std::vector<std::string> got = recordFields(recordOf(kind, copy));

@@ -1,5 +1,6 @@
 // Presses on placed components, driven with the mouse on the real designer:
 // the current component, grips, grid, panel and events list they leave.
+#include "designer/canvas_table.h"
 #include "designer/component_box.h"
 #include "designer/live_component.h"
 #include "designer/make_current.h"
@@ -195,7 +196,7 @@ TEST_F(SelectionTest, ColourFallbacksOfBarsAndTables) {
 TEST_F(SelectionTest, PressesOnTheViewportsOfEditorsAndTablesSelect) {
     setModes(true, false);
     auto* edit = qobject_cast<QPlainTextEdit*>(draw(K::EditBox, {40, 50}, {140, 80}));
-    auto* table = qobject_cast<QTableWidget*>(draw(K::Table, {40, 150}, {240, 250}));
+    auto* table = canvasTableOf(draw(K::Table, {40, 150}, {240, 250}));
     auto* text = qobject_cast<QPlainTextEdit*>(draw(K::TextBlock, {300, 50}, {400, 150}));
     ASSERT_TRUE(edit && table && text);
     edit->setPlainText(QString());
@@ -205,9 +206,15 @@ TEST_F(SelectionTest, PressesOnTheViewportsOfEditorsAndTablesSelect) {
     EXPECT_TRUE(edit->toPlainText().isEmpty());
     EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(window().事件_组合框->count(), 19);
-    leftPress(table->viewport(), {5, 5});
+    leftPress(table, {5, 5});
     EXPECT_EQ(globals().currentComponentName, gb("表格1"));
-    EXPECT_EQ(globals().componentPressX, 5 + table->viewport()->x());
+    EXPECT_EQ(globals().componentPressX, 5);
+    // Once the table of Qt's is made for an edit, presses come to its viewport.
+    QWidget* cells = table->table().viewport();
+    leftPress(edit->viewport());
+    leftPress(cells, {5, 5});
+    EXPECT_EQ(globals().currentComponentName, gb("表格1"));
+    EXPECT_EQ(globals().componentPressX, 5 + cells->mapTo(table, QPoint()).x());
     leftPress(text->viewport());
     EXPECT_EQ(globals().currentComponentName, gb("文本框1"));
     EXPECT_EQ(globals().currentComponentHandle, handleOf(text));

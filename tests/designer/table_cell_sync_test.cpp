@@ -1,6 +1,7 @@
 // A cell typed into a canvas table on the real designer.
 #include "designer/table_cell_sync.h"
 
+#include "designer/canvas_table.h"
 #include "drawing_fixture.h"
 
 #include <QContextMenuEvent>
@@ -16,11 +17,21 @@ using K = ComponentKind;
 
 class CellTest : public DrawingTest {
 protected:
-    // Double-click the cell, type, Enter.
-    void typeInto(QTableWidget* t, int row, int col, const QString& text) {
-        const QPoint at = t->visualRect(t->model()->index(row, col)).center();
-        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
-        auto* cellEditor = t->viewport()->findChild<QLineEdit*>();
+    // Double-click the cell where the user sees it, type, Enter: on the
+    // component until an edit made its table, on that table's cells after.
+    void typeInto(CanvasTable* t, int row, int col, const QString& text) {
+        QPoint at = t->contentsRect().topLeft();
+        for (int c = 0; c < col; ++c) at.rx() += t->columnWidth(c);
+        for (int r = 0; r < row; ++r) at.ry() += t->rowHeight(r);
+        at += QPoint(t->columnWidth(col) / 2, t->rowHeight(row) / 2);
+        QTableWidget* made = t->tableIfMade();
+        if (made) QTest::mouseDClick(made->viewport(), Qt::LeftButton, {}, made->viewport()->mapFrom(t, at));
+        else QTest::mouseDClick(t, Qt::LeftButton, {}, at);
+        ASSERT_NE(t->tableIfMade(), nullptr);
+        // An editor closed by an earlier edit may still wait for its deletion.
+        QLineEdit* cellEditor = nullptr;
+        for (QLineEdit* e : t->tableIfMade()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) cellEditor = e;
         ASSERT_NE(cellEditor, nullptr) << "the double-click opened no editor";
         cellEditor->setText(text);
         QTest::keyClick(cellEditor, Qt::Key_Return);
@@ -38,8 +49,8 @@ protected:
 
 TEST_F(CellTest, AnEditRewritesOnlyThatTablesRows) {
     setModes(true, true);
-    auto* one = qobject_cast<QTableWidget*>(draw(K::Table, {40, 50}, {240, 150}));
-    auto* two = qobject_cast<QTableWidget*>(draw(K::Table, {300, 50}, {500, 150}));
+    auto* one = canvasTableOf(draw(K::Table, {40, 50}, {240, 150}));
+    auto* two = canvasTableOf(draw(K::Table, {300, 50}, {500, 150}));
     ASSERT_TRUE(one && two);
     const std::string oneRows = rowsOf(gb("表格1"));
     ASSERT_FALSE(oneRows.empty()) << gbToUtf8(code());
@@ -48,15 +59,20 @@ TEST_F(CellTest, AnEditRewritesOnlyThatTablesRows) {
     EXPECT_EQ(rowsOf(gb("表格2")).rfind(gb("<表格行><表格列></表格列><表格列>甲</表格列>"), 0), 0u)
         << gbToUtf8(code());
     EXPECT_EQ(countOf(code(), gb("甲")), 1u);
+    // The second edit reaches the table made for the first.
+    typeInto(two, 1, 0, QString::fromUtf8("乙"));
+    EXPECT_EQ(two->text(1, 0), QString::fromUtf8("乙"));
+    EXPECT_NE(rowsOf(gb("表格2")).find(gb("<表格行><表格列>乙</表格列>")), std::string::npos) << gbToUtf8(code());
+    EXPECT_EQ(one->tableIfMade(), nullptr);
 }
 
 TEST_F(CellTest, StaticGenerationLeavesTheCode) {
     setModes(true, true);
-    auto* t = qobject_cast<QTableWidget*>(draw(K::Table, {40, 50}, {240, 150}));
+    auto* t = canvasTableOf(draw(K::Table, {40, 50}, {240, 150}));
     setModes(true, false);
     const std::string before = code();
     typeInto(t, 0, 0, "x");
-    EXPECT_EQ(t->item(0, 0)->text(), "x");
+    EXPECT_EQ(t->text(0, 0), "x");
     EXPECT_EQ(code(), before);
 }
 

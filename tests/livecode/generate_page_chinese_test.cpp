@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "codegen/design_line_fixtures.h"
 #include "core/globals.h"
+#include "designer/canvas_table.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "livecode/live_generators.h"
@@ -80,11 +81,11 @@ TEST_F(GeneratePageChinese, LiveComponentsAndAnEventChosenAgain) {
     place<QComboBox>(K::ComboBox, "1", {5, 100, 100, 20});
     globals().comboBoxItemLists.push_back(gb("组合框1|北京|上海|"));
     place<QPlainTextEdit>(K::TextBlock, "1", {200, 10, 45, 48})->setPlainText(QStringLiteral("甲\n乙"));
-    auto* grid = place<QTableWidget>(K::Table, "1", {5, 200, 128, 96});
+    auto* grid = place<CanvasTable>(K::Table, "1", {5, 200, 128, 96});
     grid->setRowCount(1);
     grid->setColumnCount(2);
-    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("a")));
-    grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("b")));
+    grid->setText(0, 0, QStringLiteral("a"));
+    grid->setText(0, 1, QStringLiteral("b"));
     globals().kind(K::Button).eventKey = gb("按钮1_√ 单击鼠标");
     globals().eventRegistryKeys = {gb("按钮1|11")};
     globals().eventRegistryLabels = {gb("√ 单击鼠标")};

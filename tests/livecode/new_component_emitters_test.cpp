@@ -6,6 +6,7 @@
 #include "codegen/design_line_fixtures.h"
 #include "core/component_record.h"
 #include "core/globals.h"
+#include "designer/canvas_table.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
@@ -97,11 +98,11 @@ const KindCase kKinds[] = {
      "bordercolorlight=#000000  bordercolordark=#000000  bgcolor=#FFFFFF >\n"
      "<TR><TD>a</TD><TD>b</TD><TD>c</TD></TR>\n<TR><TD>d</TD><TD>e</TD><TD>f</TD></TR>\n</TABLE>\n",
      [](QWidget* w) {
-         auto* grid = static_cast<QTableWidget*>(w);
+         auto* grid = static_cast<CanvasTable*>(w);
          grid->setRowCount(2);
          grid->setColumnCount(3);
          const char* texts = "abcdef";
-         for (int i = 0; i < 6; ++i) grid->setItem(i / 3, i % 3, new QTableWidgetItem(QString(QChar(texts[i]))));
+         for (int i = 0; i < 6; ++i) grid->setText(i / 3, i % 3, QString(QChar(texts[i])));
      }},
     {K::RadioButton, "单选框1", {30, 60, 59, 24}, nullptr, nullptr, emitNewRadioButtonCodeChinese,
      emitNewRadioButtonCodeEnglish, "左边:30px; 上边:60px; 宽度:59px; 高度:24px;", "<输入域 类型=单选框 >\n",
@@ -139,10 +140,10 @@ const KindCase kKinds[] = {
      "<TABLE  width=128  height=96  border=1   cellspacing=1  framespacing=1  bordercolor=#000000  "
      "bordercolorlight=#000000  bordercolordark=#000000  bgcolor=#FFFFFF >\n<TR><TD>&lt;/表格&gt;</TD></TR>\n</TABLE>\n",
      [](QWidget* w) {
-         auto* grid = static_cast<QTableWidget*>(w);
+         auto* grid = static_cast<CanvasTable*>(w);
          grid->setRowCount(1);
          grid->setColumnCount(1);
-         grid->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8("</表格>")));
+         grid->setText(0, 0, QString::fromUtf8("</表格>"));
      }},
     {K::RectBar, "矩形条1", {568, 24, 40, 40}, emitNewRectBarCodeChinese, emitNewRectBarCodeEnglish, nullptr, nullptr,
      "左边:568px; 上边:24px; 宽度:40px; 高度:40px; 背景颜色:#FFFFFF;", "",

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "core/globals.h"
+#include "designer/canvas_table.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
 #include "livecode/live_generators.h"
@@ -62,9 +63,9 @@ TEST_F(PageEnglishLive, WritesTheLiveDesignIntoTheEditor) {
     place(ComponentKind::ComboBox, new QComboBox(canvas), "1", {10, 10, 120, 20});
     g.comboBoxItemLists.push_back(gb("组合框1|红|绿|"));
     place(ComponentKind::TextBlock, new QPlainTextEdit(QString::fromUtf8("甲\n乙"), canvas), "1", {10, 50, 100, 40});
-    auto* grid = place(ComponentKind::Table, new QTableWidget(1, 2, canvas), "1", {10, 100, 120, 60});
-    grid->setItem(0, 0, new QTableWidgetItem("a"));
-    grid->setItem(0, 1, new QTableWidgetItem("b"));
+    auto* grid = place(ComponentKind::Table, new CanvasTable(1, 2, canvas), "1", {10, 100, 120, 60});
+    grid->setText(0, 0, "a");
+    grid->setText(0, 1, "b");
 
     g.eventRegistryKeys = {gb("单选框1|4")};
     g.eventRegistryLabels = {gb("√ 单击鼠标")};

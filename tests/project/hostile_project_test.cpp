@@ -6,6 +6,7 @@
 #include "core/component_record.h"
 #include "core/globals.h"
 #include "app/main_window.h"
+#include "designer/canvas_table.h"
 #include "designer/component_creation.h"
 #include "designer/component_paste.h"
 #include "designer/designer_window.h"
@@ -119,7 +120,7 @@ TEST_F(HostileProject, HugeTableAndCanvasNumbersOpenAtOnceClamped) {
         clearDesignCanvas();
         const std::string design = pageLine("2000000000", "") + tableLine("99999999", "999999", "99999", rows, "1000000");
         EXPECT_LT(openMilliseconds(design), kOpenLimitMs);
-        auto* grid = qobject_cast<QTableWidget*>(controlWidget(globals().kind(K::Table).current));
+        auto* grid = canvasTableOf(controlWidget(globals().kind(K::Table).current));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->rowCount(), kLoadedTableLimit);
         EXPECT_EQ(grid->columnCount(), kLoadedTableLimit);

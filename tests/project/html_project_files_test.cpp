@@ -9,6 +9,7 @@
 #include "app/widget_colours.h"
 #include "core/component_record.h"
 #include "core/globals.h"
+#include "designer/canvas_table.h"
 #include "designer/component_creation.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
@@ -211,9 +212,9 @@ TEST_F(HtmlProject, SaveAndOpenGiveBackThePageItsContentsAndItsCode) {
     draw(K::ComboBox, 200, 10);
     globals().comboBoxItemLists.back() = gb("组合框1|甲|乙|");
     QWidget* table = draw(K::Table, 300, 100);
-    auto* grid = qobject_cast<QTableWidget*>(table);
+    auto* grid = canvasTableOf(table);
     ASSERT_NE(grid, nullptr);
-    grid->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8("格子")));
+    grid->setText(0, 0, QString::fromUtf8("格子"));
     setControlText(draw(K::TextBlock, 10, 200), gb("文本"));
     draw(K::RectBar, 10, 300);
     draw(K::Button, 400, 10);
@@ -224,7 +225,7 @@ TEST_F(HtmlProject, SaveAndOpenGiveBackThePageItsContentsAndItsCode) {
     std::array<std::vector<std::vector<std::string>>, kKindCount> records;
     for (const K kind : listOrder()) records[kindIndex(kind)] = withoutHandles(g.kind(kind).records);
     const std::vector<std::string> items = g.comboBoxItemLists;
-    const std::string cellText = toGb(grid->item(0, 0)->text());
+    const std::string cellText = toGb(grid->text(0, 0));
     const int rows = grid->rowCount();
 
     setCaption0("测试.ZivHTML");
@@ -268,11 +269,10 @@ TEST_F(HtmlProject, SaveAndOpenGiveBackThePageItsContentsAndItsCode) {
     EXPECT_EQ(second->geometry(), QRect(10, 60, 80, 40));
     EXPECT_EQ(controlText(controlWidget(g.kind(K::EditBox).current)), gb("第一行\r\n第二行"));
     EXPECT_EQ(controlText(controlWidget(g.kind(K::TextBlock).current)), gb("文本"));
-    auto* loadedGrid = qobject_cast<QTableWidget*>(controlWidget(g.kind(K::Table).current));
+    auto* loadedGrid = canvasTableOf(controlWidget(g.kind(K::Table).current));
     ASSERT_NE(loadedGrid, nullptr);
     EXPECT_EQ(loadedGrid->rowCount(), rows);
-    ASSERT_NE(loadedGrid->item(0, 0), nullptr);
-    EXPECT_EQ(toGb(loadedGrid->item(0, 0)->text()), cellText);
+    EXPECT_EQ(toGb(loadedGrid->text(0, 0)), cellText);
     // The next label drawn follows the largest number loaded.
     draw(K::Label, 500, 400);
     EXPECT_EQ(tagOf(controlWidget(g.kind(K::Label).current)), "3");

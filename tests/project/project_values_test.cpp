@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/page_design.h"
 #include "app/main_window.h"
+#include "designer/canvas_table.h"
 #include "designer/component_creation.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
@@ -85,7 +86,7 @@ protected:
             text.erase(at + key.size(), text.find('$', at) - at - key.size());
         return text;
     }
-    QTableWidget* table() { return qobject_cast<QTableWidget*>(controlWidget(globals().kind(K::Table).current)); }
+    CanvasTable* table() { return canvasTableOf(controlWidget(globals().kind(K::Table).current)); }
 };
 
 TEST_F(ProjectValues, ValuesHoldingSeparatorsComeBackUnchanged) {
@@ -100,11 +101,11 @@ TEST_F(ProjectValues, ValuesHoldingSeparatorsComeBackUnchanged) {
     const std::string content = gb("第一行\r\n") + marker + gb("\r\n标签9|qarnvet名称|\r\n窗口1\r\nqarnvet|英文模式");
     setControlText(draw(K::EditBox, 200, 10), content);
     setControlText(draw(K::TextBlock, 200, 60), gb("文本\r\n第二行"));
-    QTableWidget* grid = qobject_cast<QTableWidget*>(draw(K::Table, 300, 200));
+    CanvasTable* grid = canvasTableOf(draw(K::Table, 300, 200));
     ASSERT_NE(grid, nullptr);
-    grid->setItem(0, 0, new QTableWidgetItem("2024-01-01"));
-    grid->setItem(0, 1, new QTableWidgetItem(QString::fromUtf8("两\r\n行")));
-    grid->setItem(1, 0, new QTableWidgetItem("-"));
+    grid->setText(0, 0, "2024-01-01");
+    grid->setText(0, 1, QString::fromUtf8("两\r\n行"));
+    grid->setText(1, 0, "-");
     const int columns = grid->columnCount();
     w.HTML_代码编辑框->setGbText(gb("<标题>代码</标题>\r\n"));
     w.项目_高级选择夹->setTabText(0, "v.ZivHTML");
@@ -126,10 +127,9 @@ TEST_F(ProjectValues, ValuesHoldingSeparatorsComeBackUnchanged) {
     EXPECT_EQ(controlText(controlWidget(g.kind(K::TextBlock).current)), gb("文本\r\n第二行"));
     ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->columnCount(), columns);
-    ASSERT_NE(table()->item(0, 0), nullptr);
-    EXPECT_EQ(table()->item(0, 0)->text(), "2024-01-01");
-    EXPECT_EQ(table()->item(0, 1)->text(), QString::fromUtf8("两\r\n行"));
-    EXPECT_EQ(table()->item(1, 0)->text(), "-");
+    EXPECT_EQ(table()->text(0, 0), "2024-01-01");
+    EXPECT_EQ(table()->text(0, 1), QString::fromUtf8("两\r\n行"));
+    EXPECT_EQ(table()->text(1, 0), "-");
     for (const K kind : listOrder()) EXPECT_EQ(g.kind(kind).controls.size(), g.kind(kind).records.size()) << kindWord(kind);
     EXPECT_EQ(g.kind(K::Label).counter, 1);
 

@@ -7,6 +7,7 @@
 #include "core/component_record.h"
 #include "core/design_limits.h"
 #include "core/globals.h"
+#include "designer/canvas_table.h"
 #include "designer/component_factory.h"
 #include "designer/designer_window.h"
 #include "designer/live_component.h"
@@ -130,18 +131,17 @@ TEST_F(CellEdit, GeometryRowsTakeIntegers) {
 }
 
 TEST_F(CellEdit, ATableShapeRowThatIsNoNumberKeepsTheCells) {
-    auto* table = qobject_cast<QTableWidget*>(make(K::Table, loadTableProperties));
+    auto* table = canvasTableOf(make(K::Table, loadTableProperties));
     ASSERT_NE(table, nullptr);
     dynamic(false);
     type(8, "4");
-    table->setItem(3, 0, new QTableWidgetItem("kept"));
+    table->setText(3, 0, "kept");
     const int beeps = beepCount();
     type(8, "many");
     EXPECT_EQ(beepCount(), beeps + 1);
     EXPECT_EQ(value(8), "4");
     EXPECT_EQ(table->rowCount(), 4);
-    ASSERT_NE(table->item(3, 0), nullptr);
-    EXPECT_EQ(table->item(3, 0)->text().toStdString(), "kept");
+    EXPECT_EQ(table->text(3, 0).toStdString(), "kept");
 }
 
 TEST_F(CellEdit, PageGeometryRowThatIsNoNumberIsRefused) {
@@ -162,9 +162,9 @@ TEST_F(CellEdit, PageGeometryRowThatIsNoNumberIsRefused) {
 // and the cell all get the nearest one it takes, and two billion rows cost no
 // more than a thousand. Numbers in range stay as typed.
 TEST_F(CellEdit, TableNumbersOutOfRangeTakeTheNearestLimit) {
-    using Live = int (*)(const QTableWidget&);
-    const Live rows = [](const QTableWidget& t) { return t.rowCount(); };
-    const Live width = [](const QTableWidget& t) { return t.width(); };
+    using Live = int (*)(const CanvasTable&);
+    const Live rows = [](const CanvasTable& t) { return t.rowCount(); };
+    const Live width = [](const CanvasTable& t) { return t.width(); };
     const struct {
         const char* name;
         int row;
@@ -175,18 +175,18 @@ TEST_F(CellEdit, TableNumbersOutOfRangeTakeTheNearestLimit) {
         int times;
     } cases[] = {
         {"two billion rows", 8, "2000000000", "1000", rows, "<表格行>", 1000},
-        {"two billion columns", 9, "2000000000", "1000", [](const QTableWidget& t) { return t.columnCount(); },
+        {"two billion columns", 9, "2000000000", "1000", [](const CanvasTable& t) { return t.columnCount(); },
          "<表格列>", 4 * 1000},
         {"negative width", 4, "-5", "0", width, "宽度=0 ", 1},
-        {"far left", 2, "-99999", "-32767", [](const QTableWidget& t) { return t.x(); }, "左边:-32767px", 1},
-        {"row height", 6, "99999", "32767", [](const QTableWidget& t) { return t.rowHeight(0); }, "<表格行>", 4},
+        {"far left", 2, "-99999", "-32767", [](const CanvasTable& t) { return t.x(); }, "左边:-32767px", 1},
+        {"row height", 6, "99999", "32767", [](const CanvasTable& t) { return t.rowHeight(0); }, "<表格行>", 4},
         {"rows in range", 8, "7", "7", rows, "<表格行>", 7},
         {"width in range", 4, "150", "150", width, "宽度=150 ", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         clearDesignCanvas();
-        auto* table = qobject_cast<QTableWidget*>(make(K::Table, loadTableProperties));
+        auto* table = canvasTableOf(make(K::Table, loadTableProperties));
         ASSERT_NE(table, nullptr);
         editor->setGbText("");
         dynamic(true);
@@ -272,7 +272,7 @@ TEST_F(CellEdit, AColourTypedAsANameOrShortHexKeepsItsText) {
 
 TEST_F(CellEdit, TableEditReappliesItsShape) {
     QWidget* w = make(K::Table, loadTableProperties);
-    auto* table = qobject_cast<QTableWidget*>(w);
+    auto* table = canvasTableOf(w);
     ASSERT_NE(table, nullptr);
     dynamic(false);
     type(8, "5");
@@ -302,9 +302,9 @@ TEST_F(CellEdit, TableShapeRowsRewriteItsRowLines) {
     for (const bool chinese : {true, false}) {
         SCOPED_TRACE(chinese ? "chinese" : "english");
         for (const KindInfo& info : kindTable()) globals().kind(info.kind) = {};
-        auto* table = qobject_cast<QTableWidget*>(make(K::Table, loadTableProperties));
+        auto* table = canvasTableOf(make(K::Table, loadTableProperties));
         ASSERT_NE(table, nullptr);
-        table->setItem(0, 0, new QTableWidgetItem("kept"));
+        table->setText(0, 0, "kept");
         window().中文模式_选择框->setChecked(chinese);
         editor->setGbText("");
         dynamic(true);
@@ -327,9 +327,9 @@ TEST_F(CellEdit, TableShapeRowsRewriteItsRowLines) {
 }
 
 TEST_F(CellEdit, TableShapeRowKeepsTheCellsText) {
-    auto* table = qobject_cast<QTableWidget*>(make(K::Table, loadTableProperties));
+    auto* table = canvasTableOf(make(K::Table, loadTableProperties));
     ASSERT_NE(table, nullptr);
-    table->setItem(1, 1, new QTableWidgetItem("kept"));
+    table->setText(1, 1, "kept");
     editor->setGbText("");
     dynamic(true);
     regeneratePageAndPreview();

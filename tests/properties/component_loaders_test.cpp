@@ -2,6 +2,7 @@
 // panel editors with their starting values, and no user-edit signals.
 #include "property_fixture.h"
 
+#include "designer/canvas_table.h"
 #include "properties/property_loaders.h"
 #include "properties/swatch_picker.h"
 
@@ -93,9 +94,9 @@ TEST_F(ComponentLoaders, RowsEditorsAndValuesPerKind) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(kindInfo(c.kind).name);
         QWidget* w = makeComponent(c.kind, 7, 4000, QRect(40, 50, 120, 24));
-        if (auto* table = qobject_cast<QTableWidget*>(w)) {
-            table->verticalHeader()->setDefaultSectionSize(22);
-            table->horizontalHeader()->setDefaultSectionSize(64);
+        if (auto* table = canvasTableOf(w)) {
+            table->setDefaultRowHeight(22);
+            table->setDefaultColumnWidth(64);
         }
         scramblePanel();
         c.load();
@@ -152,7 +153,7 @@ TEST_F(ComponentLoaders, LiveStateAndBareNameCells) {
 }
 
 TEST_F(ComponentLoaders, TableRowsFollowTheLiveTable) {
-    auto* table = qobject_cast<QTableWidget*>(makeComponent(K::Table, 1, 1, QRect(0, 0, 100, 100)));
+    auto* table = canvasTableOf(makeComponent(K::Table, 1, 1, QRect(0, 0, 100, 100)));
     table->setRowCount(5);
     loadTableProperties();
     EXPECT_EQ(value(8), "5");

@@ -1,6 +1,7 @@
 // Property test fixture.
 #include "property_fixture.h"
 
+#include "designer/canvas_table.h"
 #include "designer/live_component.h"
 #include "properties/panel_editors.h"
 
@@ -23,7 +24,7 @@ QWidget* newControl(ComponentKind kind, QWidget* parent) {
     case ComponentKind::RadioButton: return new QRadioButton(parent);
     case ComponentKind::CheckBox: return new QCheckBox(parent);
     case ComponentKind::ComboBox: return new QComboBox(parent);
-    case ComponentKind::Table: return new QTableWidget(3, 4, parent);
+    case ComponentKind::Table: return new CanvasTable(3, 4, parent);
     case ComponentKind::EditBox:
     case ComponentKind::TextBlock: return new QPlainTextEdit(parent);
     case ComponentKind::Player: return new QWidget(parent);

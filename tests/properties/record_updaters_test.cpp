@@ -3,6 +3,7 @@
 #include "property_fixture.h"
 
 #include "core/component_record.h"
+#include "designer/canvas_table.h"
 #include "properties/beep.h"
 #include "properties/property_layout.h"
 #include "properties/property_loaders.h"
@@ -69,9 +70,9 @@ TEST_F(RecordUpdaters, EveryLayoutFromTheLoadersValues) {
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(kindInfo(c.kind).name);
         QWidget* w = makeComponent(c.kind, 4, 99, QRect(1, 2, 30, 40));
-        if (auto* table = qobject_cast<QTableWidget*>(w)) {
-            table->verticalHeader()->setDefaultSectionSize(30);
-            table->horizontalHeader()->setDefaultSectionSize(100);
+        if (auto* table = canvasTableOf(w)) {
+            table->setDefaultRowHeight(30);
+            table->setDefaultColumnWidth(100);
         }
         c.load();
         c.update();
@@ -80,7 +81,7 @@ TEST_F(RecordUpdaters, EveryLayoutFromTheLoadersValues) {
 }
 
 TEST_F(RecordUpdaters, TableCountsComeFromTheLiveTableNotTheGrid) {
-    auto* table = qobject_cast<QTableWidget*>(makeComponent(K::Table, 1, 5, QRect(0, 0, 50, 50)));
+    auto* table = canvasTableOf(makeComponent(K::Table, 1, 5, QRect(0, 0, 50, 50)));
     loadTableProperties();
     edit(8, "9");
     edit(9, "9");

@@ -1,6 +1,7 @@
 // Stored record values shown again over the loader's defaults.
 #include "property_fixture.h"
 
+#include "designer/canvas_table.h"
 #include "properties/property_loaders.h"
 #include "properties/record_updaters.h"
 #include "properties/stored_values.h"
@@ -38,9 +39,9 @@ TEST_F(StoredValues, RecordsSurviveALoadAndAnUpdate) {
         SCOPED_TRACE(kindInfo(c.kind).name);
         initGlobals();
         QWidget* w = makeComponent(c.kind, 1, 9, QRect(0, 0, 20, 20));
-        if (auto* table = qobject_cast<QTableWidget*>(w)) {
-            table->verticalHeader()->setDefaultSectionSize(30);
-            table->horizontalHeader()->setDefaultSectionSize(100);
+        if (auto* table = canvasTableOf(w)) {
+            table->setDefaultRowHeight(30);
+            table->setDefaultColumnWidth(100);
         }
         globals().kind(c.kind).records = {gb(c.record)};
         QSignalSpy cells(&grid(), &QTableWidget::cellChanged);
