@@ -2,10 +2,14 @@
 // cells and grid drawn as a QTableWidget with hidden headers draws them.
 #include "designer/canvas_table.h"
 
+#include "designer/viewport_ground.h"
+
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 
@@ -65,18 +69,20 @@ int CanvasTable::defaultColumnWidth() const {
     return table_ ? table_->horizontalHeader()->defaultSectionSize() : defaultColumnWidth_;
 }
 
-// As a table's header does: within its smallest and largest section size,
-// and every section takes it.
+// As a table's header does: a negative or too large size is refused, a small
+// one grows to the smallest, and every section takes it.
 void CanvasTable::setDefaultRowHeight(int height) {
     if (table_) return table_->verticalHeader()->setDefaultSectionSize(height);
-    defaultRowHeight_ = std::clamp(height, smallestRowHeight(), kLargestSection);
+    if (height < 0 || height > kLargestSection) return;
+    defaultRowHeight_ = std::max(height, smallestRowHeight());
     std::fill(rowHeights_.begin(), rowHeights_.end(), defaultRowHeight_);
     update();
 }
 
 void CanvasTable::setDefaultColumnWidth(int width) {
     if (table_) return table_->horizontalHeader()->setDefaultSectionSize(width);
-    defaultColumnWidth_ = std::clamp(width, smallestColumnWidth(), kLargestSection);
+    if (width < 0 || width > kLargestSection) return;
+    defaultColumnWidth_ = std::max(width, smallestColumnWidth());
     std::fill(columnWidths_.begin(), columnWidths_.end(), defaultColumnWidth_);
     update();
 }
@@ -155,11 +161,20 @@ QTableWidget& CanvasTable::table() {
     rowHeights_.clear();
     columnWidths_.clear();
     cells_.clear();
+    paintGroundInViewport(t);
     // Over the whole widget, its own frame over this one's.
     t->setGeometry(rect());
     table_ = t;
+    setFocusProxy(t);
     t->show();
     return *t;
+}
+
+// The focus goes to the table made now: it takes the keys a table takes (a
+// typed key edits its current cell) and shows that cell as a table does.
+void CanvasTable::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    if (!table_) table().setFocus(event->reason());
 }
 
 void CanvasTable::resizeEvent(QResizeEvent* event) {
@@ -193,7 +208,7 @@ QStyleOptionViewItem CanvasTable::cellOption() const {
     cell.decorationAlignment = Qt::AlignCenter;
     cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     cell.textElideMode = Qt::ElideRight;
-    cell.showDecorationSelected = style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
+    cell.showDecorationSelected = true;
     cell.features = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDisplay;
     cell.locale = locale();
     cell.locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -205,16 +220,20 @@ QStyleOptionViewItem CanvasTable::cellOption() const {
 // grid line, then the lines, as far as the table reaches within the room.
 void CanvasTable::paintCells(QPainter& p, QSize room) const {
     QStyleOptionViewItem cell = cellOption();
+    // It gives each text as a table shows it (a line break starts a line).
+    const QStyledItemDelegate delegate;
     int bottom = 0;
     for (size_t r = 0; r < rowHeights_.size() && bottom < room.height(); bottom += rowHeights_[r++])
         for (size_t c = 0, x = 0; c < columnWidths_.size() && static_cast<int>(x) < room.width(); x += columnWidths_[c++]) {
             if (cells_[r][c].isEmpty()) continue;
             cell.rect = QRect(static_cast<int>(x), bottom, columnWidths_[c] - 1, rowHeights_[r] - 1);
-            cell.text = cells_[r][c];
+            cell.text = delegate.displayText(cells_[r][c], cell.locale);
             style()->drawControl(QStyle::CE_ItemViewItem, &cell, &p, this);
         }
     int right = 0;
     for (size_t c = 0; c < columnWidths_.size() && right < room.width(); ++c) right += columnWidths_[c];
+    // No grid for a table without rows or columns.
+    if (rowHeights_.empty() || columnWidths_.empty()) return;
     right = std::min(right, room.width()) - 1;
     bottom = std::min(bottom, room.height()) - 1;
     const auto grid = static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, this));

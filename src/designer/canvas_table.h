@@ -1,8 +1,9 @@
 // The Table component on the canvas: its rows and columns, their sizes and
 // the cells' texts, drawn from these alone. A QTableWidget, whose view,
 // model and headers cost more than the rest of a component and start timers
-// of their own, is made for it only when the user edits a cell; from then on
-// that table holds the cells and draws them.
+// of their own, is made for it only when the user edits a cell or the
+// component takes the focus; from then on that table holds the cells, draws
+// them and has the focus.
 #pragma once
 
 #include <QFrame>
@@ -45,6 +46,7 @@ public:
     QTableWidget* tableIfMade() const { return table_; }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -36,6 +36,7 @@
 #include "properties/colour_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPixmap>
@@ -102,21 +103,29 @@ void setCountersFromLoad(const LoadedComponentNumbers& numbers) {
 
 // Components shown on a hidden canvas queue no repaint of their own: the
 // canvas, shown again, repaints once for all of them. Shown one by one, every
-// one of thousands would be clipped against all the siblings above it.
+// one of thousands would be clipped against all the siblings above it. The
+// focus the hide moved off the canvas comes back to where it was.
 class CanvasHiddenWhileBuilt {
 public:
     explicit CanvasHiddenWhileBuilt(DesignerWindow* d) : canvas_(d ? d->窗口画板 : nullptr) {
-        if (canvas_ && canvas_->isVisibleTo(canvas_->parentWidget())) canvas_->hide();
-        else canvas_ = nullptr;
+        if (!canvas_ || !canvas_->isVisibleTo(canvas_->parentWidget())) {
+            canvas_ = nullptr;
+            return;
+        }
+        if (QWidget* f = QApplication::focusWidget(); f && (f == canvas_ || canvas_->isAncestorOf(f))) focus_ = f;
+        canvas_->hide();
     }
     ~CanvasHiddenWhileBuilt() {
-        if (canvas_) canvas_->show();
+        if (!canvas_) return;
+        canvas_->show();
+        if (focus_) focus_->setFocus(Qt::OtherFocusReason);
     }
     CanvasHiddenWhileBuilt(const CanvasHiddenWhileBuilt&) = delete;
     CanvasHiddenWhileBuilt& operator=(const CanvasHiddenWhileBuilt&) = delete;
 
 private:
     QPointer<QWidget> canvas_;
+    QPointer<QWidget> focus_;
 };
 
 // The rebuilt components are polished as they are shown; the polish requests

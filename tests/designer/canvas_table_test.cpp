@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tarvel {
 namespace {
@@ -77,6 +78,48 @@ TEST(CanvasTable, ShowsWhatATableOfQtsShows) {
     EXPECT_EQ(picture(c), drawn);
 }
 
+// Tables of other shapes show the same as Qt's too: one larger than its
+// widget both ways (a small component of the box's 4 x 2 cells), a long and a
+// two-line text, no rows, no columns, a widget smaller than its frame.
+TEST(CanvasTable, ShowsWhatATableOfQtsShowsInEveryShape) {
+    using Shape = std::function<void(CanvasTable&, QTableWidget&)>;
+    const auto cells = [](int rows, int columns, int height, int width) -> Shape {
+        return [=](CanvasTable& c, QTableWidget& q) {
+            c.setRowCount(rows), q.setRowCount(rows), c.setColumnCount(columns), q.setColumnCount(columns);
+            c.setDefaultRowHeight(height), q.verticalHeader()->setDefaultSectionSize(height);
+            c.setDefaultColumnWidth(width), q.horizontalHeader()->setDefaultSectionSize(width);
+        };
+    };
+    const auto text = [](int row, int column, const char* utf8) -> Shape {
+        return [=](CanvasTable& c, QTableWidget& q) {
+            c.setText(row, column, QString::fromUtf8(utf8));
+            q.setItem(row, column, new QTableWidgetItem(QString::fromUtf8(utf8)));
+        };
+    };
+    const struct Case {
+        const char* name;
+        QSize size;
+        std::vector<Shape> steps;
+    } cases[] = {
+        {"the box's table drawn small", {80, 30}, {cells(4, 2, 20, 60), text(0, 0, "一"), text(0, 1, "二"), text(1, 0, "三")}},
+        {"larger than its widget", {150, 90}, {cells(12, 6, 24, 50), text(2, 2, "x"), text(11, 5, "far")}},
+        {"a long and a two-line text", {220, 120}, {cells(3, 2, 40, 70), text(0, 0, "a text far too long for its cell"),
+                                                     text(1, 1, "甲\n乙")}},
+        {"no rows", {120, 60}, {cells(0, 3, 20, 30)}},
+        {"no columns", {120, 60}, {cells(3, 0, 20, 30)}},
+        {"smaller than its frame", {3, 2}, {cells(2, 2, 20, 20), text(0, 0, "x")}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CanvasTable c(0, 0);
+        const std::unique_ptr<QTableWidget> q = qtTable(0, 0);
+        for (const Shape& step : k.steps) step(c, *q);
+        c.resize(k.size);
+        q->resize(k.size);
+        EXPECT_EQ(picture(c), picture(*q));
+    }
+}
+
 // The same calls on both answer the same, sizes kept within the header's
 // smallest and largest, a default size taken by every section.
 TEST(CanvasTable, AnswersAsATableOfQtsAnswers) {
@@ -92,6 +135,10 @@ TEST(CanvasTable, AnswersAsATableOfQtsAnswers) {
              c.setRowHeight(1, 50), q.setRowHeight(1, 50);
              c.setDefaultRowHeight(25), q.verticalHeader()->setDefaultSectionSize(25);
              c.setDefaultColumnWidth(70), q.horizontalHeader()->setDefaultSectionSize(70);
+         }},
+        {"a negative or too large default is refused", [](CanvasTable& c, QTableWidget& q) {
+             c.setDefaultRowHeight(-4), q.verticalHeader()->setDefaultSectionSize(-4);
+             c.setDefaultColumnWidth(1 << 21), q.horizontalHeader()->setDefaultSectionSize(1 << 21);
          }},
         {"a default below the smallest section", [](CanvasTable& c, QTableWidget& q) {
              c.setDefaultRowHeight(3), q.verticalHeader()->setDefaultSectionSize(3);

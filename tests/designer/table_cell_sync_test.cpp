@@ -76,6 +76,25 @@ TEST_F(CellTest, StaticGenerationLeavesTheCode) {
     EXPECT_EQ(code(), before);
 }
 
+// A table the Tab key gave the focus takes a typed key as a table does: the
+// key opens its first cell's editor, and the edit reaches the code.
+TEST_F(CellTest, AKeyTypedOnATableWithTheFocusEditsItsCurrentCell) {
+    setModes(true, true);
+    auto* t = canvasTableOf(draw(K::Table, {40, 50}, {240, 150}));
+    ASSERT_TRUE(t);
+    t->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t->window()));
+    t->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(t->hasFocus());
+    // Each key goes where the focus is, as the keyboard's do.
+    for (const Qt::Key key : {Qt::Key_Y, Qt::Key_Z}) QTest::keyClick(QApplication::focusWidget(), key);
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the typed key opened no editor";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits queued
+    EXPECT_EQ(t->text(0, 0), "yz");
+    EXPECT_EQ(rowsOf(gb("表格1")).rfind(gb("<表格行><表格列>yz</表格列>"), 0), 0u) << gbToUtf8(code());
+}
+
 // A right press shows the component menu alone: no text menu of Qt's own.
 TEST_F(CellTest, AnEditBoxShowsNoTextMenu) {
     setModes(true, false);

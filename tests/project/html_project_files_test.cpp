@@ -39,6 +39,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace tarvel {
 namespace {
@@ -365,6 +366,29 @@ TEST_F(HtmlProject, CountersFollowTheLargestNumberLoaded) {
     EXPECT_EQ(w.HTML_代码编辑框->gbText(), "code");
     draw(K::Label, 100, 100);
     EXPECT_EQ(tagOf(controlWidget(globals().kind(K::Label).current)), "13");
+}
+
+// The canvas is hidden while the components are rebuilt on it: the focus it
+// had is its own again once it shows them.
+TEST_F(HtmlProject, AnOpenLeavesTheFocusOnTheCanvas) {
+    MainWindow& w = started();
+    const std::string design = gb("标签1") + nameSep() + sep() + gb(" 句柄=1") + sep() + gb(" 名称=标签") + sep() +
+                               " 左边=1" + sep() + " 上边=2" + sep() + " 宽度=30" + sep() + " 高度=20" + sep() +
+                               gb(" 值=x") + sep() + gb(" 可视=真") + sep() + gb(" 网页地址=XXX") + "\r\n";
+    ASSERT_TRUE(writeFileBytes(world->root() + "/f.ZivHTML", *projectFileBytes(design, "code")));
+    w.show();
+    w.onProjectTabChanged();
+    DesignerWindow* d = w.designerWindow();
+    d->新建窗口_画板->hide();
+    d->show();
+    d->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d->window()));
+    d->窗口画板->setFocus();
+    ASSERT_TRUE(d->窗口画板->hasFocus());
+    loadHtmlProjectFile(w, world->root() + "/f.ZivHTML");
+    EXPECT_EQ(globals().kind(K::Label).controls.size(), 1u);
+    EXPECT_TRUE(d->窗口画板->isVisible());
+    EXPECT_TRUE(d->窗口画板->hasFocus());
 }
 
 TEST_F(HtmlProject, PlainPageOpensAsTextInEnglishWithAnEmptyCanvas) {
