@@ -173,7 +173,7 @@ public:
         return request.buttons == MessageButtons::Ok || request.buttons == MessageButtons::OkCancel ? DialogAnswer::Ok
                                                                                                       : DialogAnswer::Yes;
     }
-    std::optional<std::string> input(const InputRequest&) override { return std::nullopt; }
+    InputAnswer input(const InputRequest&) override { return {}; }
     std::optional<std::string> file(const FileDialogRequest&) override { return std::nullopt; }
 };
 
@@ -260,7 +260,7 @@ void BM_OpenSavedProject(benchmark::State& state) {
     setDialogResponder(before);
     setKeyring(ownKeyring);
 }
-BENCHMARK(BM_OpenSavedProject)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenSavedProject)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(BM_OpenProject)
     ->ArgNames({"components", "over"})

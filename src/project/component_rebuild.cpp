@@ -13,8 +13,8 @@
 #include "designer/live_component.h"
 #include "platform/text.h"
 
-
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace tarvel {
@@ -58,10 +58,25 @@ std::vector<std::string> clampedDesignValues(ComponentKind kind, std::vector<std
 
 namespace {
 
+// Where `key` last starts in `line`: its last byte found first, where a
+// reverse search compares the whole key at every place of a long line.
+size_t lastPlaceOf(std::string_view line, std::string_view key) {
+    if (key.empty()) return line.rfind(key);
+    for (size_t end = line.size(); end >= key.size();) {
+        const auto* last = static_cast<const char*>(
+            memrchr(line.data() + key.size() - 1, key.back(), end - (key.size() - 1)));
+        if (!last) break;
+        const size_t start = static_cast<size_t>(last - line.data()) + 1 - key.size();
+        if (line.compare(start, key.size(), key) == 0) return start;
+        end = start + key.size() - 1;
+    }
+    return std::string_view::npos;
+}
+
 // The code name a radio button's or check box's last field carries, when the
 // line has one ("$qarnvet& 名称=单选框3" with a number after the kind word).
 std::optional<std::pair<K, std::string>> trailingCodeName(std::string_view line) {
-    const size_t at = line.rfind(codeNameKey());
+    const size_t at = lastPlaceOf(line, codeNameKey());
     if (at == std::string_view::npos) return std::nullopt;
     const std::string_view name = line.substr(at + codeNameKey().size());
     for (const K kind : {K::RadioButton, K::CheckBox}) {

@@ -58,6 +58,10 @@ TEST(DesignLineKindOf, NeedsTheNameSeparatorAndKnowsRenamedRadioAndCheckBoxes) {
         {"radio caption after its name", gb("单选框1号") + nameSep() + sep() + gb(" 名称=单选框1"), K::RadioButton, "1"},
         {"old radio", gb("单选框4") + nameSep() + sep() + gb(" 值=单选框4"), K::RadioButton, "4"},
         {"no number", gb("是") + nameSep() + sep() + gb(" 名称=单选框"), std::nullopt, ""},
+        {"the last name counts", gb("是") + nameSep() + sep() + gb(" 名称=选择框2") + sep() + gb(" 名称=单选框3="),
+         std::nullopt, ""},
+        {"the last name counts, a number", gb("是=") + nameSep() + sep() + gb(" 名称=选择框2") + sep() + gb(" 名称=单选框3"),
+         K::RadioButton, "3"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
