@@ -2,10 +2,10 @@
 // about 62 KB with dynamic generation on, as the user sees it: the key
 // press, the preview write it ends in and the event loop until idle. The
 // first argument picks the mode: 1 Chinese (the preview translated), 0
-// English; the second whether the live browser loads each page written (0:
-// the file is written and no browser shown, what the program itself does;
-// 1: each Enter's load cut short by the next, as in quick typing; 2: each
-// Enter on a page the browser finished loading, untimed, after the last).
+// English; the second the live browser (0: none, the program's own work
+// alone; 1: Enters quicker than the browser's pause before a load, as in
+// quick typing; 2: each Enter on a page the browser finished loading, the
+// load of the last Enter's page untimed between).
 #include "app/main_window.h"
 #include "core/globals.h"
 #include "designer/designer_window.h"

@@ -38,6 +38,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tarvel {
 namespace {
@@ -233,6 +235,45 @@ TEST_F(LivePreview, TheBrowserShowsEachWriteOfThePage) {
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == QStringLiteral("第二页"); }, 10000))
+        << view->title().toStdString();
+}
+
+// Typing writes the page at every key; the browser's load waits for the
+// writes to pause, so a key's turn starts no load and quick typing loads the
+// last page once.
+TEST(LoadAfterWrites, LoadsTheLastPageOnceTheWritesPause) {
+    std::vector<std::string> loads;
+    QObject owner;
+    LoadAfterWrites load(&owner, [&](const std::string& path) { loads.push_back(path); });
+    for (const char* path : {"a", "b", "c"}) {
+        load.wrote(path);
+        EXPECT_TRUE(loads.empty());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loads.empty(); }, 5000));
+    QTest::qWait(3 * kLiveLoadDelayMs);
+    EXPECT_EQ(loads, std::vector<std::string>{"c"});
+
+    // A page cleared and written again in one turn loads only the page.
+    load.wrote("");
+    load.wrote("d");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loads.size() == 2; }, 5000));
+    QTest::qWait(3 * kLiveLoadDelayMs);
+    EXPECT_EQ(loads, (std::vector<std::string>{"c", "d"}));
+}
+
+TEST_F(LivePreview, TheBrowserShowsTheLastOfWritesInQuickSuccession) {
+    connectLivePreview(window());
+    setTranslation([](const CodeEditor& e) { return e.gbText(); });
+    QWebEngineView* view = window().实时运行网页_超文本浏览框();
+    ASSERT_TRUE(view->url().isEmpty());
+    for (const char* title : {"a", "b", "c", "last"}) {
+        editor->setGbText(std::string("<html><head><title>") + title + "</title></head></html>");
+        writePreviewPage();
+        // The file is written at once; no load starts in the write's turn.
+        EXPECT_EQ(readFileBytes(previewPagePath()), editor->gbText());
+        EXPECT_TRUE(view->url().isEmpty() && view->page()->requestedUrl().isEmpty()) << view->url().toString().toStdString();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == QStringLiteral("last"); }, 30000))
         << view->title().toStdString();
 }
 
