@@ -19,17 +19,19 @@ bool endsWithIdWord(std::string_view before) {
     return before.ends_with(kChineseIdWord) || (before.size() >= 2 && isIdAttribute(before.substr(before.size() - 2)));
 }
 
-// The last "=" among the delimiters that stands right after 身份 or id, npos
-// for none: the tags need reading only up to it. Most "=" signs are ruled
-// out by the byte before them.
-size_t lastIdEquals(std::string_view line, std::span<const uint32_t> delimiters) {
-    for (size_t k = delimiters.size(); k-- > 0;) {
-        const uint32_t at = delimiters[k];
-        if (line[at] != '=' || at < 2) continue;
-        const char last = line[at - 1];
-        if ((last == kChineseIdWord.back() || (last | 0x20) == 'd') && endsWithIdWord(line.substr(0, at))) return at;
-    }
-    return std::string_view::npos;
+// The last "=" delimiter that stands right after 身份 or id, npos for none:
+// the tags need reading only up to it. The byte before rules most out.
+size_t lastIdEquals(const CutLine& line) {
+    const std::string_view text = line.text;
+    size_t last = std::string_view::npos;
+    line.forEachMark('=', [&](size_t at) {
+        if (at < 2 || !line.isDelimiter(at)) return true;
+        const char before = text[at - 1];
+        if ((before == kChineseIdWord.back() || (before | 0x20) == 'd') && endsWithIdWord(text.substr(0, at)))
+            last = at;
+        return true;
+    });
+    return last;
 }
 
 bool holdsHighByte(std::string_view text) {
@@ -58,17 +60,21 @@ void sortAndJoin(std::vector<NameSpan>& names) {
     names.resize(kept);
 }
 
-// A "#" inside an id is part of that name.
-void addSelectors(std::string_view line, std::vector<NameSpan>& names) {
+// A "#" inside an id is part of that name; hashes(f) calls f(at) for each
+// "#" in line order until f returns false.
+template <typename Hashes>
+void addSelectors(std::string_view line, Hashes&& hashes, std::vector<NameSpan>& names) {
     const size_t idCount = names.size();
-    size_t id = 0;
-    for (size_t hash = line.find('#'); hash != std::string_view::npos; hash = line.find('#', hash + 1)) {
+    size_t id = 0, next = 0;
+    hashes([&](size_t hash) {
+        if (hash < next) return true;
         while (id < idCount && names[id].end <= hash) ++id;
-        if (id < idCount && names[id].start <= hash) continue;
+        if (id < idCount && names[id].start <= hash) return true;
         const size_t end = cssIdentifierEnd(line, hash + 1);
         addName(line, hash + 1, end, names);
-        hash = std::max(hash, end - 1);
-    }
+        next = std::max(hash + 1, end);
+        return true;
+    });
     if (idCount > 0 && names.size() > idCount) sortAndJoin(names);
 }
 
@@ -78,16 +84,21 @@ void findNames(std::string_view line, TableKind kind, std::vector<NameSpan>& nam
     names.clear();
     if (kind == TableKind::Js) return;
     if (kind == TableKind::Html) addIds(line, std::string_view::npos, names);
-    addSelectors(line, names);
+    const auto hashes = [&](auto&& f) {
+        for (size_t at = line.find('#'); at != std::string_view::npos && f(at); at = line.find('#', at + 1)) {
+        }
+    };
+    addSelectors(line, hashes, names);
 }
 
 void findNames(const CutLine& line, TableKind kind, std::vector<NameSpan>& names) {
     names.clear();
     if (kind == TableKind::Js) return;
     if (kind == TableKind::Html)
-        if (const size_t last = lastIdEquals(line.text, line.delimiters()); last != std::string_view::npos)
+        if (const size_t last = lastIdEquals(line); last != std::string_view::npos)
             addIds(line.text, last, names);
-    if (line.holds(CutLine::kHash)) addSelectors(line.text, names);
+    if (line.holds(CutLine::kHash))
+        addSelectors(line.text, [&](auto&& f) { line.forEachMark('#', f); }, names);
 }
 
 }  // namespace tarvel

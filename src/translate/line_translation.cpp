@@ -4,9 +4,12 @@
 
 #include "platform/text.h"
 #include "translate/line_names.h"
+#include "translate/text_writer.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <span>
 
 namespace tarvel {
 namespace {
@@ -41,20 +44,12 @@ std::string_view trimBlanks(std::string_view t) {
 // replacement lands in a name, so the names stand where they were found.
 class LineRewrite {
 public:
-    LineRewrite(std::string& out, std::string_view line, const KeywordTable& table, std::span<const NameSpan> names)
-        : out_(out), line_(line), table_(table), names_(names) {}
-
-    // Most tokens start with an ASCII byte that is no blank: no lookup.
-    static bool mayLookUp(std::string_view line, size_t start, size_t end) {
-        // No branch on a token's emptiness: a line cut holds a delimiter, so
-        // some byte can be read.
-        const auto first = static_cast<unsigned char>(line[std::min(start, line.size() - 1)]);
-        return (start < end) & ((first >= 0x80) | (first == ' '));
-    }
+    LineRewrite(TextWriter& out, const CutLine& line, const KeywordTable& table, std::span<const NameSpan> names)
+        : out_(out), line_(line.text), readable_(line.readable), table_(table), names_(names) {}
 
     // The token from start to end of the line as given.
-    [[gnu::noinline]] void lookUp(size_t start, size_t end) {
-        const std::string_view token = line_.substr(start, end - start);
+    void lookUp(size_t start, size_t end) {
+        const std::string_view token(line_.data() + start, end - start);
         const size_t tokenStart = start;
         const std::string_view u = trimBlanks(token);
         if (u.empty() || static_cast<unsigned char>(u[0]) < 0x80) return;
@@ -62,11 +57,12 @@ public:
         const size_t e = find(u, own);
         if (e == std::string_view::npos) return;
         anchor_ = e;
-        if (const KeywordTable::Match match = table_.matchFor(token); match.english) replace(e, u.size(), match);
+        if (const KeywordTable::Match match = table_.matchFor(token, readable_ - start); match.found)
+            replace(e, u.size(), match);
         else cursor_ = e + token.size();
     }
 
-    void finish() { out_.append(line_.substr(src_)); }
+    void finish() { out_.put(line_.substr(src_), readable_ - src_); }
 
 private:
     // Positions below are in the line as given; the cursor and the anchor
@@ -120,9 +116,9 @@ private:
 
     // The length bytes at e become the English; the cursor stands behind it.
     void replace(size_t e, size_t length, const KeywordTable::Match& match) {
-        const std::string& english = *match.english;
-        out_.append(line_.substr(src_, e - src_));
-        out_.append(english);
+        const std::string_view english = match.english;
+        out_.put(line_.substr(src_, e - src_), readable_ - src_);
+        out_.put(english, 16);  // the tables keep 16 bytes after each
         src_ = e + length;
         cursor_ = src_;
         anchor_ = match.singleBytes ? src_ : src_ + straddle(english);
@@ -130,8 +126,8 @@ private:
 
     // How far the character walk from the start of the inserted text reaches
     // past its end, into the line that follows it.
-    size_t straddle(const std::string& english) const {
-        const std::string joined = english + std::string(line_.substr(src_, 3));
+    size_t straddle(std::string_view english) const {
+        const std::string joined = std::string(english) + std::string(line_.substr(src_, 3));
         const size_t size = english.size() + line_.size() - src_;
         size_t p = 0;
         while (p < english.size()) p += charLengthIn(joined, p, size);
@@ -147,8 +143,9 @@ private:
         return 2;
     }
 
-    std::string& out_;
+    TextWriter& out_;
     const std::string_view line_;
+    const size_t readable_;  // from line_.data() on
     const KeywordTable& table_;
     std::span<const NameSpan> names_;  // those that end past the cursor
     size_t src_ = 0;     // the line is written up to here
@@ -159,30 +156,9 @@ private:
     bool ownPlacesIntact_ = true;
 };
 
-struct Token {
-    uint32_t start, end;
-};
-using TokenList = std::vector<Token>;
-
-// Kept from line to line; the translators run on one thread.
-TokenList& tokenList() {
-    static thread_local TokenList tokens;
-    return tokens;
-}
-
 std::vector<NameSpan>& nameList() {
     static thread_local std::vector<NameSpan> names;
     return names;
-}
-
-// The first count tokens without those that start in a name; both ascend.
-size_t withoutNames(TokenList& tokens, size_t count, std::span<const NameSpan> names) {
-    size_t kept = 0;
-    for (size_t k = 0; k < count; ++k) {
-        while (!names.empty() && names.front().end <= tokens[k].start) names = names.subspan(1);
-        if (names.empty() || tokens[k].start < names.front().start) tokens[kept++] = tokens[k];
-    }
-    return kept;
 }
 
 }  // namespace
@@ -194,44 +170,38 @@ bool startsCharacter(std::string_view text, size_t pos) {
 }
 
 const KeywordTable& keywordTableOf(TableKind kind) {
-    switch (kind) {
-    case TableKind::Html: return htmlKeywordTable();
-    case TableKind::Css: return cssKeywordTable();
-    case TableKind::Js: break;
+    static const KeywordTable* const tables[] = {&htmlKeywordTable(), &cssKeywordTable(), &jsKeywordTable()};
+    return *tables[static_cast<size_t>(kind)];
+}
+
+void appendTranslatedLine(TextWriter& out, const CutLine& line, TableKind kind) {
+    // Tokens are cut from the line as given, before any replacement; a line
+    // without a delimiter has no key start and stays as it is.
+    const std::string_view text = line.text;
+    const size_t words = line.words();
+    uint64_t any = 0;
+    for (size_t w = 0; w < words && line.holdsDelimiter; ++w) any |= line.word(CutLine::kKeyStarts, w);
+    if (any == 0) {
+        out.put(text, line.readable);
+        return;
     }
-    return jsKeywordTable();
+    std::vector<NameSpan>& names = nameList();
+    findNames(line, kind, names);
+    std::span<const NameSpan> ahead(names);  // the names that end past the token
+    LineRewrite lookup(out, line, keywordTableOf(kind), names);
+    for (size_t w = 0; w < words; ++w)
+        for (uint64_t bits = line.word(CutLine::kKeyStarts, w); bits != 0; bits &= bits - 1) {
+            const size_t start = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+            while (!ahead.empty() && ahead.front().end <= start) ahead = ahead.subspan(1);
+            if (!ahead.empty() && ahead.front().start <= start) continue;  // a token that starts in a name
+            lookup.lookUp(start, line.delimiterFrom(start));
+        }
+    lookup.finish();
 }
 
 void appendTranslatedLine(std::string& out, const CutLine& line, TableKind kind) {
-    // Tokens are cut from the line as given, before any replacement; a line
-    // without a delimiter stays as it is.
-    const std::string_view text = line.text;
-    if (line.delimiterCount == 0) {
-        out.append(text);
-        return;
-    }
-    // The tokens to look up first, without a branch on each token, then
-    // their lookups in line order.
-    const std::span<const uint32_t> delimiters = line.delimiters();
-    TokenList& tokens = tokenList();
-    if (tokens.size() < delimiters.size() + 1) tokens.resize(delimiters.size() + 1);
-    size_t count = 0;
-    size_t tokenStart = 0;
-    for (const uint32_t at : delimiters) {
-        tokens[count] = {static_cast<uint32_t>(tokenStart), at};
-        count += LineRewrite::mayLookUp(text, tokenStart, at);
-        tokenStart = at + 1;
-    }
-    tokens[count] = {static_cast<uint32_t>(tokenStart), static_cast<uint32_t>(text.size())};
-    count += LineRewrite::mayLookUp(text, tokenStart, text.size());
-    // Without a token to look up no name can matter.
-    std::vector<NameSpan>& names = nameList();
-    if (count > 0) findNames(line, kind, names);
-    else names.clear();
-    if (!names.empty()) count = withoutNames(tokens, count, names);
-    LineRewrite lookup(out, text, keywordTableOf(kind), names);
-    for (size_t k = 0; k < count; ++k) lookup.lookUp(tokens[k].start, tokens[k].end);
-    lookup.finish();
+    TextWriter writer(out, line.text.size() + 64);
+    appendTranslatedLine(writer, line, kind);
 }
 
 void appendTranslatedLine(std::string& out, std::string_view line, TableKind kind) {

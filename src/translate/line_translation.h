@@ -4,6 +4,7 @@
 
 #include "translate/keyword_table.h"
 #include "translate/line_cut.h"
+#include "translate/text_writer.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@ const KeywordTable& keywordTableOf(TableKind kind);
 void appendTranslatedLine(std::string& out, std::string_view line, TableKind kind);
 // The same for a line cut already.
 void appendTranslatedLine(std::string& out, const CutLine& line, TableKind kind);
+void appendTranslatedLine(TextWriter& out, const CutLine& line, TableKind kind);
 
 // One line of an HTML editor text (no CRLF) as translateHtmlText translates
 // it, appended to out, after lines that left the script state `script`,

@@ -6,7 +6,6 @@
 #include "translate/line_translation.h"
 
 #include <array>
-#include <optional>
 
 namespace tarvel {
 namespace {
@@ -65,19 +64,22 @@ const MarkIndex& markIndex() {
     return index;
 }
 
-TagMarks tagMarks(std::string_view line) {
+TagMarks tagMarks(const CutLine& line) {
     TagMarks marks;
     const MarkIndex& index = markIndex();
-    for (size_t at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1)) {
-        if (at + 3 > line.size() || !index.pairs[MarkIndex::pairAt(line, at)]) continue;
-        const std::string_view rest = line.substr(at);
+    line.forEachMark('<', [&](size_t at) {
+        if (at + 3 > line.text.size()) return true;
+        const size_t pair = MarkIndex::pairAt(line.text, at);
+        if (!index.pairs[pair]) return true;
+        const std::string_view rest = line.text.substr(at);
         for (const Mark& m : index.marks) {
-            if (!rest.starts_with(m.text)) continue;
+            if (MarkIndex::pairAt(m.text, 0) != pair || !rest.starts_with(m.text)) continue;
             if (m.kind == MarkKind::Break) marks.breakTag = true;
             else if (m.kind == MarkKind::ScriptStart) marks.lastScriptStart = at;
             else marks.lastScriptEnd = at;
         }
-    }
+        return true;
+    });
     return marks;
 }
 
@@ -91,46 +93,47 @@ bool scriptFlagAfter(const TagMarks& marks, bool flag) {
     return start != TagMarks::none || flag;
 }
 
-// The table a line of the HTML editor text goes to, nothing for a plain
-// line; the script flag follows the line.
-std::optional<TableKind> tableOfLine(const CutLine& line, bool& script) {
+// The table a line of the HTML editor text goes to, false for a plain
+// line; the script flag follows the line. (A std::optional returned here
+// cost each caller a stalled load of it.)
+bool tableOfLine(const CutLine& line, bool& script, TableKind& kind) {
     if (line.holds(CutLine::kLess) && line.holds(CutLine::kGreater)) {
-        const TagMarks marks = tagMarks(line.text);
+        const TagMarks marks = tagMarks(line);
         script = scriptFlagAfter(marks, script);
-        return marks.breakTag ? TableKind::Js : TableKind::Html;
+        kind = marks.breakTag ? TableKind::Js : TableKind::Html;
+        return true;
     }
-    if (script) return TableKind::Js;
-    if (line.holds(CutLine::kColon) && line.holds(CutLine::kSemicolon)) return TableKind::Css;
-    return std::nullopt;
+    kind = script ? TableKind::Js : TableKind::Css;
+    return script || (line.holds(CutLine::kColon) && line.holds(CutLine::kSemicolon));
 }
 
 // Every line of the text by its class, each followed by CRLF.
 template <typename Append>
 std::string translateByClass(std::string_view text, Normalise how, Append append) {
     std::string out;
-    out.reserve(text.size() + text.size() / 4 + 2);
-    CutLine line;
-    bool script = false;
-    forEachLine(text, [&](std::string_view raw) {
-        cutLine(raw, how, line);
-        if (const std::optional<TableKind> kind = tableOfLine(line, script)) append(out, line, *kind);
-        else out += line.text;
-        out += "\r\n";
-    });
+    {
+        TextWriter writer(out, text.size() + text.size() / 4 + 2);
+        bool script = false;
+        PageCut(text, how).forEachLine([&](const CutLine& line) {
+            if (TableKind kind; tableOfLine(line, script, kind)) append(writer, line, kind);
+            else writer.put(line.text, line.readable);
+            writer.put("\r\n");
+        });
+    }
     return out;
 }
 
-void appendIndexed(std::string& out, const CutLine& line, TableKind kind) { appendTranslatedLine(out, line, kind); }
+void appendIndexed(TextWriter& out, const CutLine& line, TableKind kind) { appendTranslatedLine(out, line, kind); }
 
 std::string translateText(const std::string& text, TableKind kind) {
     std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    CutLine line;
-    forEachLine(text, [&](std::string_view raw) {
-        cutLine(raw, Normalise::HalfWidth, line);
-        appendTranslatedLine(out, line, kind);
-        out += "\r\n";
-    });
+    {
+        TextWriter writer(out, text.size() + text.size() / 4 + 2);
+        PageCut(text, Normalise::HalfWidth).forEachLine([&](const CutLine& line) {
+            appendTranslatedLine(writer, line, kind);
+            writer.put("\r\n");
+        });
+    }
     return out;
 }
 
@@ -144,13 +147,16 @@ std::string translateLine(const std::string& line, TableKind kind) {
 
 void appendHtmlTextLine(std::string& out, std::string_view raw, bool& script, CutLine& line) {
     cutLine(raw, Normalise::QuotesAndHalfWidth, line);
-    if (const std::optional<TableKind> kind = tableOfLine(line, script)) appendIndexed(out, line, *kind);
+    if (TableKind kind; tableOfLine(line, script, kind)) appendTranslatedLine(out, line, kind);
     else out += line.text;
 }
 
 std::string translateHtmlLines(const std::string& normalisedText, const LineAppender& appendLine) {
-    return translateByClass(normalisedText, Normalise::None, [&](std::string& out, const CutLine& line, TableKind kind) {
-        appendLine(out, line.text, kind);
+    std::string translated;
+    return translateByClass(normalisedText, Normalise::None, [&](TextWriter& out, const CutLine& line, TableKind kind) {
+        translated.clear();
+        appendLine(translated, line.text, kind);
+        out.put(translated);
     });
 }
 

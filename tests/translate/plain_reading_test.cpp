@@ -82,5 +82,28 @@ TEST(PlainReading, SameLinesAmongNames) {
     expectSameLines(maker);
 }
 
+// A page is read 64 bytes at a time: each awkward character at each place
+// about a chunk's edge, inside a line and at its end, in every translator.
+TEST(PlainReading, SameAcrossChunkEdges) {
+    std::vector<std::string> awkward = gbAll({"＜", "　", "“是”", "乕", "😀", "是", "<脚本>", "身份=是", "#是\\ 否", "＃是"});
+    // Bytes of one-byte characters among those of two-byte ones, and lead
+    // bytes whose trail is a delimiter (\xCA\xC7 is 是).
+    for (const char* bytes : {"\x80", "\xFF", "\xB0", "\r", "\n", "\xB0\r", "\xA3", "\x80\xB0[\xCA\xC7", "\xFF\xB0<\xCA\xC7"})
+        awkward.emplace_back(bytes);
+    const std::string css = cssKeywordTable().text();
+    for (const std::string& a : awkward)
+        for (size_t at = 40; at < 104; ++at) {  // the line ends at each place of a chunk too
+            const std::string page = gb("<定义元素 ") + std::string(at, 'a') + a + gb(" 左边:1px; 是=否>标题</定义元素>\r\n") +
+                                     gb("#甲{左边:1px;}") + std::string(at, ' ') + a + "\r\n" + std::string(at, 'b') + a +
+                                     "\r\n" + std::string(at + 64, 'c') + a + gb("是;标题:");
+            SCOPED_TRACE(gbToUtf8(page));
+            ASSERT_EQ(translateHtmlText(page), plainTranslateHtmlText(page));
+            std::string plainCss;
+            for (const std::string& line : splitLines(page))
+                plainCss += plainTranslateLine(toHalfWidth(line), TableKind::Css, css) + "\r\n";
+            ASSERT_EQ(translateCssText(page), plainCss);
+        }
+}
+
 }  // namespace
 }  // namespace tarvel
