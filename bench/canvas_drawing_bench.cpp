@@ -26,6 +26,7 @@
 #include "platform/text.h"
 #include "project/canvas_reset.h"
 #include "qt_bench_main.h"
+#include "run_folder.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -44,23 +45,7 @@ namespace {
 
 using namespace tarvel;
 
-// A run folder of its own, and no registry of the user's.
-struct RunFolder {
-    QTemporaryDir dir;
-    RunFolder() {
-        const std::string root = toGb(dir.path());
-        for (const char* sub : {"/run/测试程序", "/config", "/data"}) QDir().mkpath(dir.path() + QString::fromUtf8(sub));
-        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        setenv("TARVEL_HOME", (root + "/run").c_str(), 1);
-        setRunDirectory(root + "/run");
-        setRegistryFilePath(root + "/config/registry.ini");
-    }
-    ~RunFolder() {
-        setRegistryFilePath({});
-        setRunDirectory({});
-    }
-};
+using bench::RunFolder;
 
 // Turns of the event loop after a gesture: the posted events, the repaints
 // they ask for and the zero timers those start.

@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "platform/text.h"
 #include "qt_bench_main.h"
+#include "run_folder.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -33,19 +34,7 @@ namespace {
 
 using namespace tarvel;
 
-// A run folder of its own, and no registry or keyring of the user's.
-struct World {
-    QTemporaryDir dir;
-    World() {
-        const std::string root = toGb(dir.path());
-        for (const char* sub : {"/run/测试程序", "/config", "/data"}) QDir().mkpath(dir.path() + QString::fromUtf8(sub));
-        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        setenv("TARVEL_HOME", (root + "/run").c_str(), 1);
-        setRunDirectory(root + "/run");
-        setRegistryFilePath(root + "/config/registry.ini");
-    }
-};
+using World = bench::RunFolder;
 
 void runUntilIdle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();

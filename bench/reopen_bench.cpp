@@ -34,6 +34,7 @@
 #include "project/project_design_texts.h"
 #include "project/project_file_layout.h"
 #include "qt_bench_main.h"
+#include "run_folder.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -115,19 +116,9 @@ ProjectTexts projectTexts(int components) {
     return texts;
 }
 
-// A run folder of its own, and no registry or keyring of the user's.
 struct World {
-    QTemporaryDir dir;
-    World() {
-        const std::string root = toGb(dir.path());
-        for (const char* sub : {"/run/HTML", "/config", "/data"}) QDir().mkpath(dir.path() + sub);
-        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        setenv("TARVEL_HOME", (root + "/run").c_str(), 1);
-        setRunDirectory(root + "/run");
-        setRegistryFilePath(root + "/config/registry.ini");
-    }
-    std::string folder() const { return toGb(dir.path()) + "/run/HTML/"; }
+    bench::RunFolder run;
+    std::string folder() const { return toGb(run.dir.path()) + "/run/HTML/"; }
 };
 
 void runUntilDestroyed() {
