@@ -38,6 +38,16 @@ protected:
         designer->窗口画板->setFocus();
         QTest::keyClick(designer->窗口画板, k);
     }
+    // Four components a band selects and a label outside it; the outside one.
+    QWidget* drawGroupOfFourAndOneOutside() {
+        draw(K::Label, {40, 50}, {100, 80});
+        draw(K::Button, {200, 50}, {260, 80});
+        draw(K::TextBlock, {40, 150}, {120, 200});
+        draw(K::RectBar, {200, 150}, {260, 170});
+        QWidget* outside = draw(K::Label, {600, 400}, {660, 430});
+        drag({10, 10}, {400, 300});
+        return outside;
+    }
     std::string preview() { return readFileBytes(previewPagePath()).value_or(""); }
     std::vector<QWidget*> members() const {
         std::vector<QWidget*> out;
@@ -81,12 +91,7 @@ TEST_P(GroupStepTest, EachStepWritesWhatTheWholePageRewriteWrites) {
         const CodeMode mode = chinese ? CodeMode::Chinese : CodeMode::English;
         setModes(chinese, true);
         editor->setGbText("");
-        draw(K::Label, {40, 50}, {100, 80});
-        draw(K::Button, {200, 50}, {260, 80});
-        draw(K::TextBlock, {40, 150}, {120, 200});
-        draw(K::RectBar, {200, 150}, {260, 170});
-        QWidget* outside = draw(K::Label, {600, 400}, {660, 430});
-        drag({10, 10}, {400, 300});
+        QWidget* outside = drawGroupOfFourAndOneOutside();
         ASSERT_EQ(members().size(), 4u);
         // Each step after what the user did to the page before it.
         std::string untyped;
@@ -138,12 +143,7 @@ TEST_P(GroupStepTest, WhatTheStepsKeepIsWhatWouldBeMadeAnew) {
     const bool chinese = GetParam();
     setModes(chinese, true);
     editor->setGbText("");
-    draw(K::Label, {40, 50}, {100, 80});
-    draw(K::Button, {200, 50}, {260, 80});
-    draw(K::TextBlock, {40, 150}, {120, 200});
-    draw(K::RectBar, {200, 150}, {260, 170});
-    draw(K::Label, {600, 400}, {660, 430});
-    drag({10, 10}, {400, 300});
+    drawGroupOfFourAndOneOutside();
     ASSERT_EQ(members().size(), 4u);
     std::vector<std::string> names;
     for (const ComponentKind kind : listOrder())
